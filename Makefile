@@ -1,0 +1,40 @@
+# The two commands for a newcomer: `make run` and `make test`.
+BUILD ?= build
+SANBUILD ?= build-san
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: deps configure build run test test-core test-sanitize bench fuzz clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ "$$QT_QPA_PLATFORM" != offscreen ]; then \
+	  echo "make run: there is no display to show Maculograf on (set DISPLAY)."; exit 1; fi
+	@$(BUILD)/app/maculograf
+
+test: build test-sanitize
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# geometry/ and data/ under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@CXX=clang++ cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DMACULOGRAF_SANITIZE=address,undefined >/dev/null
+	@cmake --build $(SANBUILD) -j $(JOBS)
+	@cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: build
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+fuzz: deps
+	@scripts/fuzz
+
+clean:
+	rm -rf $(BUILD) $(SANBUILD) build-fuzz

@@ -1,0 +1,5 @@
+// Placeholder until the command is written.
+#include "cli/commands.h"
+namespace mg::cli {
+void registerShow(CLI::App&, int&) {}
+}

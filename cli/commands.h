@@ -1,0 +1,12 @@
+#pragma once
+// Each sub-command of maculograf-cli registers itself on the application and returns
+// the exit code through `exitCode` when it runs (0 success, 1 file trouble, 2 bad arguments).
+#include <CLI/CLI.hpp>
+
+namespace mg::cli {
+
+void registerEphemeris(CLI::App& app, int& exitCode);  // ephemeris, spot
+void registerShow(CLI::App& app, int& exitCode);       // show, convert
+void registerRender(CLI::App& app, int& exitCode);     // render
+
+}  // namespace mg::cli

@@ -1,0 +1,21 @@
+// maculograf-cli: the command-line companion of Maculograf.
+#include <iostream>
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"maculograf-cli: solar ephemeris, spot reduction and Maculograf data files"};
+    app.require_subcommand(1);
+    int exitCode = 0;
+    mg::cli::registerEphemeris(app, exitCode);
+    mg::cli::registerShow(app, exitCode);
+    mg::cli::registerRender(app, exitCode);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "maculograf-cli: " << e.what() << "\n";
+        return 2;
+    }
+    return exitCode;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Observation and spot records, the doubly linked series they form, and its modified flag.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "geometry/calendar.h"
+#include "geometry/ephemeris.h"
+#include "geometry/real48.h"
+
+namespace mg {
+
+struct ClockTime {
+    std::uint16_t hour = 0;     // UT
+    std::int16_t minute = 0;
+    std::int8_t zoneOffset = 0;
+    std::uint8_t summerTime = 0;
+    friend bool operator==(const ClockTime&, const ClockTime&) = default;
+};
+
+struct Spot {
+    std::uint16_t number = 0;
+    Real48 positionAngle;  // radians
+    Real48 distance;       // fraction of diskRadius
+    Real48 longitude;      // degrees
+    Real48 latitude;       // degrees
+    Real48 centreAngle;    // radians
+    std::int16_t groupSpots = 0;
+    std::int16_t centralSpots = 0;
+};
+
+// Local wall-clock time, as the system clock gives it.
+struct LocalDateTime {
+    int year = 2000, month = 1, day = 1;  // month 1..12
+    int hour = 0, minute = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalDateTime now() const = 0;
+};
+const Clock& SystemClock();
+
+// What a drawing window's observations belong to: the modified flag of that series and
+// the clock that stamps new observations. One per drawing window.
+struct Series {
+    explicit Series(const Clock& c = SystemClock()) : clock(&c) {}
+    bool modified = false;
+    const Clock* clock;
+};
+
+inline constexpr int MaxSpots = 20;
+inline constexpr int MaxObserverLength = 19;
+
+class Observation {
+public:
+    // A new observation with the defaults, linked directly after `prev` (or alone).
+    // Stamped with the series clock's local time minus one hour (CET to UT).
+    static Observation* create(Series& series, Observation* prev);
+    // Frees the spots (raising the flag when there were any), unlinks and frees.
+    static void destroy(Observation* o);
+    // Destroys o and every observation linked after and before it.
+    static void destroySeries(Observation* head);
+
+    virtual ~Observation();
+
+    void setSpot(std::uint8_t index, Real48 positionAngleDegrees, Real48 distance,
+                 std::uint8_t number, std::int16_t groupSpots, std::int16_t centralSpots);
+    void addSpot(Real48 positionAngleDegrees, Real48 distance, std::uint8_t number,
+                 std::int16_t groupSpots, std::int16_t centralSpots);
+    void deleteSpot(std::uint8_t index);
+    void setHeader(const CalendarDate& date, const ClockTime& time, Real48 diskRadius,
+                   std::uint8_t seeing, std::uint8_t imageQuality);
+
+    // Observer name as code-page-1250 bytes, at most 19, NUL-terminated in `observer`.
+    std::string_view observerName() const;
+    void setObserverName(std::string_view cp1250);  // cut to 19 bytes; no flag change
+
+    Spot& spot(int i) { return *spots[i]; }              // 1 <= i <= spotCount
+    const Spot& spot(int i) const { return *spots[i]; }
+
+    Series* series = nullptr;
+    std::uint8_t spotCount = 0;
+    SolarAngles angles;
+    SolarAngles anglesDayStart;
+    SolarAngles anglesNextDayStart;
+    std::array<std::unique_ptr<Spot>, MaxSpots + 1> spots;  // slots 1..20
+    CalendarDate date;
+    ClockTime time;
+    std::array<char, MaxObserverLength + 1> observer{};
+    Real48 diskRadius;
+    std::uint8_t seeing = 1;
+    std::uint8_t imageQuality = 1;
+    Observation* next = nullptr;
+    Observation* prev = nullptr;
+    std::int16_t rotationNumber = 0;
+    double julianDate = 0.0;
+
+private:
+    Observation() = default;
+    void markModified();
+};
+
+}  // namespace mg

@@ -1,0 +1,22 @@
+#pragma once
+// Physical ephemeris of the solar disk (B0, P, L0) and the Carrington rotation number.
+#include <cstdint>
+
+namespace mg {
+
+inline constexpr long double Pi = 3.14159265358979324L;
+
+struct SolarAngles {
+    double b0 = 0.0;  // radians
+    double p = 0.0;   // radians
+    double l0 = 0.0;  // radians, 0 <= l0 < 2 pi
+    friend bool operator==(const SolarAngles&, const SolarAngles&) = default;
+};
+
+SolarAngles SolarEphemeris(double jd);
+// Arcsine by bisection to 1e-6 in the sine; arguments beyond +-1 are clamped to +-1.
+double ArcSineBisection(double s);
+// Rotation number in progress at jd; equal to the day-by-day walk from the anchor.
+std::int16_t FindRotationNumber(double jd);
+
+}  // namespace mg

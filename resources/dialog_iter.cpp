@@ -1,0 +1,8 @@
+// Placeholder until the template is written.
+#include "resources/dialogs_internal.h"
+namespace mg::res {
+const DialogTemplate& IterTemplate() {
+    static const DialogTemplate t{"ITER", "", 0, 0, 100, 100, false, {}};
+    return t;
+}
+}  // namespace mg::res

@@ -1,0 +1,13 @@
+#pragma once
+// Each dialog template is defined in a file of its own and listed in dialogs.cpp.
+#include "resources/templates.h"
+
+namespace mg::res {
+
+const DialogTemplate& AboutTemplate();       // dialog_about.cpp
+const DialogTemplate& DatumTemplate();       // dialog_datum.cpp
+const DialogTemplate& IterTemplate();        // dialog_iter.cpp
+const DialogTemplate& SouradniceTemplate();  // dialog_souradnice.cpp
+const DialogTemplate& DeleteTemplate();      // dialog_delete.cpp
+
+}  // namespace mg::res

@@ -1,0 +1,65 @@
+#pragma once
+// Resource tables kept as data: dialog templates, the menu and the accelerator table.
+// Texts are UTF-8 here; the program's code page 1250 is applied where texts are stored.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace mg::res {
+
+enum class ControlKind {
+    PushButton,
+    DefPushButton,
+    Edit,           // bordered, tab stop, no horizontal scroll
+    Label,          // left-aligned static text
+    CentredLabel,   // centred static text (may hold "\n")
+    Icon,           // text = icon resource name
+    DropDownList,   // combo box without edit field, vertical scroll bar
+    DropDownCombo,  // combo box with an edit field, vertical scroll bar
+};
+
+struct ControlTemplate {
+    int id;            // -1 for controls with no id
+    ControlKind kind;
+    const char* text;  // UTF-8
+    int x, y, cx, cy;  // dialog units
+};
+
+struct DialogTemplate {
+    const char* name;     // DATUM, ITER, SOURADNICE, DELETE, ABOUT
+    const char* caption;  // UTF-8
+    int x, y, cx, cy;     // dialog units
+    bool systemModal;
+    std::vector<ControlTemplate> controls;  // template order = tab order
+};
+
+// Matched without regard to case; nullptr when there is no such template.
+const DialogTemplate* FindDialogTemplate(std::string_view name);
+
+struct MenuItem {
+    std::uint16_t command;  // 0 for a separator
+    const char* text;       // "&" marks the access letter; nullptr for a separator
+    const char* shortcut;   // shown right-aligned, or nullptr
+    bool grayed;            // initial state
+};
+
+struct MenuPopup {
+    const char* text;
+    bool rightJustify;  // this popup and the ones after it stand at the right end
+    std::vector<MenuItem> items;
+};
+
+const std::vector<MenuPopup>& MainMenu();  // MACULOGRAF
+
+enum KeyModifier : unsigned { NoModifier = 0, Shift = 1, Control = 2 };
+enum class Key { Insert, Delete, Tab, Enter, F1, N, L, S, A };
+
+struct Accelerator {
+    Key key;
+    unsigned modifiers;
+    std::uint16_t command;
+};
+
+const std::vector<Accelerator>& Accelerators();  // MACULOGRAF
+
+}  // namespace mg::res

@@ -1,0 +1,66 @@
+#pragma once
+// Dialog objects built from the templates in resources/: controls addressed by id.
+// The control values live in a model inside the dialog, so dialog logic runs and is
+// tested without widgets; a modal run on screen mirrors the model into real widgets.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "resources/templates.h"
+
+namespace mg::fw {
+
+class Window;
+
+class Dialog {
+public:
+    Dialog(Window* parent, std::string resourceName);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    virtual void setupDialog() {}           // after the controls exist
+    virtual void ok() { endDialog(1); }     // button 1: check the fields, then endDialog(1)
+    virtual void cancel() { endDialog(2); } // button 2, closing, Escape
+
+    // Modal run through the seam (fw::ui().runModal); returns 1 or 2.
+    int execute();
+
+    // Controls, by id. Texts are UTF-8.
+    std::string itemText(int id) const;
+    void setItemText(int id, std::string_view utf8);
+    void setTextLimit(int id, int characters);
+    // Typing into an edit (or the edit of a combo) is refused when the filter says no to
+    // the resulting text. Programmatic setItemText is not filtered.
+    void setInputFilter(int id, std::function<bool(std::string_view utf8)> accepts);
+    void setFocus(int id);
+    int focusedItem() const;  // id, or 0 when none
+    void addString(int id, std::string_view utf8);  // list or combo
+    int itemCount(int id) const;
+    std::string itemString(int id, int index) const;
+    void setCurSel(int id, int index);
+    int curSel(int id) const;                        // -1 when none
+
+    void endDialog(int result);
+    bool ended() const;
+    int result() const;
+
+    // Builds the control model from the template (once) and runs setupDialog().
+    // execute() and the scripted Ui call it; tests may call it directly.
+    void create();
+    bool isCreated() const;
+    // As a click on the button: 1 runs ok(), 2 runs cancel(), others nothing.
+    void pressButton(int id);
+
+    const res::DialogTemplate& dialogTemplate() const;
+    const std::string& resourceName() const;
+    Window* parent() const;
+
+    struct Impl;
+    Impl& impl() const;  // for the modal host
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mg::fw

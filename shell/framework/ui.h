@@ -1,0 +1,51 @@
+#pragma once
+// The one seam through which modal dialogs, message boxes, file dialogs and help
+// requests reach a person. Tests install a scripted Ui that answers without a person,
+// without nested event loops and without timers.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mg::fw {
+
+class Dialog;
+class Window;
+
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+enum class MessageButtons { Ok, YesNoCancel };
+
+struct FileDialogRequest {
+    std::string title;                                         // UTF-8
+    std::vector<std::pair<std::string, std::string>> filters;  // (label, pattern)
+    int filterIndex = 1;                                       // 1-based
+    std::string fileName;                                      // preset, e.g. "*.zor"
+    bool mustExist = false;
+    std::string defaultExt;                                    // without the period, e.g. "zor"
+};
+
+// Help commands of the help request.
+enum : unsigned { HELP_CONTEXT = 1, HELP_INDEX = 3, HELP_HELPONHELP = 4 };
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+    // Runs a created-or-not dialog modally; returns its result (IDOK or IDCANCEL).
+    virtual int runModal(Dialog& dialog) = 0;
+    // No icon. Returns IDOK, IDYES, IDNO or IDCANCEL.
+    virtual int messageBox(Window* owner, std::string_view text, std::string_view caption,
+                           MessageButtons buttons) = 0;
+    // The chosen path (UTF-8), or nullopt when cancelled. A name typed without an
+    // extension gets defaultExt.
+    virtual std::optional<std::string> openFileName(Window* owner, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFileName(Window* owner, const FileDialogRequest& request) = 0;
+    virtual void help(Window* owner, std::string_view file, unsigned command, unsigned long data) = 0;
+};
+
+// The Ui in force: the real one unless a test installed another.
+Ui& ui();
+// Installs `replacement` (not owned); nullptr restores the real Ui.
+void setUi(Ui* replacement);
+
+}  // namespace mg::fw

@@ -1,0 +1,188 @@
+#pragma once
+// Window objects over Qt widgets: hooks, dispatch by message and command number,
+// invalidation with or without erasing, and the multiple-document frame and children.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/framework/paintdevice.h"
+
+class QWidget;
+
+namespace mg::fw {
+
+// Message numbers, as on the platform the program was first written for.
+enum : std::uint32_t {
+    WM_SIZE = 0x0005,
+    WM_SETTEXT = 0x000C,
+    WM_CLOSE = 0x0010,
+    WM_COMMAND = 0x0111,
+    WM_MOUSEMOVE = 0x0200,
+    WM_LBUTTONDOWN = 0x0201,
+    WM_LBUTTONUP = 0x0202,
+    WM_RBUTTONDOWN = 0x0204,
+    WM_RBUTTONUP = 0x0205,
+    WM_MDIACTIVATE = 0x0222,
+    WM_USER = 0x0400,
+};
+// Size kinds in wParam of WM_SIZE.
+enum : std::uint32_t { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
+
+struct Message {
+    std::uint32_t id = 0;
+    std::uint32_t wParam = 0;
+    std::intptr_t lParam = 0;  // mouse and size messages: low word x (width), high word y (height)
+    std::intptr_t result = 0;
+};
+inline std::intptr_t MakeLParam(int lo, int hi) {
+    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(hi & 0xFFFF) << 16) |
+                                      static_cast<std::uint32_t>(lo & 0xFFFF));
+}
+inline std::uint16_t LoWord(std::intptr_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
+inline std::uint16_t HiWord(std::intptr_t v) { return static_cast<std::uint16_t>((v >> 16) & 0xFFFF); }
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct WindowClass {
+    std::string icon;          // icon resource name, e.g. "TRIVONEL"; empty: none
+    Rgb background{255, 255, 255};
+    bool redrawOnResize = false;
+};
+
+class Window {
+public:
+    Window(Window* parent, std::string title);
+    // Destroys the native window and every child object.
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Hooks, in the order the framework knows them.
+    virtual WindowClass classDescription() const;
+    virtual void setupWindow();         // after the native window exists; overrides call this first
+    virtual bool canClose();            // close query; true lets the window close
+    virtual void paint(PaintDevice& dc);
+
+    // Makes the native window (and those of the children), then runs setupWindow().
+    void create();
+    bool isCreated() const;
+    QWidget* widget() const;
+
+    Window* parent() const { return parent_; }
+    const std::vector<Window*>& children() const { return children_; }  // creation order
+    const std::string& title() const { return title_; }
+
+    // Dispatch. Handlers are bound in constructors.
+    using MessageHandler = std::function<void(Message&)>;
+    void bindMessage(std::uint32_t id, MessageHandler handler);
+    void bindCommand(std::uint16_t command, std::function<void()> handler);
+    bool handlesCommand(std::uint16_t command) const;
+    // Runs the handler bound to `command`; false when there is none.
+    bool runCommand(std::uint16_t command);
+    // Synchronous; an unbound message goes to defaultProcessing.
+    std::intptr_t sendMessage(std::uint32_t id, std::uint32_t wParam = 0, std::intptr_t lParam = 0);
+    // The framework's own handling of a message (handlers may call it first).
+    virtual void defaultProcessing(Message& message);
+
+    // Services.
+    void invalidate(bool erase);  // whole client area
+    Rect clientRect() const;
+    Rect windowRect() const;      // outer rectangle, frame and caption included
+    void setCaption(std::string_view utf8);
+    std::string caption() const;
+    void moveWindow(int x, int y, int width, int height);  // keeps the window order
+    // Close path: asks canClose(); when true, destroys the object. Returns whether it closed.
+    bool closeWindow();
+
+protected:
+    // For framework subclasses that make their own kind of native widget.
+    void setWidget(QWidget* w);
+    virtual QWidget* makeWidget(QWidget* parentWidget);
+
+private:
+    friend class NativeWindow;
+    Window* parent_;
+    std::string title_;
+    std::vector<Window*> children_;
+    std::map<std::uint32_t, MessageHandler> messageHandlers_;
+    std::map<std::uint16_t, std::function<void()>> commandHandlers_;
+    QWidget* widget_ = nullptr;
+    bool pendingErase_ = true;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+class MdiFrame;
+
+// A multiple-document child window; its parent is the frame.
+class MdiChild : public Window {
+public:
+    MdiChild(MdiFrame* frame, std::string title);
+    ~MdiChild() override;
+    MdiFrame* frame() const;
+    bool isActive() const;
+    // Outer size in pixels; 480 x 480 at construction, recorded again at restored size changes.
+    int outerWidth = 480;
+    int outerHeight = 480;
+protected:
+    QWidget* makeWidget(QWidget* parentWidget) override;
+};
+
+// The multiple-document frame: menu from the MACULOGRAF table, an MDI client, and the
+// window menu with the list of children. Its other child windows (toolbar, status bar)
+// are laid out by the program through UM_LAYOUT.
+class MdiFrame : public Window {
+public:
+    explicit MdiFrame(std::string title);
+    ~MdiFrame() override;
+
+    void setWindowMenuPosition(int position);
+    // Creates the child on the screen inside the MDI client.
+    void createMdiChild(MdiChild* child);
+    MdiChild* activeChild() const;
+    std::vector<MdiChild*> mdiChildren() const;
+    QWidget* mdiClientWidget() const;
+    void moveMdiClient(int x, int y, int width, int height);
+
+    void enableMenuItem(std::uint16_t command, bool enabled);
+    bool isMenuItemEnabled(std::uint16_t command) const;
+
+    // A command from the menu, an accelerator or the toolbar: the active drawing window
+    // first, then the frame. Returns whether anything handled it.
+    bool command(std::uint16_t command);
+
+    // 24335 arrange icons, 24336 tile, 24337 cascade, 24338 close all (each asked).
+    // Closing the frame asks every child first.
+    bool canClose() override;
+protected:
+    QWidget* makeWidget(QWidget* parentWidget) override;
+};
+
+// Application object: made with the application name; takes its main window from a hook,
+// creates and shows it, loads the accelerators, runs the loop until the frame is gone.
+class Application {
+public:
+    Application(int& argc, char** argv, std::string name);
+    virtual ~Application();
+    virtual MdiFrame* initMainWindow() = 0;
+    // Accelerators are tried first against the frame; an accelerator whose menu item is
+    // grayed does nothing; Tab, Shift+Tab, Enter, Insert and Delete reach the commands.
+    void loadAccelerators(std::string_view name);
+    int run();  // returns 0 when the frame has closed
+    MdiFrame* mainWindow() const;
+    static Application* instance();
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace mg::fw
