@@ -1,5 +1,186 @@
-// Placeholder until the command is written.
+// maculograf-cli ephemeris and spot: the solar geometry of the program from the command line.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "cli/commands.h"
+#include "data/observation.h"
+#include "data/observation_geometry.h"
+#include "geometry/calendar.h"
+#include "geometry/ephemeris.h"
+
 namespace mg::cli {
-void registerEphemeris(CLI::App&, int&) {}
+
+namespace {
+
+constexpr double Degrees = 180.0 / static_cast<double>(Pi);
+
+struct ArgumentError {
+    std::string sentence;
+};
+
+std::optional<int> Digits(const std::string& text, std::size_t pos, std::size_t count) {
+    if (pos + count > text.size()) return std::nullopt;
+    int v = 0;
+    for (std::size_t i = pos; i < pos + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        v = v * 10 + (text[i] - '0');
+    }
+    return v;
 }
+
+CalendarDate ParseDate(const std::string& text) {
+    const auto y = Digits(text, 0, 4), m = Digits(text, 5, 2), d = Digits(text, 8, 2);
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !y || !m || !d || *m < 1 ||
+        *m > 12 || *d < 1 || *d > MonthLength(*m - 1, *y))
+        throw ArgumentError{"DATE must be a calendar date written YYYY-MM-DD, not \"" + text + "\"."};
+    return {static_cast<std::uint16_t>(*d), static_cast<std::uint16_t>(*y),
+            static_cast<std::uint16_t>(*m - 1)};
+}
+
+struct HourMinute {
+    int hour, minute;
+};
+
+HourMinute ParseTime(const std::string& text) {
+    const auto h = Digits(text, 0, 2), m = Digits(text, 3, 2);
+    if (text.size() != 5 || text[2] != ':' || !h || !m || *h > 23 || *m > 59)
+        throw ArgumentError{"TIME must be a time of day written HH:MM, not \"" + text + "\"."};
+    return {*h, *m};
+}
+
+// Index of TimeZones, which is also the zone's lead on UT in hours.
+int ParseZone(const std::string& text) {
+    for (int i = 0; i < static_cast<int>(TimeZones.size()); ++i)
+        if (text == TimeZones[i]) return i;
+    if (text == "SEC") return 1;   // for keyboards without Czech letters
+    if (text == "SELC") return 2;
+    throw ArgumentError{"--zone must be UT, SEČ or SELČ, not \"" + text + "\"."};
+}
+
+// The UT date and time of a zone time; the date moves back when UT falls before midnight.
+std::pair<CalendarDate, ClockTime> ToUt(const std::string& date, const std::string& time,
+                                        const std::string& zone) {
+    CalendarDate d = ParseDate(date);
+    const HourMinute hm = ParseTime(time);
+    int hour = hm.hour - ParseZone(zone);
+    if (hour < 0) {
+        hour += 24;
+        PreviousDay(d);
+    }
+    return {d, ClockTime{static_cast<std::uint16_t>(hour), static_cast<std::int16_t>(hm.minute), 0, 0}};
+}
+
+void PrintLine(const char* label, double value) { std::printf("%-9s%.6f\n", label, value); }
+
+struct EphemerisArgs {
+    std::string date, time, zone = "UT";
+    double jd = 0;
+    bool json = false;
+};
+
+void RunEphemeris(const CLI::App& cmd, const EphemerisArgs& a) {
+    double jd = a.jd;
+    const bool byDate = !a.date.empty();
+    if (cmd.count("--jd") > 0) {
+        if (byDate) throw ArgumentError{"--jd cannot be given together with DATE and TIME."};
+        if (!std::isfinite(jd)) throw ArgumentError{"--jd must be a finite Julian date."};
+    } else {
+        if (!byDate || a.time.empty())
+            throw ArgumentError{"ephemeris needs DATE and TIME, or --jd JD."};
+        const auto [d, t] = ToUt(a.date, a.time, a.zone);
+        jd = JulianDate(d, static_cast<std::int16_t>(60 * t.hour + t.minute));
+    }
+    const SolarAngles s = SolarEphemeris(jd);
+    const int rotation = FindRotationNumber(jd);
+    if (a.json) {
+        const nlohmann::json out = {{"jd", jd}, {"b0", s.b0 * Degrees}, {"p", s.p * Degrees},
+                                    {"l0", s.l0 * Degrees}, {"rotation", rotation}};
+        std::cout << out.dump() << "\n";
+        return;
+    }
+    PrintLine("JD", jd);
+    PrintLine("B0", s.b0 * Degrees);
+    PrintLine("P", s.p * Degrees);
+    PrintLine("L0", s.l0 * Degrees);
+    std::printf("%-9s%d\n", "rotation", rotation);
+}
+
+struct SpotArgs {
+    std::string date, time, zone = "UT";
+    double q = 0, vz = 0, radius = 12.5;
+    bool json = false;
+};
+
+// The spot as the program reduces it: an observation of its own series, its header, its
+// geometry, then the spot added in degrees and as a fraction of the disk radius.
+void RunSpot(const SpotArgs& a) {
+    const auto [date, time] = ToUt(a.date, a.time, a.zone);
+    if (!std::isfinite(a.radius) || a.radius <= 0)
+        throw ArgumentError{"--radius must be a positive number of centimetres."};
+    if (!std::isfinite(a.q) || a.q < -360 || a.q > 360)
+        throw ArgumentError{"--q must be a position angle between -360 and 360 degrees."};
+    const Real48 radius(a.radius);
+    if (!std::isfinite(a.vz) || a.vz < 0 || a.vz > radius.value())
+        throw ArgumentError{"--vz must lie between 0 and the disk radius (--radius, in centimetres)."};
+
+    Series series;
+    const std::unique_ptr<Observation, void (*)(Observation*)> o(Observation::create(series, nullptr),
+                                                                 Observation::destroySeries);
+    o->setHeader(date, time, radius, 1, 1);
+    ComputeObservationGeometry(*o);
+    o->addSpot(Real48(a.q), Real48(a.vz / o->diskRadius.value()), 1, 1, 0);
+    const Spot& s = o->spot(1);
+    const double b = static_cast<double>(s.latitude.value());
+    const double l = static_cast<double>(s.longitude.value());
+    const double sigma = static_cast<double>(s.centreAngle.value()) * Degrees;
+    if (a.json) {
+        std::cout << nlohmann::json{{"b", b}, {"l", l}, {"sigma", sigma}}.dump() << "\n";
+        return;
+    }
+    PrintLine("b", b);
+    PrintLine("l", l);
+    PrintLine("sigma", sigma);
+}
+
+template <class F>
+void Guarded(int& exitCode, F&& run) {
+    try {
+        run();
+    } catch (const ArgumentError& e) {
+        std::cerr << "maculograf-cli: " << e.sentence << "\n";
+        exitCode = 2;
+    }
+}
+
+}  // namespace
+
+void registerEphemeris(CLI::App& app, int& exitCode) {
+    auto eph = std::make_shared<EphemerisArgs>();
+    CLI::App* e = app.add_subcommand("ephemeris", "B0, P, L0 and the rotation number at an instant");
+    e->add_option("DATE", eph->date, "date YYYY-MM-DD in the zone given");
+    e->add_option("TIME", eph->time, "time HH:MM in the zone given");
+    e->add_option("--zone", eph->zone, "zone of DATE and TIME: UT (default), SEČ or SELČ");
+    e->add_option("--jd", eph->jd, "Julian date (UT) instead of DATE and TIME");
+    e->add_flag("--json", eph->json, "one JSON object with jd, b0, p, l0 (degrees) and rotation");
+    e->callback([e, eph, &exitCode] { Guarded(exitCode, [&] { RunEphemeris(*e, *eph); }); });
+
+    auto spot = std::make_shared<SpotArgs>();
+    CLI::App* s = app.add_subcommand("spot", "heliographic b and l of one spot on the protocol");
+    s->add_option("DATE", spot->date, "date YYYY-MM-DD in the zone given")->required();
+    s->add_option("TIME", spot->time, "time HH:MM in the zone given")->required();
+    s->add_option("--q", spot->q, "position angle Q, degrees")->required();
+    s->add_option("--vz", spot->vz, "distance VZ from the disk centre, centimetres")->required();
+    s->add_option("--radius", spot->radius, "radius of the disk on the protocol, centimetres (12.5)");
+    s->add_option("--zone", spot->zone, "zone of DATE and TIME: UT (default), SEČ or SELČ");
+    s->add_flag("--json", spot->json, "one JSON object with b, l and sigma (degrees)");
+    s->callback([spot, &exitCode] { Guarded(exitCode, [&] { RunSpot(*spot); }); });
+}
+
+}  // namespace mg::cli

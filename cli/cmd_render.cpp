@@ -1,5 +1,172 @@
-// Placeholder until the command is written.
+// render: one observation of a data file painted as the drawing window paints it, to a
+// PNG image or a PDF page of vectors, without a display.
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+
 #include "cli/commands.h"
+#include "data/observation.h"
+#include "data/zorfile.h"
+#include "drawing/render.h"
+#include "geometry/numtext.h"
+#include "shell/framework/qpainterdevice.h"
+
 namespace mg::cli {
-void registerRender(CLI::App&, int&) {}
+namespace {
+
+// The client area of a new drawing window.
+constexpr int DefaultWidth = 464, DefaultHeight = 440;
+// The widest client area whose column width, (W - 5) div 21, still fits its 8 bits; the
+// same bound for the height keeps an image within about 110 MB.
+constexpr int MaxSide = 5380;
+
+struct RenderOptions {
+    std::string file;
+    std::string out;
+    std::optional<int> index;  // 1-based; none: the observation the window shows
+    std::string size;
+    int select = 0;
+};
+
+struct Size {
+    int width = 0, height = 0;
+};
+
+std::optional<Size> ParseSize(const std::string& text) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    const auto w = ParseInt(text.substr(0, x));
+    const auto h = ParseInt(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > MaxSide || *h > MaxSide) return std::nullopt;
+    return Size{static_cast<int>(*w), static_cast<int>(*h)};
 }
+
+enum class Format { Png, Pdf };
+
+std::optional<Format> FormatOf(const std::string& path) {
+    const QString p = QString::fromStdString(path).toLower();
+    if (p.endsWith(QLatin1String(".png"))) return Format::Png;
+    if (p.endsWith(QLatin1String(".pdf"))) return Format::Pdf;
+    return std::nullopt;
+}
+
+// Painting text needs a GUI application; without a display it runs on the offscreen platform.
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance()) return;
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "maculograf-cli";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+// The window erases its client area to white before a paint after a size change.
+void Paint(QPainter& painter, const Observation& o, std::uint8_t select, Size size) {
+    painter.fillRect(0, 0, size.width, size.height, Qt::white);
+    fw::QPainterDevice dc(painter);
+    PaintDrawing(dc, o, ComputeLayout(static_cast<std::uint16_t>(size.width), static_cast<std::uint16_t>(size.height)),
+                 select, size.width, size.height);
+}
+
+bool WritePng(const std::string& path, const Observation& o, std::uint8_t select, Size size) {
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        Paint(painter, o, select, size);
+    }
+    image.setText(QStringLiteral("Title"), QString::fromStdString(DrawingCaption(o)));
+    return image.save(QString::fromStdString(path), "PNG");
+}
+
+// One page of W x H points, one point per client pixel.
+bool WritePdf(const std::string& path, const Observation& o, std::uint8_t select, Size size) {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(QSizeF(size.width, size.height), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QString::fromStdString(DrawingCaption(o)));
+    writer.setCreator(QStringLiteral("Maculograf"));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    Paint(painter, o, select, size);
+    return painter.end();
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "maculograf-cli render: " << message << "\n";
+    return 1;
+}
+
+int RunRender(const RenderOptions& opt) {
+    const auto format = FormatOf(opt.out);
+    if (!format) return Fail("--out must end in .png or .pdf: " + opt.out);
+    const auto size = ParseSize(opt.size);
+    if (!size)
+        return Fail("bad --size '" + opt.size + "': give WxH, each from 1 to " + std::to_string(MaxSide));
+    if (opt.select < 0 || opt.select > MaxSpots)
+        return Fail("bad --select " + std::to_string(opt.select) + ": give 0 (none) to " + std::to_string(MaxSpots));
+
+    Series series;
+    const SeriesRead read = readSeries(opt.file, series);
+    // Owns what was read, whatever happens below.
+    const std::unique_ptr<Observation, void (*)(Observation*)> owner(read.first, [](Observation* head) {
+        if (head) Observation::destroySeries(head);
+    });
+    switch (read.status) {
+    case ReadStatus::Whole:
+        break;
+    case ReadStatus::CannotOpen:
+        return Fail(opt.file + ": cannot open" + (read.error ? " (" + read.error.message() + ")" : std::string()));
+    case ReadStatus::Empty:
+        return Fail(opt.file + ": holds no observation");
+    case ReadStatus::Damaged:
+        return Fail(opt.file + ": damaged at byte " + std::to_string(read.damageOffset) + " (after " +
+                    std::to_string(read.intact) + " whole observation" + (read.intact == 1 ? "" : "s") + ")");
+    }
+
+    const Observation* o = read.current;
+    if (opt.index) {
+        o = nullptr;
+        int i = 1;
+        for (const Observation* p = read.first; p; p = p->next, ++i)
+            if (i == *opt.index) {
+                o = p;
+                break;
+            }
+        if (!o)
+            return Fail("--index " + std::to_string(*opt.index) + " is out of range: " + opt.file + " holds " +
+                        std::to_string(read.intact) + " observation" + (read.intact == 1 ? "" : "s"));
+    }
+    if (!o) return Fail(opt.file + ": holds no observation");
+
+    EnsureGuiApplication();
+    const auto select = static_cast<std::uint8_t>(opt.select);
+    const bool written = *format == Format::Png ? WritePng(opt.out, *o, select, *size) : WritePdf(opt.out, *o, select, *size);
+    if (!written) return Fail("cannot write " + opt.out);
+    return 0;
+}
+
+}  // namespace
+
+void registerRender(CLI::App& app, int& exitCode) {
+    auto opt = std::make_shared<RenderOptions>();
+    opt->size = std::to_string(DefaultWidth) + "x" + std::to_string(DefaultHeight);
+    CLI::App* cmd = app.add_subcommand("render", "paint one observation of a data file, as the drawing window shows it");
+    cmd->add_option("FILE", opt->file, "data file (*.zor)")->required();
+    cmd->add_option("--out", opt->out, "the picture to write: OUT.png, or OUT.pdf for vectors")->required();
+    cmd->add_option("--index", opt->index, "observation number in the series, from 1; default: the last one in the file");
+    cmd->add_option("--size", opt->size, "client area WxH in pixels")->capture_default_str();
+    cmd->add_option("--select", opt->select, "selected spot, drawn black; 0: none")->capture_default_str();
+    cmd->callback([opt, &exitCode] { exitCode = RunRender(*opt); });
+}
+
+}  // namespace mg::cli

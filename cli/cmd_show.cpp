@@ -1,5 +1,206 @@
-// Placeholder until the command is written.
+// `show FILE [--json|--csv]` prints every observation of a data file; `convert IN OUT`
+// rewrites a file of either block form in the current form.
+#include <cstdio>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "cli/commands.h"
+#include "data/cp1250.h"
+#include "data/observation_geometry.h"
+#include "data/zorfile.h"
+#include "geometry/ephemeris.h"
+
 namespace mg::cli {
-void registerShow(CLI::App&, int&) {}
+namespace {
+
+long double Degrees(long double radians) { return radians * 180.0L / Pi; }
+
+std::string Printf(const char* format, auto... values) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, values...);
+    return buffer;
 }
+
+std::string DateText(const Observation& o) {
+    return Printf("%04u-%02u-%02u", unsigned(o.date.year), unsigned(o.date.month) + 1, unsigned(o.date.day));
+}
+std::string TimeText(const Observation& o) { return Printf("%02u:%02d", unsigned(o.time.hour), int(o.time.minute)); }
+std::string Scale(std::uint8_t v) { return v == 255 ? "not stated" : std::to_string(v); }
+
+struct SpotValues {
+    double q, vz, b, l;
+};
+SpotValues ValuesOf(const Observation& o, const Spot& s) {
+    return {double(Degrees(s.positionAngle.value())), double(s.distance.value() * o.diskRadius.value()),
+            double(s.latitude.value()), double(s.longitude.value())};
+}
+
+// A sentence for stderr when the file could not be read whole; empty when it was.
+std::string Trouble(const std::string& file, const SeriesRead& r) {
+    switch (r.status) {
+    case ReadStatus::CannotOpen:
+        return "cannot open " + file + ": " + r.error.message() + ".";
+    case ReadStatus::Damaged:
+        return file + " is damaged at byte offset " + std::to_string(r.damageOffset) + "; " +
+               std::to_string(r.intact) + (r.intact == 1 ? " observation" : " observations") +
+               " before it " + (r.intact == 1 ? "is" : "are") + " intact.";
+    case ReadStatus::Whole:
+    case ReadStatus::Empty:
+        break;
+    }
+    return {};
+}
+
+void PrintText(const std::string& file, const SeriesRead& r) {
+    std::cout << file << ": " << r.intact << (r.intact == 1 ? " observation\n" : " observations\n");
+    int index = 0;
+    for (const Observation* o = r.first; o; o = o->next) {
+        const DrawingEvaluation e = EvaluateDrawing(*o);
+        std::cout << "\nObservation " << ++index << "\n"
+                  << "  date " << DateText(*o) << "  time " << TimeText(*o) << " UT  observer "
+                  << Cp1250ToUtf8(o->observerName()) << "\n"
+                  << Printf("  radius %.2f cm", double(o->diskRadius.value())) << "  seeing " << Scale(o->seeing)
+                  << "  image quality " << Scale(o->imageQuality) << "\n"
+                  << Printf("  JD %.5f  rotation %d\n", o->julianDate, int(o->rotationNumber))
+                  << Printf("  B0 %.4f  P %.4f  L0 %.4f (degrees)\n", double(Degrees(o->angles.b0)),
+                            double(Degrees(o->angles.p)), double(Degrees(o->angles.l0)))
+                  << "  spots " << int(o->spotCount) << "\n";
+        if (o->spotCount > 0) std::cout << "       no   Q [deg]  VZ [cm]   b [deg]   l [deg]  group  central\n";
+        for (int i = 1; i <= o->spotCount; ++i) {
+            const Spot& s = o->spot(i);
+            const SpotValues v = ValuesOf(*o, s);
+            std::cout << Printf("    %5u  %8.2f  %7.3f  %8.3f  %8.3f  %5d  %7d\n", unsigned(s.number), v.q, v.vz,
+                                v.b, v.l, int(s.groupSpots), int(s.centralSpots));
+        }
+        std::cout << "  evaluation      groups  spots  relative\n"
+                  << Printf("    whole disk  %6d %6d %9d\n", e.g, e.f, e.r)
+                  << Printf("    centre      %6d %6d %9d\n", e.gc, e.fc, e.rc)
+                  << Printf("    north       %6d %6d %9d\n", e.gn, e.fn, e.rn)
+                  << Printf("    south       %6d %6d %9d\n", e.gs, e.fs, e.rs);
+    }
+}
+
+void PrintJson(const SeriesRead& r) {
+    using Json = nlohmann::ordered_json;
+    Json observations = Json::array();
+    for (const Observation* o = r.first; o; o = o->next) {
+        Json spots = Json::array();
+        for (int i = 1; i <= o->spotCount; ++i) {
+            const Spot& s = o->spot(i);
+            const SpotValues v = ValuesOf(*o, s);
+            spots.push_back({{"number", s.number}, {"q", v.q}, {"vz", v.vz}, {"b", v.b}, {"l", v.l},
+                             {"groupSpots", s.groupSpots}, {"centralSpots", s.centralSpots}});
+        }
+        const DrawingEvaluation e = EvaluateDrawing(*o);
+        observations.push_back({
+            {"date", DateText(*o)},
+            {"time", TimeText(*o)},
+            {"observer", Cp1250ToUtf8(o->observerName())},
+            {"radius", double(o->diskRadius.value())},
+            {"seeing", o->seeing},
+            {"imageQuality", o->imageQuality},
+            {"jd", o->julianDate},
+            {"b0", double(Degrees(o->angles.b0))},
+            {"p", double(Degrees(o->angles.p))},
+            {"l0", double(Degrees(o->angles.l0))},
+            {"rotation", o->rotationNumber},
+            {"spots", spots},
+            {"evaluation", {{"g", e.g}, {"f", e.f}, {"r", e.r}, {"gc", e.gc}, {"fc", e.fc}, {"rc", e.rc},
+                            {"gn", e.gn}, {"fn", e.fn}, {"rn", e.rn}, {"gs", e.gs}, {"fs", e.fs}, {"rs", e.rs}}},
+        });
+    }
+    std::cout << Json{{"observations", observations}}.dump(2) << "\n";
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+void PrintCsv(const SeriesRead& r) {
+    std::cout << "observation,date,time,observer,number,q,vz,b,l,groupSpots,centralSpots\n";
+    int index = 0;
+    for (const Observation* o = r.first; o; o = o->next) {
+        ++index;
+        const std::string head = std::to_string(index) + "," + DateText(*o) + "," + TimeText(*o) + "," +
+                                 CsvField(Cp1250ToUtf8(o->observerName()));
+        for (int i = 1; i <= o->spotCount; ++i) {
+            const Spot& s = o->spot(i);
+            const SpotValues v = ValuesOf(*o, s);
+            std::cout << head << Printf(",%u,%.4f,%.4f,%.4f,%.4f,%d,%d\n", unsigned(s.number), v.q, v.vz, v.b, v.l,
+                                        int(s.groupSpots), int(s.centralSpots));
+        }
+    }
+}
+
+struct OwnedSeries {
+    Series series;
+    SeriesRead read;
+    ~OwnedSeries() {
+        if (read.first) Observation::destroySeries(read.first);
+    }
+};
+
+}  // namespace
+
+void registerShow(CLI::App& app, int& exitCode) {
+    struct Options {
+        std::string file, in, out;
+        bool json = false, csv = false;
+    };
+    auto options = std::make_shared<Options>();
+
+    CLI::App* show = app.add_subcommand("show", "Print every observation of a data file in series order");
+    show->add_option("FILE", options->file, "data file (either block form)")->required();
+    auto* json = show->add_flag("--json", options->json, "JSON: an object with the array `observations`");
+    show->add_flag("--csv", options->csv, "CSV: one row per spot, with a header row")->excludes(json);
+    show->callback([options, &exitCode] {
+        OwnedSeries s;
+        s.read = readSeries(options->file, s.series);
+        if (s.read.status == ReadStatus::CannotOpen) {
+            std::cerr << "maculograf-cli: " << Trouble(options->file, s.read) << "\n";
+            exitCode = 1;
+            return;
+        }
+        if (options->json) PrintJson(s.read);
+        else if (options->csv) PrintCsv(s.read);
+        else PrintText(options->file, s.read);
+        std::cout.flush();
+        if (const std::string trouble = Trouble(options->file, s.read); !trouble.empty()) {
+            std::cerr << "maculograf-cli: " << trouble << "\n";
+            exitCode = 1;
+        }
+    });
+
+    CLI::App* convert = app.add_subcommand("convert", "Rewrite a data file of either block form in the current form");
+    convert->add_option("IN", options->in, "data file to read")->required();
+    convert->add_option("OUT", options->out, "data file to write (replaced only when wholly written)")->required();
+    convert->callback([options, &exitCode] {
+        OwnedSeries s;
+        s.read = readSeries(options->in, s.series);
+        if (const std::string trouble = Trouble(options->in, s.read); !trouble.empty()) {
+            std::cerr << "maculograf-cli: " << trouble << " Nothing was written.\n";
+            exitCode = 1;
+            return;
+        }
+        if (!s.read.first) {
+            std::cerr << "maculograf-cli: " << options->in << " holds no observations. Nothing was written.\n";
+            exitCode = 1;
+            return;
+        }
+        const SeriesWrite w = writeSeries(options->out, *s.read.first);
+        if (!w.ok) {
+            std::cerr << "maculograf-cli: cannot write " << options->out << ": " << w.error.message()
+                      << ". It was left as it was.\n";
+            exitCode = 1;
+            return;
+        }
+        std::cout << options->out << ": " << s.read.intact
+                  << (s.read.intact == 1 ? " observation" : " observations") << " written\n";
+    });
+}
+
+}  // namespace mg::cli

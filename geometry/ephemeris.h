@@ -18,5 +18,7 @@ SolarAngles SolarEphemeris(double jd);
 double ArcSineBisection(double s);
 // Rotation number in progress at jd; equal to the day-by-day walk from the anchor.
 std::int16_t FindRotationNumber(double jd);
+// The same, adding to `evaluations` the number of evaluations of l0 that it made.
+std::int16_t FindRotationNumber(double jd, long long& evaluations);
 
 }  // namespace mg

@@ -34,6 +34,13 @@ public:
     // Typing into an edit (or the edit of a combo) is refused when the filter says no to
     // the resulting text. Programmatic setItemText is not filtered.
     void setInputFilter(int id, std::function<bool(std::string_view utf8)> accepts);
+    // As a person typing `utf8` at the end of the edit's text, character by character: a
+    // character that the text limit or the input filter refuses is dropped, as on screen.
+    // Returns whether every character went in.
+    bool typeText(int id, std::string_view utf8);
+    // Whether the text limit and the input filter of `id` let a person change the text to
+    // `utf8` (the on-screen edits ask this for every keystroke and paste).
+    bool acceptsText(int id, std::string_view utf8) const;
     void setFocus(int id);
     int focusedItem() const;  // id, or 0 when none
     void addString(int id, std::string_view utf8);  // list or combo

@@ -2,6 +2,7 @@
 // The one seam through which modal dialogs, message boxes, file dialogs and help
 // requests reach a person. Tests install a scripted Ui that answers without a person,
 // without nested event loops and without timers.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,5 +48,10 @@ public:
 Ui& ui();
 // Installs `replacement` (not owned); nullptr restores the real Ui.
 void setUi(Ui* replacement);
+
+// What the real Ui's help() does: the shell installs its help viewer here. Without one,
+// help requests are dropped.
+using HelpHandler = std::function<void(Window* owner, std::string_view file, unsigned command, unsigned long data)>;
+void setHelpHandler(HelpHandler handler);
 
 }  // namespace mg::fw

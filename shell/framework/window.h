@@ -11,6 +11,7 @@
 
 #include "shell/framework/paintdevice.h"
 
+class QImage;
 class QWidget;
 
 namespace mg::fw {
@@ -75,7 +76,11 @@ public:
     // Makes the native window (and those of the children), then runs setupWindow().
     void create();
     bool isCreated() const;
+    // The native window: the main window of a frame, the sub-window of an MDI child, else
+    // the same as clientWidget(). Null before create().
     QWidget* widget() const;
+    // The widget of the client area: it receives the mouse and shows the painted picture.
+    QWidget* clientWidget() const;
 
     Window* parent() const { return parent_; }
     const std::vector<Window*>& children() const { return children_; }  // creation order
@@ -95,6 +100,10 @@ public:
 
     // Services.
     void invalidate(bool erase);  // whole client area
+    // Paints at once what is invalid (erasing first where asked), as a pending paint would.
+    void updateWindow();
+    // The painted picture of the client area (each window keeps one of its client size).
+    QImage picture() const;
     Rect clientRect() const;
     Rect windowRect() const;      // outer rectangle, frame and caption included
     void setCaption(std::string_view utf8);
@@ -154,7 +163,8 @@ public:
     void moveMdiClient(int x, int y, int width, int height);
 
     void enableMenuItem(std::uint16_t command, bool enabled);
-    bool isMenuItemEnabled(std::uint16_t command) const;
+    bool isMenuItemEnabled(std::uint16_t command) const;  // false when there is no such item
+    bool hasMenuItem(std::uint16_t command) const;
 
     // A command from the menu, an accelerator or the toolbar: the active drawing window
     // first, then the frame. Returns whether anything handled it.
@@ -177,10 +187,14 @@ public:
     // Accelerators are tried first against the frame; an accelerator whose menu item is
     // grayed does nothing; Tab, Shift+Tab, Enter, Insert and Delete reach the commands.
     void loadAccelerators(std::string_view name);
+    // The framework's instance initialisation: takes the main window from initMainWindow(),
+    // creates and shows it. Once; run() calls it when it has not run yet.
+    void start();
     int run();  // returns 0 when the frame has closed
     MdiFrame* mainWindow() const;
     static Application* instance();
 private:
+    friend void ForgetMainWindow(Application& app);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,63 @@
+// Cost of the solar ephemeris and of the rotation count.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "geometry/ephemeris.h"
+
+namespace {
+
+constexpr double Anchor = 2450846.0;                 // 1 February 1998, 12 h UT
+constexpr double CenturyLater = Anchor + 36524.25;   // 100 years later, 6 h UT
+
+void BM_SolarEphemeris(benchmark::State& state) {
+    double jd = 2451544.5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mg::SolarEphemeris(jd));
+        jd += 0.37;
+    }
+}
+BENCHMARK(BM_SolarEphemeris);
+
+// The count as first defined: one ephemeris evaluation for every day from the anchor.
+int DayByDayWalk(double jd, long long& evaluations) {
+    long double t = static_cast<long double>(jd) - std::trunc(jd) + 2450845.0L + 1.0L;
+    int r = 1932;
+    const auto l0 = [&](long double at) {
+        ++evaluations;
+        return mg::SolarEphemeris(static_cast<double>(at)).l0;
+    };
+    double previous = l0(t);
+    if (t > jd) {
+        for (; t >= jd; t -= 1) {
+            const double current = l0(t);
+            if (current < previous) --r;
+            previous = current;
+        }
+    } else {
+        for (; t <= jd; t += 1) {
+            const double current = l0(t);
+            if (current > previous) ++r;
+            previous = current;
+        }
+    }
+    return r;
+}
+
+void BM_RotationNumberDayByDay(benchmark::State& state) {
+    long long evaluations = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(DayByDayWalk(CenturyLater, evaluations));
+    state.counters["evaluations"] = benchmark::Counter(
+        static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RotationNumberDayByDay)->Unit(benchmark::kMillisecond);
+
+void BM_FindRotationNumber(benchmark::State& state) {
+    long long evaluations = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(mg::FindRotationNumber(CenturyLater, evaluations));
+    state.counters["evaluations"] = benchmark::Counter(
+        static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FindRotationNumber)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

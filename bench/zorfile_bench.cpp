@@ -1,0 +1,191 @@
+// Reading and writing a data file of 10,000 observations with 10 spots each, against the
+// limit of moving the same bytes between the disk and memory in one call.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "data/observation_geometry.h"
+#include "data/zorfile.h"
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
+
+namespace mg {
+namespace {
+
+constexpr int Observations = 10000;
+constexpr int SpotsEach = 10;
+
+class FixedClock : public Clock {
+public:
+    LocalDateTime now() const override { return {2024, 6, 1, 12, 0}; }
+};
+
+// The series, its file and its bytes, made once.
+struct Fixture {
+    FixedClock clock;
+    Series series{clock};
+    Observation* head = nullptr;
+    std::filesystem::path folder, file;
+    std::string bytes;
+
+    Fixture() {
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<double> unit(0, 1);
+        Observation* last = nullptr;
+        for (int k = 0; k < Observations; ++k) {
+            Observation* o = Observation::create(series, last);
+            if (!head) head = o;
+            last = o;
+            o->setObserverName("Nov\xE1kov\xE1");
+            o->date = CalendarDate{std::uint16_t(1 + k % 28), std::uint16_t(2000 + k % 25), std::uint16_t(k % 12)};
+            o->time = ClockTime{std::uint16_t(k % 24), std::int16_t(k % 60), 0, 0};
+            for (int i = 1; i <= SpotsEach; ++i) {
+                auto s = std::make_unique<Spot>();
+                s->number = std::uint16_t(i);
+                s->positionAngle = Real48(6.28L * unit(rng));
+                s->distance = Real48(0.95L * unit(rng));
+                s->groupSpots = 5;
+                s->centralSpots = 2;
+                o->spots[i] = std::move(s);
+            }
+            o->spotCount = SpotsEach;
+        }
+        folder = std::filesystem::temp_directory_path() / ("maculograf-bench-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder);
+        file = folder / "series.zor";
+        writeSeries(file, *head);
+        FileStream out;
+        out.createMemory();
+        writeObservationBlocks(out, *head);
+        bytes = out.memoryBytes();
+    }
+    ~Fixture() {
+        Observation::destroySeries(head);
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
+Fixture& Data() {
+    static Fixture f;
+    return f;
+}
+
+void Done(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * Observations);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(Data().bytes.size()));
+}
+
+// The limit: the whole file into memory in one read.
+void BM_ReadFileIntoMemoryInOneCall(benchmark::State& state) {
+    Fixture& d = Data();
+    std::string buffer;
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(d.file.c_str(), "rb");
+        buffer.resize(std::filesystem::file_size(d.file));
+        benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), f));
+        std::fclose(f);
+        benchmark::ClobberMemory();
+    }
+    Done(state);
+}
+
+void BM_ReadBlocksWithoutGeometry(benchmark::State& state) {
+    Fixture& d = Data();
+    for (auto _ : state) {
+        FileStream in;
+        in.openRead(d.file);
+        Series series(d.clock);
+        Observation* head = nullptr;
+        Observation* last = nullptr;
+        for (;;) {
+            const BlockRead b = readObservationBlock(in, series, last);
+            if (b.status != BlockStatus::Read) break;
+            if (!head) head = b.observation;
+            last = b.observation;
+        }
+        state.PauseTiming();
+        Observation::destroySeries(head);
+        state.ResumeTiming();
+    }
+    Done(state);
+}
+
+void BM_ReadSeriesWithGeometry(benchmark::State& state) {
+    Fixture& d = Data();
+    for (auto _ : state) {
+        Series series(d.clock);
+        const SeriesRead r = readSeries(d.file, series);
+        state.PauseTiming();
+        Observation::destroySeries(r.first);
+        state.ResumeTiming();
+    }
+    Done(state);
+}
+
+// ComputeObservationGeometry alone, one observation of 10 spots at a time.
+void BM_GeometryPerObservation(benchmark::State& state) {
+    Fixture& d = Data();
+    Observation* o = d.head;
+    for (auto _ : state) {
+        ComputeObservationGeometry(*o);
+        o = o->next ? o->next : d.head;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The limit for writing: the same bytes in one write to a new file, flushed to the disk
+// and renamed over the old one, as writeSeries does.
+void BM_WriteFileFromMemoryInOneCall(benchmark::State& state) {
+    Fixture& d = Data();
+    const auto target = d.folder / "limit.zor";
+    const auto temporary = d.folder / ".limit.zor.tmp";
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(temporary.c_str(), "wbx");
+        benchmark::DoNotOptimize(std::fwrite(d.bytes.data(), 1, d.bytes.size(), f));
+        std::fflush(f);
+#if __has_include(<unistd.h>)
+        ::fsync(fileno(f));
+#endif
+        std::fclose(f);
+        std::filesystem::rename(temporary, target);
+    }
+    Done(state);
+}
+
+void BM_WriteSeries(benchmark::State& state) {
+    Fixture& d = Data();
+    const auto target = d.folder / "written.zor";
+    for (auto _ : state) benchmark::DoNotOptimize(writeSeries(target, *d.head).ok);
+    Done(state);
+}
+
+// Building the blocks alone, without the disk.
+void BM_EncodeBlocksInMemory(benchmark::State& state) {
+    Fixture& d = Data();
+    for (auto _ : state) {
+        FileStream out;
+        out.createMemory();
+        writeObservationBlocks(out, *d.head);
+        benchmark::DoNotOptimize(out.memoryBytes().data());
+    }
+    Done(state);
+}
+
+BENCHMARK(BM_ReadFileIntoMemoryInOneCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBlocksWithoutGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSeriesWithGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeometryPerObservation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteFileFromMemoryInOneCall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSeries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeBlocksInMemory)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace mg
+
+BENCHMARK_MAIN();

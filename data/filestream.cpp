@@ -1,0 +1,181 @@
+#include "data/filestream.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#define MG_HAVE_FSYNC 1
+#endif
+
+namespace mg {
+namespace {
+
+std::error_code LastError() {
+    return std::error_code(errno ? errno : EIO, std::generic_category());
+}
+
+std::FILE* Open(const std::filesystem::path& file, const char* mode) {
+#ifdef _WIN32
+    std::wstring wmode(mode, mode + std::strlen(mode));
+    return _wfopen(file.c_str(), wmode.c_str());
+#else
+    return std::fopen(file.c_str(), mode);
+#endif
+}
+
+}  // namespace
+
+FileStream::~FileStream() { close(); }
+
+std::error_code FileStream::openRead(const std::filesystem::path& file) {
+    close();
+    bytes_.clear();
+    errno = 0;
+    file_ = Open(file, "rb");
+    if (!file_) return LastError();
+    std::setvbuf(file_, nullptr, _IONBF, 0);  // the stream keeps its own read-ahead
+    std::error_code ec;
+    const auto length = std::filesystem::file_size(file, ec);
+    if (ec) {
+        close();
+        return ec;
+    }
+    size_ = length;
+    return {};
+}
+
+std::error_code FileStream::create(const std::filesystem::path& file, bool exclusive) {
+    close();
+    errno = 0;
+    file_ = Open(file, exclusive ? "wbx" : "wb");
+    if (!file_) return LastError();
+    writing_ = true;
+    return {};
+}
+
+void FileStream::openMemory(std::string_view bytes) {
+    close();
+    memory_ = true;
+    bytes_.assign(bytes);
+    size_ = bytes_.size();
+}
+
+void FileStream::createMemory() {
+    close();
+    memory_ = true;
+    writing_ = true;
+    bytes_.clear();
+}
+
+void FileStream::enterErrorState(std::error_code ec) {
+    failed_ = true;
+    if (ec && !error_) error_ = ec;
+}
+
+bool FileStream::read(void* buffer, std::size_t n) {
+    auto* out = static_cast<unsigned char*>(buffer);
+    if (failed_ || writing_ || !isOpen() || n > size_ - std::min(position_, size_)) {
+        std::fill(out, out + n, 0);
+        enterErrorState();
+        return false;
+    }
+    if (memory_) {
+        std::memcpy(out, bytes_.data() + position_, n);
+    } else if (!readFromFile(out, n)) {
+        // The file shrank under us, or the system failed.
+        std::fill(out, out + n, 0);
+        enterErrorState(std::ferror(file_) ? LastError() : std::error_code{});
+        return false;
+    }
+    position_ += n;
+    return true;
+}
+
+// Data files are read in pieces of a few bytes; the read-ahead spares a call of the C
+// library for each of them.
+bool FileStream::readFromFile(unsigned char* out, std::size_t n) {
+    constexpr std::size_t ReadAhead = 1 << 16;
+    const std::size_t buffered = bytes_.size() - ahead_;
+    if (n <= buffered) {
+        std::memcpy(out, bytes_.data() + ahead_, n);
+        ahead_ += n;
+        return true;
+    }
+    std::memcpy(out, bytes_.data() + ahead_, buffered);
+    out += buffered;
+    n -= buffered;
+    bytes_.clear();
+    ahead_ = 0;
+    if (n >= ReadAhead) return std::fread(out, 1, n, file_) == n;
+    bytes_.resize(ReadAhead);
+    bytes_.resize(std::fread(bytes_.data(), 1, ReadAhead, file_));
+    if (bytes_.size() < n) return false;
+    std::memcpy(out, bytes_.data(), n);
+    ahead_ = n;
+    return true;
+}
+
+bool FileStream::write(const void* buffer, std::size_t n) {
+    if (failed_ || !writing_ || !isOpen()) return false;
+    if (memory_) {
+        bytes_.append(static_cast<const char*>(buffer), n);
+    } else {
+        errno = 0;
+        if (std::fwrite(buffer, 1, n, file_) != n) {
+            enterErrorState(LastError());
+            return false;
+        }
+    }
+    position_ += n;
+    size_ = std::max(size_, position_);
+    return true;
+}
+
+bool FileStream::seek(std::uint64_t position) {
+    if (failed_ || !isOpen() || position > size_) return false;
+    if (file_ && std::fseek(file_, long(position), SEEK_SET) != 0) {
+        enterErrorState(LastError());
+        return false;
+    }
+    if (file_) {
+        bytes_.clear();
+        ahead_ = 0;
+    }
+    position_ = position;
+    return true;
+}
+
+std::uint64_t FileStream::position() const { return failed_ ? std::max(position_, size_) : position_; }
+
+std::uint64_t FileStream::size() const { return size_; }
+
+std::error_code FileStream::flushToDisk() {
+    if (!file_ || !writing_) return error_;
+    errno = 0;
+    if (std::fflush(file_) != 0) enterErrorState(LastError());
+#ifdef MG_HAVE_FSYNC
+    else if (::fsync(fileno(file_)) != 0) enterErrorState(LastError());
+#endif
+    if (failed_ && !error_) error_ = std::make_error_code(std::errc::io_error);
+    return error_;
+}
+
+std::error_code FileStream::close() {
+    std::error_code result;
+    if (file_) {
+        errno = 0;
+        if (std::fclose(file_) != 0 && writing_) result = LastError();
+        file_ = nullptr;
+    }
+    if (writing_ && failed_) result = error_ ? error_ : std::make_error_code(std::errc::io_error);
+    if (!memory_) bytes_.clear();
+    ahead_ = 0;
+    memory_ = writing_ = failed_ = false;
+    error_.clear();
+    position_ = size_ = 0;
+    return result;
+}
+
+}  // namespace mg

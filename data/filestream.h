@@ -1,0 +1,70 @@
+#pragma once
+// The sequential file stream that data files are read and written through: a file on disk
+// or, for tests and the fuzzer, a byte buffer in memory.
+//
+// Once a read has failed (fewer bytes left than asked for, or an error of the system), the
+// stream is in its error state: that read and every later one fill the caller's buffer with
+// zeros, and position() is never below size(). A failed write leaves it in the error state too.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace mg {
+
+class FileStream {
+public:
+    FileStream() = default;
+    ~FileStream();
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+
+    // Opens an existing file for reading.
+    std::error_code openRead(const std::filesystem::path& file);
+    // Creates a file for writing, or truncates it. With `exclusive`, fails when it exists.
+    std::error_code create(const std::filesystem::path& file, bool exclusive = false);
+    // Reads from a copy of `bytes`.
+    void openMemory(std::string_view bytes);
+    // Writes into memory; memoryBytes() gives what was written.
+    void createMemory();
+
+    // True when all n bytes were read; otherwise the buffer is all zeros and the stream
+    // has entered its error state.
+    bool read(void* buffer, std::size_t n);
+    // True when all n bytes were handed on.
+    bool write(const void* buffer, std::size_t n);
+    bool seek(std::uint64_t position);
+
+    std::uint64_t position() const;
+    std::uint64_t size() const;
+    bool failed() const { return failed_; }
+    bool isOpen() const { return file_ != nullptr || memory_; }
+    // The first error of the system met, if any.
+    std::error_code error() const { return error_; }
+
+    // Hands everything written to the system and, where the platform allows, waits until
+    // it is on the disk.
+    std::error_code flushToDisk();
+    // Closes; for a written file, the error of the last write-out if it failed.
+    std::error_code close();
+
+    const std::string& memoryBytes() const { return bytes_; }
+
+private:
+    void enterErrorState(std::error_code ec = {});
+    bool readFromFile(unsigned char* out, std::size_t n);
+
+    std::FILE* file_ = nullptr;
+    bool memory_ = false;
+    bool writing_ = false;
+    bool failed_ = false;
+    std::error_code error_;
+    std::string bytes_;         // memory stream contents, or the read-ahead of a file
+    std::size_t ahead_ = 0;     // next unread byte of the read-ahead
+    std::uint64_t position_ = 0;
+    std::uint64_t size_ = 0;
+};
+
+}  // namespace mg

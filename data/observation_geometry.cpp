@@ -1,0 +1,60 @@
+// The solar geometry applied to one observation record.
+#include "data/observation_geometry.h"
+
+#include <vector>
+
+#include "geometry/reduction.h"
+
+namespace mg {
+
+namespace {
+
+// 16-bit arithmetic, as the time group holds it: a minute of 60 or more simply adds.
+std::int16_t MinutesOfDay(const ClockTime& t) {
+    return static_cast<std::int16_t>(60 * t.hour + t.minute);
+}
+
+}  // namespace
+
+void ComputeObservationGeometry(Observation& o) {
+    o.julianDate = JulianDate(o.date, MinutesOfDay(o.time));
+    o.angles = SolarEphemeris(o.julianDate);
+    o.anglesDayStart = SolarEphemeris(JulianDate(o.date, 0));
+    CalendarDate next = o.date;
+    NextDay(next);
+    o.anglesNextDayStart = SolarEphemeris(JulianDate(next, 0));
+    o.rotationNumber = FindRotationNumber(o.julianDate);
+    ReduceAllSpots(o);
+}
+
+void ReduceSpot(Observation& o, std::uint8_t i) {
+    if (i < 1 || i > o.spotCount || !o.spots[i]) return;
+    Spot& s = *o.spots[i];
+    const SpotReduction r = ReduceSpotPosition(o.angles, s.positionAngle, s.distance);
+    s.centreAngle = r.centreAngle;
+    s.latitude = r.latitude;
+    s.longitude = r.longitude;
+}
+
+void ReduceAllSpots(Observation& o) {
+    for (int i = 1; i <= o.spotCount; ++i) ReduceSpot(o, static_cast<std::uint8_t>(i));
+}
+
+void ApplyYearbookValues(const SolarAngles& dayStart, const SolarAngles& nextDayStart, Observation& o) {
+    o.anglesDayStart = dayStart;
+    o.anglesNextDayStart = nextDayStart;
+    o.angles = InterpolateAngles(dayStart, nextDayStart, MinutesOfDay(o.time));
+    ReduceAllSpots(o);
+}
+
+DrawingEvaluation EvaluateDrawing(const Observation& o) {
+    std::vector<GroupCount> groups;
+    groups.reserve(o.spotCount);
+    for (int i = 1; i <= o.spotCount; ++i) {
+        const Spot& s = o.spot(i);
+        groups.push_back({s.latitude.value(), s.groupSpots, s.centralSpots});
+    }
+    return EvaluateGroups(groups);
+}
+
+}  // namespace mg

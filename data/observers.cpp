@@ -1,0 +1,126 @@
+#include "data/observers.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace mg {
+namespace {
+
+constexpr std::size_t MaxLineLength = 255;
+constexpr std::size_t MaxEntryLength = 19;
+constexpr char EndOfText = '\x1A';
+
+}  // namespace
+
+std::string ObserverEntryFromLine(std::string_view line) {
+    line = line.substr(0, MaxLineLength);
+    std::string entry;
+    if (line.size() > 1) entry.assign(line.substr(1, 3));
+    entry += '/';
+    if (line.size() > 8) entry.append(line.substr(7, line.size() - 8));
+    // Names are NUL-terminated wherever they are held.
+    if (const auto nul = entry.find('\0'); nul != std::string::npos) entry.resize(nul);
+    if (entry.size() > MaxEntryLength) entry.resize(MaxEntryLength);
+    return entry;
+}
+
+namespace {
+
+// Splits text fed in pieces into the list's lines, holding no more of a line than is used.
+class LineCollector {
+public:
+    LineCollector() { list_.names.emplace_back(UnknownObserver); }
+
+    bool full() const { return ended_ || list_.names.size() >= MaxObserverEntries; }
+
+    void feed(std::string_view text) {
+        for (const char c : text) {
+            if (full()) return;
+            if (c == EndOfText) {
+                finish();
+                ended_ = true;
+            } else if (c == '\n') {
+                endLine(true);
+            } else {
+                if (line_.size() <= MaxLineLength) line_ += c;
+                ++length_;
+            }
+        }
+    }
+
+    // A last line without a line end is a line all the same.
+    ObserverList finish() {
+        if (length_ > 0 && !full()) endLine(false);
+        length_ = 0;
+        return list_;
+    }
+
+private:
+    void endLine(bool withEnd) {
+        std::string_view line = line_;
+        if (withEnd && length_ == line_.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        list_.names.push_back(ObserverEntryFromLine(line));
+        line_.clear();
+        length_ = 0;
+    }
+
+    ObserverList list_;
+    std::string line_;         // the first 256 characters of the line being read
+    std::size_t length_ = 0;   // its full length
+    bool ended_ = false;
+};
+
+}  // namespace
+
+ObserverList ObserverListFromText(std::string_view text) {
+    LineCollector lines;
+    lines.feed(text);
+    return lines.finish();
+}
+
+ObserverListLoad LoadObserverList(const std::filesystem::path& file) {
+    ObserverListLoad result;
+    result.list.names.emplace_back(UnknownObserver);
+
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return result;
+    if (ec) {
+        result.error = ec.message();
+        return result;
+    }
+    if (std::filesystem::is_directory(status)) {
+        result.error = std::make_error_code(std::errc::is_a_directory).message();
+        return result;
+    }
+
+    errno = 0;
+#ifdef _WIN32
+    std::FILE* f = _wfopen(file.c_str(), L"rb");
+#else
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+#endif
+    if (!f) {
+        result.error = std::error_code(errno ? errno : EIO, std::generic_category()).message();
+        return result;
+    }
+    LineCollector lines;
+    char buffer[16384];
+    while (!lines.full()) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, f);
+        if (got == 0) break;
+        lines.feed(std::string_view(buffer, got));
+    }
+    const bool failed = std::ferror(f) != 0;
+    const int code = errno;
+    std::fclose(f);
+    if (failed) {
+        result.error = std::error_code(code ? code : EIO, std::generic_category()).message();
+        return result;
+    }
+    result.list = lines.finish();
+    return result;
+}
+
+}  // namespace mg

@@ -1,0 +1,34 @@
+#pragma once
+// The list of observers offered by the observation header dialog, read once at start-up
+// from the text file obsrvs.dat beside the executable.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mg {
+
+inline constexpr std::string_view UnknownObserver = "unknow";
+inline constexpr std::size_t MaxObserverEntries = 256;  // "unknow" and 255 from the file
+
+struct ObserverList { std::vector<std::string> names; };  // cp1250 bytes; names[0] == "unknow"; at most 256 entries
+
+struct ObserverListLoad {
+    ObserverList list;
+    std::string error;  // empty when fine; else the reason the file could not be read (UTF-8)
+};
+
+// One entry from one line (code page 1250 bytes, without its line end): characters 2 to 4,
+// "/", characters 8 up to but not including the last one; cut to 19 characters.
+std::string ObserverEntryFromLine(std::string_view line);
+
+// The list from a file's contents: one entry per line, at most 255. A line ends at
+// "\n" or "\r\n"; a last line without an end counts too; a Ctrl+Z ends the text, as in the
+// DOS text files the list comes from. Only the first 255 characters of a line are used.
+ObserverList ObserverListFromText(std::string_view text);
+
+// A missing file gives "unknow" alone and no error; a file that exists but cannot be read
+// gives "unknow" alone and the reason.
+ObserverListLoad LoadObserverList(const std::filesystem::path& file);
+
+}  // namespace mg

@@ -1,0 +1,337 @@
+#include "data/zorfile.h"
+
+#include <array>
+#include <atomic>
+#include <bit>
+#include <chrono>
+#include <cstring>
+#include <random>
+
+#include "data/observation_geometry.h"
+
+namespace mg {
+namespace {
+
+constexpr std::size_t MaxBlockLength = ZorBlockBaseLength + MaxObserverLength + ZorSpotLength * MaxSpots;
+
+// Offsets within the 24-byte date and time group (year month month hour day year hour
+// minute minute zone summer zone summer summer firstChar) of the copies that are kept.
+namespace dt {
+constexpr std::size_t MonthAgain = 4, Day = 8, YearAgain = 10, HourAgain = 12, MinuteAgain = 16,
+                      ZoneAgain = 20, SummerThird = 22, FirstChar = 23, Length = 24;
+}
+
+std::uint16_t U16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+
+Real48 ReadReal48(const std::uint8_t* p) {
+    std::array<std::uint8_t, 6> b;
+    std::memcpy(b.data(), p, 6);
+    return Real48::fromBytes(b);
+}
+
+// The six stored bytes are the low 48 bits of the double; the top 16 stay zero.
+double ReadAngle(const std::uint8_t* p) {
+    std::uint64_t bits = 0;
+    for (int k = 5; k >= 0; --k) bits = (bits << 8) | p[k];
+    return std::bit_cast<double>(bits);
+}
+
+SolarAngles ReadAngleGroup(const std::uint8_t* p) {
+    SolarAngles a;
+    a.l0 = ReadAngle(p);
+    a.b0 = ReadAngle(p + 6);
+    a.p = ReadAngle(p + 12);
+    return a;
+}
+
+// Builds a block in a buffer that always has room for the longest one.
+class BlockWriter {
+public:
+    void put8(std::uint8_t v) { *p_++ = v; }
+    void put16(std::uint16_t v) {
+        *p_++ = std::uint8_t(v & 0xFF);
+        *p_++ = std::uint8_t(v >> 8);
+    }
+    void put(const void* bytes, std::size_t n) {
+        std::memcpy(p_, bytes, n);
+        p_ += n;
+    }
+    void putReal48(const Real48& r) { put(r.bytes().data(), 6); }
+    // The low six bytes of the double, in little-endian order.
+    void putAngle(double d) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+        for (int k = 0; k < 6; ++k) *p_++ = std::uint8_t(bits >> (8 * k));
+    }
+    void putAngleGroup(const SolarAngles& a) {
+        putAngle(a.l0);
+        putAngle(a.b0);
+        putAngle(a.p);
+    }
+    void appendTo(std::string& out) const {
+        out.append(reinterpret_cast<const char*>(buffer_.data()), std::size_t(p_ - buffer_.data()));
+    }
+
+private:
+    std::array<std::uint8_t, MaxBlockLength> buffer_;
+    std::uint8_t* p_ = buffer_.data();
+};
+
+std::uint8_t LowByte(double d) { return std::uint8_t(std::bit_cast<std::uint64_t>(d)); }
+
+BlockRead Damaged(std::uint64_t offset, bool olderForm) {
+    BlockRead r;
+    r.status = BlockStatus::Damaged;
+    r.offset = offset;
+    r.olderForm = olderForm;
+    return r;
+}
+
+}  // namespace
+
+BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev) {
+    const std::uint64_t offset = in.position();
+    if (!in.failed() && offset >= in.size()) return BlockRead{BlockStatus::End, nullptr, offset, false};
+
+    std::array<std::uint8_t, MaxBlockLength> block;
+    if (!in.read(block.data(), 4)) return Damaged(offset, false);
+    const bool older = std::memcmp(block.data(), ZorMagic.data(), 4) != 0;
+
+    // Current form: the four bytes were the magic; three more hold n, the filler and L.
+    // Older form: they were n, the filler, L and the next byte.
+    std::size_t have = 4;
+    const std::size_t head = older ? 0 : 4;
+    if (!older) {
+        if (!in.read(block.data() + have, 3)) return Damaged(offset, older);
+        have += 3;
+    }
+    const std::size_t n = block[head];
+    const std::size_t nameLength = block[head + 2];
+    if (n > std::size_t(MaxSpots) || nameLength > std::size_t(MaxObserverLength))
+        return Damaged(offset, older);
+    const std::size_t length = older ? ZorOlderBlockBaseLength + nameLength + ZorOlderSpotLength * n
+                                     : ZorBlockBaseLength + nameLength + ZorSpotLength * n;
+    if (!in.read(block.data() + have, length - have)) return Damaged(offset, older);
+
+    const std::uint8_t* p = block.data() + head + 3;
+    const std::uint8_t* name = p;
+    p += nameLength;
+    const Real48 radius = ReadReal48(p);
+    p += 6;
+    std::uint8_t seeing = 255, quality = 255;
+    if (!older) {
+        seeing = p[0];
+        quality = p[2];
+        p += 4;
+    }
+    const std::uint8_t* t = p;
+    p += dt::Length;
+    CalendarDate date;
+    date.year = U16(t + dt::YearAgain);
+    date.month = U16(t + dt::MonthAgain);
+    date.day = U16(t + dt::Day);
+    if (date.month > 11) return Damaged(offset, older);  // no month to show or to count days in
+
+    ClockTime time;
+    time.hour = U16(t + dt::HourAgain);
+    time.minute = std::int16_t(U16(t + dt::MinuteAgain));
+    time.zoneOffset = std::int8_t(t[dt::ZoneAgain]);
+    time.summerTime = t[dt::SummerThird];
+
+    const bool flag = series.modified;
+    Observation* o = Observation::create(series, prev);
+    o->date = date;
+    o->time = time;
+    o->diskRadius = radius;
+    o->seeing = seeing;
+    o->imageQuality = quality;
+
+    // The name's first character comes from its later copy; a NUL ends the name there.
+    char observer[MaxObserverLength];
+    std::memcpy(observer, name, nameLength);
+    if (nameLength > 0) observer[0] = char(t[dt::FirstChar]);
+    const void* nul = std::memchr(observer, 0, nameLength);
+    o->setObserverName({observer, nul ? std::size_t(static_cast<const char*>(nul) - observer) : nameLength});
+
+    o->angles = ReadAngleGroup(p);
+    o->anglesDayStart = ReadAngleGroup(p + 18);
+    o->anglesNextDayStart = ReadAngleGroup(p + 36);
+    p += 54;
+
+    for (std::size_t i = 1; i <= n; ++i) {
+        auto spot = std::make_unique<Spot>();
+        spot->number = U16(p);
+        spot->positionAngle = ReadReal48(p + 4);
+        spot->distance = ReadReal48(p + 10);
+        if (!older) {
+            spot->groupSpots = std::int16_t(U16(p + 16));
+            spot->centralSpots = std::int16_t(U16(p + 20));
+        }
+        o->spots[i] = std::move(spot);
+        p += older ? ZorOlderSpotLength : ZorSpotLength;
+    }
+    o->spotCount = std::uint8_t(n);
+    series.modified = flag;
+    return BlockRead{BlockStatus::Read, o, offset, older};
+}
+
+void appendObservationBlock(std::string& out, const Observation& o) {
+    const std::string_view name = o.observerName();
+    const std::uint8_t first = name.empty() ? 0 : std::uint8_t(name[0]);
+    BlockWriter w;
+    w.put(ZorMagic.data(), 4);
+    w.put8(o.spotCount);
+    w.put8(LowByte(o.angles.b0));
+    w.put8(std::uint8_t(name.size()));
+    w.put(name.data(), name.size());
+    w.putReal48(o.diskRadius);
+    w.put8(o.seeing);
+    w.put8(o.imageQuality);
+    w.put8(o.imageQuality);
+    w.put8(0);
+    w.put16(o.date.year);
+    w.put16(o.date.month);
+    w.put16(o.date.month);
+    w.put16(o.time.hour);
+    w.put16(o.date.day);
+    w.put16(o.date.year);
+    w.put16(o.time.hour);
+    w.put16(std::uint16_t(o.time.minute));
+    w.put16(std::uint16_t(o.time.minute));
+    w.put8(std::uint8_t(o.time.zoneOffset));
+    w.put8(o.time.summerTime);
+    w.put8(std::uint8_t(o.time.zoneOffset));
+    w.put8(o.time.summerTime);
+    w.put8(o.time.summerTime);
+    w.put8(first);
+    w.putAngleGroup(o.angles);
+    w.putAngleGroup(o.anglesDayStart);
+    w.putAngleGroup(o.anglesNextDayStart);
+    for (int i = 1; i <= o.spotCount; ++i) {
+        const Spot& s = o.spot(i);
+        w.put16(s.number);
+        w.put(s.positionAngle.bytes().data(), 2);
+        w.putReal48(s.positionAngle);
+        w.putReal48(s.distance);
+        w.put16(std::uint16_t(s.groupSpots));
+        w.put16(std::uint16_t(s.centralSpots));
+        w.put16(std::uint16_t(s.centralSpots));
+        w.put16(0);
+    }
+    w.appendTo(out);
+}
+
+std::string encodeObservationBlock(const Observation& o) {
+    std::string out;
+    out.reserve(ZorBlockBaseLength + MaxObserverLength + ZorSpotLength * o.spotCount);
+    appendObservationBlock(out, o);
+    return out;
+}
+
+bool writeObservationBlocks(FileStream& out, const Observation& first) {
+    std::string buffer;
+    buffer.reserve(MaxBlockLength);
+    for (const Observation* o = &first; o; o = o->next) {
+        buffer.clear();
+        appendObservationBlock(buffer, *o);
+        if (!out.write(buffer.data(), buffer.size())) return false;
+    }
+    return true;
+}
+
+SeriesRead readSeries(FileStream& in, Series& series) {
+    SeriesRead r;
+    r.status = in.size() == 0 ? ReadStatus::Empty : ReadStatus::Whole;
+    const bool flag = series.modified;
+    for (;;) {
+        const BlockRead b = readObservationBlock(in, series, r.current);
+        if (b.status == BlockStatus::End) break;
+        if (b.status == BlockStatus::Damaged) {
+            r.status = ReadStatus::Damaged;
+            r.damageOffset = b.offset;
+            r.error = in.error();
+            break;
+        }
+        ComputeObservationGeometry(*b.observation);
+        if (!r.first) r.first = b.observation;
+        r.current = b.observation;
+        ++r.intact;
+    }
+    series.modified = flag;
+    return r;
+}
+
+SeriesRead readSeries(const std::filesystem::path& file, Series& series) {
+    FileStream in;
+    if (const auto ec = in.openRead(file)) {
+        SeriesRead r;
+        r.status = ReadStatus::CannotOpen;
+        r.error = ec;
+        return r;
+    }
+    return readSeries(in, series);
+}
+
+namespace {
+
+std::filesystem::path TemporaryName(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    thread_local std::mt19937_64 random{std::random_device{}() ^
+                                        std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())};
+    static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string suffix;
+    std::uint64_t v = random() ^ counter.fetch_add(1);
+    for (int k = 0; k < 8; ++k, v /= 36) suffix += Digits[v % 36];
+    return target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
+}
+
+}  // namespace
+
+SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first) {
+    namespace fs = std::filesystem;
+    SeriesWrite result;
+    std::error_code ec;
+
+    // Saving through a link replaces what it points to, not the link.
+    fs::path target = file;
+    if (fs::is_symlink(file, ec)) {
+        if (auto resolved = fs::canonical(file, ec); !ec) target = resolved;
+    }
+    if (target.filename().empty()) {
+        result.error = std::make_error_code(std::errc::is_a_directory);
+        return result;
+    }
+
+    FileStream out;
+    fs::path temporary;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = TemporaryName(target);
+        ec = out.create(temporary, true);
+        if (ec != std::errc::file_exists) break;
+    }
+    if (ec) {
+        result.error = ec;
+        return result;
+    }
+
+    const bool written = writeObservationBlocks(out, first);
+    ec = written ? out.flushToDisk() : out.error();
+    if (const auto closed = out.close(); !ec) ec = closed;
+    if (!written && !ec) ec = std::make_error_code(std::errc::io_error);
+
+    if (!ec) {
+        std::error_code ignored;
+        const auto status = fs::status(target, ignored);
+        if (fs::exists(status)) fs::permissions(temporary, status.permissions(), ignored);
+        fs::rename(temporary, target, ec);
+    }
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        result.error = ec;
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace mg

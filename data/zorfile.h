@@ -1,0 +1,94 @@
+#pragma once
+// Data files ("*.zor"): a series of observation blocks, each in the current form (opened by
+// the magic "ZOR4") or in the older form without it. Little-endian throughout.
+//
+// Current block, L = name length (0..19), n = spot count (0..20); 95 + L + 24 n bytes:
+//   0 "ZOR4"  4 n  5 low byte of angles.b0  6 L  7 name (code page 1250)
+//   7+L diskRadius (Real48)  13+L seeing  14+L imageQuality  15+L imageQuality  16+L 0
+//   17+L year month | month hour | day year | hour minute | minute zoneOffset summerTime |
+//        zoneOffset summerTime | summerTime, first name character or 0   (24 bytes)
+//   41+L, 59+L, 77+L angles, anglesDayStart, anglesNextDayStart: l0 b0 p, each the low six
+//        bytes of its double
+//   95+L spots of 24 bytes: number, low two bytes of positionAngle, positionAngle (Real48),
+//        distance (Real48), groupSpots, centralSpots, centralSpots, 0 0
+// Older block: the same without the magic, without the four bytes at 13+L..16+L, and with
+// spots of 16 bytes (ending after distance); 87 + L + 16 n bytes. Its observations get seeing
+// and image quality 255 (not stated) and spots without group counts.
+//
+// Where a value is stored twice, the reader keeps the copy that comes last in the block.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "data/filestream.h"
+#include "data/observation.h"
+
+namespace mg {
+
+inline constexpr std::string_view ZorMagic = "ZOR4";
+inline constexpr std::size_t ZorBlockBaseLength = 95;     // current form, no name, no spots
+inline constexpr std::size_t ZorSpotLength = 24;
+inline constexpr std::size_t ZorOlderBlockBaseLength = 87;
+inline constexpr std::size_t ZorOlderSpotLength = 16;
+
+// ---- Block level --------------------------------------------------------------------
+
+enum class BlockStatus {
+    Read,     // a whole block was read into `observation`
+    End,      // the stream was at its end: nothing read
+    Damaged,  // cut off by the end of the stream, or lengths no record can hold; nothing added
+};
+
+struct BlockRead {
+    BlockStatus status = BlockStatus::End;
+    Observation* observation = nullptr;  // linked after `prev`
+    std::uint64_t offset = 0;            // where the block starts
+    bool olderForm = false;
+};
+
+// Reads the block at the stream's position. A whole block becomes a new observation
+// (Observation::create, linked after `prev`) holding exactly what the block stores; its
+// spots are not reduced and its Julian date, rotation number and triples are not computed
+// (the triples hold the six stored bytes of each value). A damaged block adds nothing and
+// leaves the stream in its error state or just after the bytes that showed the damage:
+// a name longer than 19, more than 20 spots, a zero-based month above 11, or too few bytes.
+// Leaves series.modified as it was.
+BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev);
+
+// The current-form block of one observation, every duplicate and filler byte included.
+void appendObservationBlock(std::string& out, const Observation& o);
+std::string encodeObservationBlock(const Observation& o);
+// Writes the block of `first` and of each observation after it along `next`.
+bool writeObservationBlocks(FileStream& out, const Observation& first);
+
+// ---- Series level -------------------------------------------------------------------
+
+enum class ReadStatus { Whole, CannotOpen, Empty, Damaged };
+
+struct SeriesRead {
+    ReadStatus status = ReadStatus::CannotOpen;
+    Observation* first = nullptr;    // head, file order kept
+    Observation* current = nullptr;  // the last block read
+    std::size_t intact = 0;          // observations read whole
+    std::uint64_t damageOffset = 0;  // byte offset of the damaged block
+    std::error_code error;           // for CannotOpen (and a failure of the system while reading)
+};
+
+// Reads every block of the file into a series in file order and computes each
+// observation's geometry from its date and time (ComputeObservationGeometry), which also
+// reduces its spots: the file keeps too little of the angles to use them. Stops at the
+// first damaged block and keeps the observations before it. Leaves series.modified as it was.
+SeriesRead readSeries(const std::filesystem::path& file, Series& series);
+SeriesRead readSeries(FileStream& in, Series& series);
+
+struct SeriesWrite { bool ok = false; std::error_code error; };
+
+// Writes `first` and the observations after it to a new file in the target's folder,
+// flushes it to the disk and only then renames it over `file`; on any failure the new file
+// is removed and the old one is left as it was. Keeps the old file's permissions.
+SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first);
+
+}  // namespace mg

@@ -1,0 +1,346 @@
+#include "drawing/drawingwindow.h"
+
+#include <filesystem>
+
+#include "data/observation_geometry.h"
+#include "data/zorfile.h"
+#include "drawing/filecommands.h"
+#include "drawing/texts.h"
+#include "geometry/evaluation.h"
+#include "shell/dialogs/almanacdialog.h"
+#include "shell/dialogs/deletedialog.h"
+#include "shell/dialogs/headerdialog.h"
+#include "shell/dialogs/spotdialog.h"
+#include "shell/framework/messages.h"
+
+namespace mg {
+
+namespace {
+
+// The table occupies the bottom 45 pixels of the client area (three rows of 15).
+constexpr int TableHeight = 45;
+constexpr int TableLeft = 5;
+
+// Spot distances are typed in centimetres on the protocol and stored as a fraction of
+// the disk radius. A radius of 0 (possible in a file) stores 0 rather than dividing by it.
+Real48 DistanceFraction(long double centimetres, long double radius) {
+    return radius != 0 ? Real48(centimetres / radius) : Real48();
+}
+
+}  // namespace
+
+DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers)
+    : fw::MdiChild(frame, std::string(texts::AppTitle)),
+      observers_(observers),
+      series_(std::make_unique<Series>()) {
+    firstObservation = currentObservation = Observation::create(*series_, nullptr);
+    series_->modified = true;
+    bindHandlers();
+}
+
+DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
+                             std::unique_ptr<Series> series, Observation* first, Observation* current)
+    : fw::MdiChild(frame, std::string(texts::AppTitle)),
+      observers_(observers),
+      series_(series ? std::move(series) : std::make_unique<Series>()) {
+    if (first == nullptr) {
+        first = current = Observation::create(*series_, nullptr);
+        series_->modified = true;
+    }
+    firstObservation = first;
+    currentObservation = current != nullptr ? current : first;
+    bindHandlers();
+}
+
+DrawingWindow::~DrawingWindow() {
+    EnableSpotCommands(false);
+    if (counted_ && frame() != nullptr) frame()->sendMessage(UM_DRAWINGCOUNT, 2, 0);
+    Observation* head = firstObservation;
+    while (head != nullptr) {
+        currentObservation = head->next;
+        Observation::destroy(head);
+        head = currentObservation;
+    }
+    firstObservation = nullptr;
+}
+
+void DrawingWindow::bindHandlers() {
+    bindMessage(fw::WM_MDIACTIVATE, [this](fw::Message& m) { onActivate(m); });
+    bindMessage(fw::WM_SIZE, [this](fw::Message& m) { onSize(m); });
+    bindMessage(fw::WM_LBUTTONDOWN, [this](fw::Message& m) { onLeftButtonDown(m); });
+    bindMessage(fw::WM_RBUTTONUP, [this](fw::Message& m) { onRightButtonUp(m); });
+
+    bindCommand(CM_EDITSPOT, [this] { EditSelectedSpot(true); });
+    bindCommand(CM_ENTERSPOT, [this] { EditSelectedSpot(false); });
+    bindCommand(CM_ADDSPOT, [this] { addSpot(); });
+    bindCommand(CM_DELETESPOT, [this] { deleteSpot(); });
+    bindCommand(CM_NEXTSPOT, [this] { nextSpot(); });
+    bindCommand(CM_PREVSPOT, [this] { previousSpot(); });
+    bindCommand(CM_HEADER, [this] { editHeader(); });
+    bindCommand(CM_YEARBOOK, [this] { editYearbookValues(); });
+    bindCommand(CM_EVALUATE, [this] { evaluate(); });
+    bindCommand(CM_NEWOBSERVATION, [this] { newObservation(); });
+    bindCommand(CM_DELETEOBSERVATION, [this] { deleteObservation(); });
+    bindCommand(CM_PREVOBSERVATION, [this] { previousObservation(); });
+    bindCommand(CM_NEXTOBSERVATION, [this] { nextObservation(); });
+    bindCommand(CM_SAVE, [this] { saveData(); });
+    bindCommand(CM_SAVEAS, [this] { saveDataAs(); });
+}
+
+fw::WindowClass DrawingWindow::classDescription() const {
+    fw::WindowClass wc;
+    wc.icon = "TRIVONEL";
+    wc.background = fw::Rgb{255, 255, 255};
+    wc.redrawOnResize = true;
+    return wc;
+}
+
+void DrawingWindow::setupWindow() {
+    fw::MdiChild::setupWindow();
+    fileName.clear();
+    fileTitle = std::string(texts::DataFilterPattern);
+    // The title stays empty until save as opens the dialog; new names are accepted there.
+    fileDialog = DataFileDialog("", fileName, false);
+    if (frame() != nullptr) {
+        frame()->sendMessage(UM_DRAWINGCOUNT, 1, 0);
+        counted_ = true;
+    }
+}
+
+void DrawingWindow::paint(fw::PaintDevice& dc) {
+    if (currentObservation == nullptr) return;
+    const fw::Rect client = clientRect();
+    PaintDrawing(dc, *currentObservation, layout, selectedSpot, client.width(), client.height());
+    setCaption(DrawingCaption(*currentObservation));
+}
+
+void DrawingWindow::EnableSpotCommands(bool enabled) {
+    if (frame() == nullptr) return;
+    for (std::uint16_t command : {CM_EDITSPOT, CM_DELETESPOT, CM_NEXTSPOT, CM_PREVSPOT})
+        frame()->enableMenuItem(command, enabled);
+}
+
+// --- messages ---
+
+void DrawingWindow::onActivate(fw::Message& m) {
+    defaultProcessing(m);
+    if (m.wParam != 0) EnableSpotCommands(currentObservation->spotCount > 0);
+}
+
+void DrawingWindow::onSize(fw::Message& m) {
+    defaultProcessing(m);
+    layout = ComputeLayout(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    invalidate(true);
+}
+
+int DrawingWindow::tableColumnAt(std::uint16_t x, std::uint16_t y) const {
+    // The band is the table as painted, the bottom rows of the client area, so that a
+    // maximised window or another frame size still meets it.
+    const int height = clientRect().height();
+    if (static_cast<int>(y) < height - TableHeight || static_cast<int>(y) >= height) return -1;
+    if (layout.columnWidth == 0) return -1;
+    // Unsigned 16-bit: a click left of the table wraps to a column no spot has.
+    const std::uint16_t offset = static_cast<std::uint16_t>(x - TableLeft);
+    return offset / layout.columnWidth;
+}
+
+void DrawingWindow::onLeftButtonDown(fw::Message& m) {
+    defaultProcessing(m);
+    const int k = tableColumnAt(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    if (k < 1 || k > currentObservation->spotCount) return;
+    selectedSpot = static_cast<std::uint8_t>(k);
+    invalidate(false);
+}
+
+void DrawingWindow::onRightButtonUp(fw::Message& m) {
+    const int k = tableColumnAt(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    if (k < 1 || k > currentObservation->spotCount) return;
+    if (k == selectedSpot) {
+        EditSelectedSpot(false);
+    } else if (selectedSpot > 0) {
+        selectedSpot = static_cast<std::uint8_t>(k);
+        invalidate(false);
+    }
+}
+
+// --- spot commands ---
+
+bool DrawingWindow::hasSelection() const {
+    return selectedSpot >= 1 && selectedSpot <= currentObservation->spotCount;
+}
+
+void DrawingWindow::EditSelectedSpot(bool erase) {
+    if (!hasSelection()) return;
+    Observation& o = *currentObservation;
+    const Spot& s = o.spot(selectedSpot);
+    const long double radius = o.diskRadius.value();
+    SpotDialog dialog(this, s.positionAngle, Real48(s.distance.value() * radius), o.diskRadius, s.number,
+                      s.groupSpots, s.centralSpots);
+    if (dialog.execute() == fw::IDOK)
+        o.setSpot(selectedSpot, dialog.positionAngle, DistanceFraction(dialog.distance.value(), radius),
+                  static_cast<std::uint8_t>(dialog.number & 0xFF), dialog.groupSpots, dialog.centralSpots);
+    invalidate(erase);
+}
+
+void DrawingWindow::addSpot() {
+    Observation& o = *currentObservation;
+    if (o.spotCount >= MaxSpots) return;
+    const long double radius = o.diskRadius.value();
+    SpotDialog dialog(this, Real48(), Real48(), o.diskRadius, static_cast<std::uint16_t>(o.spotCount + 1), 0, 0);
+    if (dialog.execute() == fw::IDOK)
+        o.addSpot(dialog.positionAngle, DistanceFraction(dialog.distance.value(), radius),
+                  static_cast<std::uint8_t>(dialog.number & 0xFF), dialog.groupSpots, dialog.centralSpots);
+    selectedSpot = o.spotCount;
+    if (o.spotCount == 1) EnableSpotCommands(true);
+    invalidate(true);
+}
+
+void DrawingWindow::deleteSpot() {
+    if (!hasSelection()) return;
+    Observation& o = *currentObservation;
+    if (ConfirmSpotDelete(this)) o.deleteSpot(selectedSpot);
+    if (selectedSpot > o.spotCount) selectedSpot = o.spotCount;
+    if (o.spotCount == 0) EnableSpotCommands(false);
+    invalidate(true);
+}
+
+void DrawingWindow::nextSpot() {
+    const int count = currentObservation->spotCount;
+    if (count == 0) return;
+    const int next = selectedSpot + 1;
+    selectedSpot = static_cast<std::uint8_t>(next > count ? 1 : next);
+    invalidate(false);
+}
+
+void DrawingWindow::previousSpot() {
+    const int count = currentObservation->spotCount;
+    if (count == 0) return;
+    selectedSpot = static_cast<std::uint8_t>(selectedSpot == 1 || !hasSelection() ? count : selectedSpot - 1);
+    invalidate(false);
+}
+
+// --- observation commands ---
+
+void DrawingWindow::editHeader() {
+    Observation& o = *currentObservation;
+    const auto observerBefore = o.observer;
+    HeaderDialog dialog(this, o.date, o.time, o.diskRadius, o.observer, o.seeing, o.imageQuality, observers_);
+    if (dialog.execute() == fw::IDOK) {
+        o.setHeader(dialog.date, dialog.time, dialog.diskRadius, dialog.seeing, dialog.imageQuality);
+        ComputeObservationGeometry(o);
+    }
+    // The dialog writes the observer's name in place, also on an OK that a later field
+    // refused before Cancel; a changed name is a change to be saved.
+    if (o.observer != observerBefore) series_->modified = true;
+    invalidate(true);
+}
+
+void DrawingWindow::editYearbookValues() {
+    Observation& o = *currentObservation;
+    AlmanacValuesDialog dialog(this, o);
+    if (dialog.execute() == fw::IDOK) {
+        ApplyYearbookValues(dialog.dayStart, dialog.nextDayStart, o);
+        // The typed triples are saved with the observation, so they are a change to keep.
+        series_->modified = true;
+    }
+    invalidate(true);
+}
+
+void DrawingWindow::evaluate() {
+    std::string report = FormatEvaluationReport(EvaluateDrawing(*currentObservation));
+    // The report ends its lines with a carriage return alone; message boxes break on newlines.
+    for (char& c : report)
+        if (c == '\r') c = '\n';
+    fw::ui().messageBox(this, report, texts::EvaluationCaption, fw::MessageButtons::Ok);
+}
+
+void DrawingWindow::newObservation() {
+    currentObservation = Observation::create(*series_, firstObservation);
+    series_->modified = true;  // the new observation is written with the series
+    invalidate(true);
+}
+
+void DrawingWindow::deleteObservation() {
+    Observation* gone = currentObservation;
+    // The following observation takes the deleted one's place; at the end of the series,
+    // the one before it.
+    Observation* successor = gone->next != nullptr ? gone->next : gone->prev;
+    if (gone == firstObservation) firstObservation = gone->next;
+    Observation::destroy(gone);
+    series_->modified = true;
+    if (firstObservation == nullptr) {
+        currentObservation = nullptr;
+        tearingDown_ = true;
+        closeWindow();  // asks canClose(), which lets a window without observations go
+        return;
+    }
+    currentObservation = successor;
+    invalidate(true);
+}
+
+void DrawingWindow::previousObservation() {
+    if (currentObservation->prev == nullptr) return;
+    currentObservation = currentObservation->prev;
+    invalidate(true);
+}
+
+void DrawingWindow::nextObservation() {
+    if (currentObservation->next == nullptr) return;
+    currentObservation = currentObservation->next;
+    invalidate(true);
+}
+
+// --- closing and saving ---
+
+bool DrawingWindow::canClose() { return ConfirmClose(); }
+
+bool DrawingWindow::ConfirmClose() {
+    if (tearingDown_ || !series_->modified) return true;
+    switch (fw::ui().messageBox(this, texts::CloseQuestion, texts::CloseCaption, fw::MessageButtons::YesNoCancel)) {
+    case fw::IDYES:
+        runCommand(CM_SAVE);
+        return !series_->modified;
+    case fw::IDNO:
+        series_->modified = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DrawingWindow::saveData() {
+    if (fileName.empty() || fileName == texts::DataFilterPattern) return saveDataAs();
+    return writeTo(fileName);
+}
+
+bool DrawingWindow::saveDataAs() {
+    // The former name is not offered; a save as that writes nothing leaves no name either.
+    fileName = fileTitle;
+    fileDialog.title = std::string(texts::SaveTitle);
+    fileDialog.fileName = fileName;
+    const std::optional<std::string> chosen = fw::ui().saveFileName(this, fileDialog);
+    if (!chosen) return false;
+
+    std::error_code ignored;
+    const auto status = std::filesystem::symlink_status(*chosen, ignored);
+    if (std::filesystem::exists(status) &&
+        fw::ui().messageBox(this, texts::OverwriteQuestion, texts::OverwriteCaption,
+                            fw::MessageButtons::YesNoCancel) != fw::IDYES)
+        return false;
+    if (!writeTo(*chosen)) return false;
+    fileName = *chosen;
+    return true;
+}
+
+bool DrawingWindow::writeTo(const std::string& path) {
+    const SeriesWrite written = writeSeries(path, *firstObservation);
+    if (!written.ok) {
+        fw::ui().messageBox(this, texts::SaveFailedText(path, written.error), texts::SaveErrorCaption,
+                            fw::MessageButtons::Ok);
+        return false;
+    }
+    series_->modified = false;
+    return true;
+}
+
+}  // namespace mg

@@ -1,0 +1,105 @@
+#pragma once
+// The multiple-document child window that owns one series of observations, shows its
+// current observation, selects spots in the spot table and carries out the spot,
+// observation and file commands.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/observation.h"
+#include "data/observers.h"
+#include "drawing/render.h"
+#include "shell/framework/ui.h"
+#include "shell/framework/window.h"
+
+namespace mg {
+
+// Command numbers of the menu and accelerator table MACULOGRAF that the window handles.
+enum : std::uint16_t {
+    CM_EDITSPOT = 103,
+    CM_HEADER = 105,
+    CM_YEARBOOK = 106,
+    CM_ADDSPOT = 108,
+    CM_DELETESPOT = 109,
+    CM_NEXTSPOT = 110,
+    CM_PREVSPOT = 111,
+    CM_ENTERSPOT = 112,
+    CM_SAVE = 115,
+    CM_SAVEAS = 117,
+    CM_NEWOBSERVATION = 118,
+    CM_DELETEOBSERVATION = 119,
+    CM_PREVOBSERVATION = 120,
+    CM_NEXTOBSERVATION = 121,
+    CM_EVALUATE = 170,
+};
+
+class DrawingWindow : public fw::MdiChild {
+public:
+    // One new observation; its series marked modified.
+    DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers);
+    // A window for a series read from a file (first = head, current = shown); the series'
+    // modified flag is left as the caller set it.
+    DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, std::unique_ptr<Series> series,
+                  Observation* first, Observation* current);
+    ~DrawingWindow() override;
+
+    fw::WindowClass classDescription() const override;
+    void setupWindow() override;
+    bool canClose() override;  // the close question, asked about this window's own series
+    void paint(fw::PaintDevice& dc) override;
+
+    // Enables or grays commands 103, 109, 110 and 111 of the frame's menu.
+    void EnableSpotCommands(bool enabled);
+    // The spot dialog for the selected spot; repaints with or without erasing.
+    void EditSelectedSpot(bool erase);
+    bool ConfirmClose();
+
+    // Commands 115 and 117: true when the series was written.
+    bool saveData();
+    bool saveDataAs();
+
+    Series& series() { return *series_; }
+    const Series& series() const { return *series_; }
+    bool modified() const { return series_->modified; }
+
+    // Spot-table column under a click at (x, y), 0 for the header column, -1 for none.
+    int tableColumnAt(std::uint16_t x, std::uint16_t y) const;
+
+    Observation* currentObservation = nullptr;
+    Observation* firstObservation = nullptr;
+    DrawingLayout layout;             // centre, drawn radius and column width
+    std::uint8_t selectedSpot = 0;    // 1..20; 0 or above spotCount: none
+
+    // Save dialog settings of this window; fileName "*.zor" or empty means no name yet.
+    std::string fileTitle;
+    std::string fileName;
+    fw::FileDialogRequest fileDialog;
+
+private:
+    void bindHandlers();
+    void onActivate(fw::Message& m);
+    void onSize(fw::Message& m);
+    void onLeftButtonDown(fw::Message& m);
+    void onRightButtonUp(fw::Message& m);
+
+    bool hasSelection() const;
+    void addSpot();
+    void deleteSpot();
+    void nextSpot();
+    void previousSpot();
+    void editHeader();
+    void editYearbookValues();
+    void evaluate();
+    void newObservation();
+    void deleteObservation();
+    void previousObservation();
+    void nextObservation();
+    bool writeTo(const std::string& path);
+
+    const ObserverList& observers_;
+    std::unique_ptr<Series> series_;
+    bool counted_ = false;      // UM_DRAWINGCOUNT 1 went to the frame
+    bool tearingDown_ = false;  // the last observation was deleted: close without asking
+};
+
+}  // namespace mg

@@ -1,0 +1,64 @@
+#include "drawing/filecommands.h"
+
+#include <memory>
+
+#include "data/zorfile.h"
+#include "drawing/drawingwindow.h"
+#include "drawing/texts.h"
+
+namespace mg {
+
+fw::FileDialogRequest DataFileDialog(std::string_view title, std::string_view preset, bool mustExist) {
+    fw::FileDialogRequest request;
+    request.title = std::string(title);
+    request.filters = {{std::string(texts::DataFilterLabel), std::string(texts::DataFilterPattern)},
+                       {std::string(texts::AllFilterLabel), std::string(texts::AllFilterPattern)}};
+    request.filterIndex = 1;
+    request.fileName = std::string(preset);
+    request.mustExist = mustExist;
+    request.defaultExt = std::string(texts::DataExtension);
+    return request;
+}
+
+DrawingWindow* OpenDataFile(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state) {
+    state.openFileName = state.openFileTitle;
+    auto chosen = fw::ui().openFileName(&frame, DataFileDialog(texts::OpenTitle, state.openFileName, true));
+    if (!chosen) return nullptr;
+    state.openFileName = *chosen;
+    const std::string& path = state.openFileName;
+
+    auto series = std::make_unique<Series>();
+    SeriesRead read = readSeries(path, *series);
+    switch (read.status) {
+    case ReadStatus::CannotOpen:
+        fw::ui().messageBox(&frame, texts::OpenFailedText(path, read.error), texts::OpenErrorCaption,
+                            fw::MessageButtons::Ok);
+        return nullptr;
+    case ReadStatus::Empty:
+        fw::ui().messageBox(&frame, texts::EmptyFileText(path), texts::OpenErrorCaption,
+                            fw::MessageButtons::Ok);
+        return nullptr;
+    case ReadStatus::Damaged:
+        if (read.first == nullptr) {
+            fw::ui().messageBox(&frame, texts::DamagedFileText(path, 0), texts::OpenErrorCaption,
+                                fw::MessageButtons::Ok);
+            return nullptr;
+        }
+        break;
+    case ReadStatus::Whole:
+        break;
+    }
+
+    // What was read is this window's saved state, unless part of the file was lost:
+    // then saving is offered as for any change.
+    const bool damaged = read.status == ReadStatus::Damaged;
+    series->modified = damaged;
+    auto* window = new DrawingWindow(&frame, observers, std::move(series), read.first, read.current);
+    frame.createMdiChild(window);
+    if (damaged)
+        fw::ui().messageBox(window, texts::DamagedFileText(path, read.intact), texts::DamagedCaption,
+                            fw::MessageButtons::Ok);
+    return window;
+}
+
+}  // namespace mg

@@ -1,0 +1,28 @@
+#pragma once
+// Moving series between drawing windows and data files: open (a frame command), and the
+// file-dialog settings that open, save and save as share.
+#include <string>
+#include <string_view>
+
+#include "data/observers.h"
+#include "shell/framework/ui.h"
+#include "shell/framework/window.h"
+
+namespace mg {
+
+class DrawingWindow;
+
+// The frame's open-dialog settings: the chosen path and the preset of the file-name field.
+struct OpenDialogState {
+    std::string openFileName;
+    std::string openFileTitle = "*.zor";
+};
+
+// The data-file dialog: both filters, the first selected, extension "zor" added to a bare name.
+fw::FileDialogRequest DataFileDialog(std::string_view title, std::string_view preset, bool mustExist);
+
+// Command 116 of the frame: the open dialog, reading, messages, the new window (created on
+// screen through frame.createMdiChild). nullptr when nothing was opened.
+DrawingWindow* OpenDataFile(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state);
+
+}  // namespace mg

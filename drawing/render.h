@@ -1,0 +1,35 @@
+#pragma once
+// The protocol drawing of one observation: the disk with its spots, the spot table, the
+// legend, the limb scale, the celestial cross and the rotation axis, painted on any
+// paint device. Painting only reads the observation.
+#include <cstdint>
+#include <string>
+
+#include "data/observation.h"
+#include "shell/framework/paintdevice.h"
+
+namespace mg {
+
+// Disk centre and radius and the spot-table column width for one client size, in pixels.
+// The defaults are those of a new window before its first size change.
+struct DrawingLayout {
+    std::int16_t centreX = 220, centreY = 220, drawnRadius = 180;
+    std::uint8_t columnWidth = 22;
+    friend bool operator==(const DrawingLayout&, const DrawingLayout&) = default;
+};
+
+// cx = W div 2, cy = H div 2 - 25, R = Round(0.8 * min(cx, cy)), w = (W - 5) div 21 kept
+// in 8 bits. Defined for every size: a tiny window gives w = 0 and R <= 0.
+DrawingLayout ComputeLayout(std::uint16_t clientWidth, std::uint16_t clientHeight);
+
+// Window caption for the observation: "Maculograf  5.leden 1997  9: 5 UT" (UTF-8);
+// numbers right-aligned with spaces, never zeros.
+std::string DrawingCaption(const Observation& o);
+
+// Paints the whole drawing for a client area of clientWidth x clientHeight, all but the
+// caption, which the window sets from DrawingCaption. selectedSpot 0 or above spotCount
+// selects nothing.
+void PaintDrawing(fw::PaintDevice& dc, const Observation& o, const DrawingLayout& layout,
+                  std::uint8_t selectedSpot, int clientWidth, int clientHeight);
+
+}  // namespace mg

@@ -1,0 +1,38 @@
+#pragma once
+// Every text that the drawing window and its file commands show, in one place (UTF-8).
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace mg::texts {
+
+inline constexpr std::string_view AppTitle = "Maculograf";
+
+inline constexpr std::string_view CloseQuestion = "Data nejsou uložena. Chcete je uložit?";
+inline constexpr std::string_view CloseCaption = "Chcete ztratit data?";
+inline constexpr std::string_view EvaluationCaption = "Vyhodnocení kresby";
+
+inline constexpr std::string_view OpenTitle = "Otevření dat";
+inline constexpr std::string_view SaveTitle = "Uložení dat";
+inline constexpr std::string_view DataFilterLabel = "MACULOGRAF - data(*.zor)";
+inline constexpr std::string_view DataFilterPattern = "*.zor";
+inline constexpr std::string_view AllFilterLabel = "Všechny soubory(*.*)";
+inline constexpr std::string_view AllFilterPattern = "*.*";
+inline constexpr std::string_view DataExtension = "zor";
+
+inline constexpr std::string_view OverwriteQuestion = "Soubor již existuje! Chcete jej přepsat?";
+inline constexpr std::string_view OverwriteCaption = "Varování! Přepsat soubor?";
+
+inline constexpr std::string_view SaveErrorCaption = "Chyba! Data nejsou uložena.";
+inline constexpr std::string_view OpenErrorCaption = "Chyba! Data nelze otevřít.";
+inline constexpr std::string_view DamagedCaption = "Varování! Poškozený soubor.";
+
+// The reason of a failed file operation as one Czech sentence.
+std::string FileErrorReason(std::error_code error);
+std::string SaveFailedText(std::string_view path, std::error_code error);
+std::string OpenFailedText(std::string_view path, std::error_code error);
+std::string EmptyFileText(std::string_view path);
+std::string DamagedFileText(std::string_view path, std::size_t intactObservations);
+
+}  // namespace mg::texts

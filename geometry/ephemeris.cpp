@@ -1,0 +1,164 @@
+// Physical ephemeris of the solar disk and the Carrington rotation number.
+//
+// Low-precision solar coordinates (mean longitude, mean anomaly, a two-term equation of
+// the centre) with a fixed obliquity of 23.5 degrees, no nutation and no aberration; the
+// rotation elements of Carrington: inclination 7.25 degrees, node 73.667 degrees growing
+// 0.013958 degrees a year from JD 2396757.5, sidereal period 25.38 days from JD 2398220.
+#include "geometry/ephemeris.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mg {
+
+namespace {
+
+constexpr long double TwoPi = 2.0L * Pi;
+
+struct DiskLongitude {
+    long double lambda;  // ecliptic longitude of the star, degrees, not reduced
+    long double u;       // lambda - K, radians, not reduced
+    long double theta;   // rotation of the star since JD 2398220, radians, not reduced
+    long double l0;      // radians, 0 <= l0 < 2 pi
+};
+
+// Steps shared by SolarEphemeris and the rotation count: everything that L0 needs.
+DiskLongitude ComputeDiskLongitude(double jd) {
+    const long double t = jd;
+    const long double d = t - 2451545.0L;
+    const long double meanLongitude = 280.4664485L + 0.9856474L * d;
+    const long double g = (357.5277233L + 0.9856003L * d) * Pi / 180.0L;
+    const long double lambda = meanLongitude + 1.915L * std::sin(g) + 0.02L * std::sin(2.0L * g);
+    const long double node = 73.667L + 0.013958L * (t - 2396757.5L) / 365.25L;
+    const long double u = (lambda - node) * Pi / 180.0L;
+    const long double tau = std::sin(u) / std::cos(u);
+    long double eta = std::atan(0.9920049L * tau);
+
+    // Put eta into the same half of the circle as lambda - K + 180 degrees: the
+    // arctangent alone leaves it off by 180 degrees half of the year.
+    const long double shifted = lambda - node + 180.0L;
+    long double c = shifted - 360.0L * std::trunc(shifted / 360.0L);
+    if (c < 0) c += 360.0L;
+    long double e = eta * 180.0L / Pi;
+    if (eta < 0) e += 360.0L;
+    if (std::fabs(e - c) > 180.0L) eta += Pi;
+
+    const long double theta = (t - 2398220.0L) * 14.18439716L * Pi / 180.0L;
+    long double l0 = eta - theta;
+    const long double n = std::trunc(l0 / TwoPi);
+    l0 = l0 - (2.0L * n) * Pi;
+    if (l0 < 0) l0 += TwoPi;
+    return {lambda, u, theta, l0};
+}
+
+}  // namespace
+
+// Physical ephemeris of the solar disk after the classical method (Carrington's elements,
+// as in Meeus, Astronomical Algorithms, ch. 29, here with low-precision solar coordinates).
+SolarAngles SolarEphemeris(double jd) {
+    const DiskLongitude d = ComputeDiskLongitude(jd);
+    SolarAngles a;
+    a.b0 = ArcSineBisection(static_cast<double>(0.126199L * std::sin(d.u)));
+    const long double p = std::atan(-0.4348124L * std::cos(d.lambda * Pi / 180.0L)) +
+                          std::atan(-0.12721661L * std::cos(d.u));
+    a.p = static_cast<double>(p);
+    a.l0 = static_cast<double>(d.l0);
+    return a;
+}
+
+// Bisection to 1e-6 in the sine: this program's own arcsine, which every reduction uses.
+// The result lies within about 1e-6 / cos x radians of the true arcsine. Rounding can
+// carry an argument slightly beyond +-1; it is taken as +-1, and NaN (a 0/0 upstream) as 0.
+double ArcSineBisection(double s) {
+    long double v = s;
+    if (std::isnan(v)) v = 0.0L;
+    if (v > 1.0L) v = 1.0L;
+    if (v < -1.0L) v = -1.0L;
+    long double lo = v > 0 ? 0.0L : -Pi / 2.0L;
+    long double hi = v > 0 ? Pi / 2.0L : 0.0L;
+    // The tolerance is met after at most about 25 halvings for any argument in [-1, 1];
+    // the bound on the count only guards the loop and is never reached.
+    long double x = (lo + hi) / 2.0L;
+    for (int step = 0; step < 200; ++step) {
+        const long double sx = std::sin(x);
+        if (std::fabs(v - sx) <= 1e-6L) break;
+        if (sx > v) hi = x; else lo = x;
+        x = (lo + hi) / 2.0L;
+    }
+    return static_cast<double>(x);
+}
+
+namespace {
+
+constexpr std::int16_t AnchorRotation = 1932;
+
+// The rotation count of the day-by-day walk from the anchor (1 February 1998, 12 h UT,
+// plus the fraction of a day of jd): it examines l0 at every whole day between the anchor
+// and jd and counts a new rotation wherever l0 rises from one day to the next (going
+// back in time: wherever it falls from the earlier day to the later one).
+//
+// How fast l0 falls. l0 = phi reduced to [0, 2 pi), with phi = eta - theta: theta grows
+// by exactly 14.18439716 degrees a day, and eta = atan(c tan u), c = 0.9920049, moved
+// into the half circle of u + 180 degrees, is a continuous rising function of u:
+//   d(eta)/du = c / (cos^2 u + c^2 sin^2 u), between c and 1/c;
+//   du/dt = d(lambda)/dt - dK/dt, with
+//   d(lambda)/dt = 0.9856474 + (1.915 cos g + 0.04 cos 2g) * 0.9856003 * pi / 180
+//                in [0.9856474 - 0.0336299, 0.9856474 + 0.0336299] degrees a day
+//                (|1.915 cos g + 0.04 cos 2g| <= 1.955), and dK/dt = 0.013958 / 365.25.
+// So du/dt lies in [0.9519793, 1.0192391] and d(eta)/dt in [0.9443681, 1.0274537]
+// degrees a day, and phi falls by 13.1569435 to 13.2400290 degrees every day, for every
+// instant, whatever g and u are.
+//
+// Hence from one walked day to the next phi falls by more than 0 and less than 2 pi, and
+// l0 rises exactly when phi crosses a multiple of 2 pi. Writing l0 = phi - 2 pi m with the
+// whole number of turns m, a step counts one rotation exactly when m drops by one, and
+// the walk's count is m at the anchor minus m at jd: the days in between need not be
+// evaluated at all. The turn count of an evaluation is m = round((phi - l0) / 2 pi), with
+// phi taken as u + pi - theta, which is within 0.23 degrees of eta - theta.
+//
+// The equivalence rests on every computed l0 being phi reduced to [0, 2 pi) within its
+// rounding error (below 1e-12 radians). A day where phi lies within that error of a
+// multiple of 2 pi moves the rise by one day either way but leaves the sum unchanged.
+// The one place where it does not hold is the quadrant test of the ephemeris on a walked
+// day on which lambda - K lies within about 1e-12 degrees of a multiple of 360 degrees:
+// there eta can come out 180 degrees off, an event of about one chance in 1e11 per year
+// walked.
+long long TurnsOf(const DiskLongitude& d) {
+    const long double l0 = static_cast<double>(d.l0);  // as SolarEphemeris returns it
+    return static_cast<long long>(std::round((d.u + Pi - d.theta - l0) / TwoPi));
+}
+
+std::int16_t WalkRotations(double jd, long long& evaluations) {
+    const long double target = jd;
+    if (!std::isfinite(target)) return AnchorRotation;
+    const long double start = target - std::trunc(target) + 2450845.0L + 1.0L;
+    // A million days hold more than 36500 rotations at the slowest fall: beyond that the
+    // count has left the 16 bits of the rotation number whichever way it goes.
+    if (target - start > 1e6L) return std::numeric_limits<std::int16_t>::max();
+    if (start - target > 1e6L) return std::numeric_limits<std::int16_t>::min();
+    // The last instant either walk examines: jd itself, since start and jd differ by a
+    // whole number of days in extended precision (for every jd above 1024).
+    const long double last = start > target ? start - std::floor(start - target)
+                                            : start + std::floor(target - start);
+    if (last == start) return AnchorRotation;
+    evaluations += 2;
+    const long long count = TurnsOf(ComputeDiskLongitude(static_cast<double>(start))) -
+                            TurnsOf(ComputeDiskLongitude(static_cast<double>(last)));
+    const long long r = AnchorRotation + count;
+    if (r > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+    if (r < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+    return static_cast<std::int16_t>(r);
+}
+
+}  // namespace
+
+std::int16_t FindRotationNumber(double jd) {
+    long long evaluations = 0;
+    return WalkRotations(jd, evaluations);
+}
+
+std::int16_t FindRotationNumber(double jd, long long& evaluations) {
+    return WalkRotations(jd, evaluations);
+}
+
+}  // namespace mg

@@ -1,0 +1,136 @@
+#include "shell/dialogs/headerdialog.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "data/cp1250.h"
+#include "geometry/numtext.h"
+#include "geometry/zonetime.h"
+#include "shell/dialogs/fieldtext.h"
+
+namespace mg {
+
+namespace {
+enum : int {
+    MonthList = 200,
+    DayEdit = 201,
+    YearEdit = 202,
+    HourEdit = 203,
+    MinuteEdit = 204,
+    SeeingEdit = 205,
+    QualityEdit = 206,
+    ZoneList = 207,
+    RadiusEdit = 230,
+    ObserverBox = 231,
+};
+
+// Seeing and image quality: 1 to 5, or 255 (also typed as -1) for "not stated".
+std::optional<std::uint8_t> ReadCondition(const fw::Dialog& dialog, int id) {
+    const std::optional<std::int16_t> v = ReadSignedField(dialog, id);
+    if (!v) return std::nullopt;
+    if (*v >= 1 && *v <= 5) return static_cast<std::uint8_t>(*v);
+    if (*v == 255 || *v == -1) return std::uint8_t{255};
+    return std::nullopt;
+}
+}  // namespace
+
+HeaderDialog::HeaderDialog(fw::Window* parent, const CalendarDate& date, const ClockTime& time, Real48 diskRadius,
+                           std::array<char, MaxObserverLength + 1>& observer, std::uint8_t seeing,
+                           std::uint8_t imageQuality, const ObserverList& observers)
+    : fw::Dialog(parent, "DATUM"),
+      date(date),
+      time(time),
+      diskRadius(diskRadius),
+      seeing(seeing),
+      imageQuality(imageQuality),
+      observer_(observer),
+      observers_(observers) {
+    this->time.hour = static_cast<std::uint16_t>(
+        UtHourToZone(time.hour, ZoneOfTimeGroup(time.zoneOffset, time.summerTime), this->date));
+}
+
+void HeaderDialog::setupDialog() {
+    for (const char* zone : TimeZones) addString(ZoneList, zone);
+    for (const char* month : MonthNames) addString(MonthList, month);
+    for (const std::string& name : observers_.names) addString(ObserverBox, Cp1250ToUtf8(name));
+
+    // A month outside the list (only a damaged file brings one) selects nothing, and OK
+    // then waits for a month to be chosen.
+    setCurSel(MonthList, date.month < MonthNames.size() ? date.month : -1);
+
+    setItemText(DayEdit, FormatInt(date.day));
+    setItemText(YearEdit, FormatInt(date.year));
+    setItemText(HourEdit, FormatInt(time.hour));
+    setItemText(MinuteEdit, FormatInt(static_cast<std::uint16_t>(time.minute)));
+    setItemText(RadiusEdit, FormatFixed(diskRadius.value(), 1, 2));
+    setItemText(SeeingEdit, FormatInt(seeing));
+    setItemText(QualityEdit, FormatInt(imageQuality));
+
+    const std::size_t length = strnlen(observer_.data(), MaxObserverLength);
+    setItemText(ObserverBox, Cp1250ToUtf8(std::string_view(observer_.data(), length)));
+
+    setCurSel(ZoneList, ZoneOfTimeGroup(time.zoneOffset, time.summerTime));
+
+    for (int id : {DayEdit, YearEdit, HourEdit, MinuteEdit, RadiusEdit, SeeingEdit, QualityEdit})
+        LimitToFieldWidth(*this, id);
+    // A name is kept in code page 1250: what it cannot hold would be lost in the file.
+    setTextLimit(ObserverBox, MaxObserverLength);
+    setInputFilter(ObserverBox, [](std::string_view utf8) { return Cp1250CanHold(utf8); });
+}
+
+bool HeaderDialog::copyObserverName() {
+    const std::optional<std::string> name = Utf8ToCp1250(FirstCharacters(itemText(ObserverBox), MaxObserverLength));
+    // Typing cannot bring a character that code page 1250 lacks; a name that has one
+    // anyway is neither stored changed nor taken as stored.
+    if (!name) return false;
+    observer_.fill('\0');
+    std::copy_n(name->begin(), std::min<std::size_t>(name->size(), MaxObserverLength), observer_.begin());
+    return true;
+}
+
+void HeaderDialog::ok() {
+    const int zone = curSel(ZoneList);
+    const int month = curSel(MonthList);
+    if (month >= 0) date.month = static_cast<std::uint16_t>(month);
+
+    if (!copyObserverName()) return;
+    if (zone < 0 || zone > 2 || month < 0) return;
+
+    const std::optional<std::uint16_t> day = ReadUnsignedField(*this, DayEdit);
+    if (!day || !DayFitsMonth(*day, date.month)) return;
+    date.day = *day;
+
+    const std::optional<long double> radius = ReadRealField(*this, RadiusEdit);
+    if (!radius || !FitsReal48(*radius) || Real48(*radius).value() <= 0.0L) return;
+    diskRadius = Real48(*radius);
+
+    const std::optional<std::uint16_t> year = ReadUnsignedField(*this, YearEdit);
+    if (!year) return;
+    date.year = *year;
+    if (!DayFitsMonth(date.day, date.month, date.year)) return;
+
+    const std::optional<std::uint8_t> newSeeing = ReadCondition(*this, SeeingEdit);
+    if (!newSeeing) return;
+    seeing = *newSeeing;
+
+    const std::optional<std::uint8_t> newQuality = ReadCondition(*this, QualityEdit);
+    if (!newQuality) return;
+    imageQuality = *newQuality;
+
+    const std::optional<std::uint16_t> hour = ReadUnsignedField(*this, HourEdit);
+    if (!hour || *hour > 23) return;
+    time.hour = *hour;
+
+    const std::optional<std::int16_t> minute = ReadSignedField(*this, MinuteEdit);
+    if (!minute || *minute < 0 || *minute > 59) return;
+    time.minute = *minute;
+
+    time.hour = static_cast<std::uint16_t>(ZoneHourToUt(time.hour, zone, date));
+    time.zoneOffset = 0;
+    time.summerTime = 0;
+    endDialog(1);
+}
+
+}  // namespace mg

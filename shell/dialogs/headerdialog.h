@@ -1,0 +1,44 @@
+#pragma once
+// The observation header dialog DATUM: date, time and zone, protocol radius, observer,
+// seeing and image quality of one observation. The time is entered in a zone and handed
+// back in UT.
+#include <array>
+#include <cstdint>
+
+#include "data/observation.h"
+#include "data/observers.h"
+#include "geometry/calendar.h"
+#include "geometry/real48.h"
+#include "shell/framework/dialog.h"
+
+namespace mg {
+
+class HeaderDialog : public fw::Dialog {
+public:
+    // `observer` is the observation's name field: the dialog writes the name typed into it
+    // on every OK, before any field is checked, so it stays even when the dialog is then
+    // cancelled. `observers` must outlive the dialog.
+    HeaderDialog(fw::Window* parent, const CalendarDate& date, const ClockTime& time, Real48 diskRadius,
+                 std::array<char, MaxObserverLength + 1>& observer, std::uint8_t seeing, std::uint8_t imageQuality,
+                 const ObserverList& observers);
+
+    void setupDialog() override;
+    void ok() override;
+
+    // Read after OK: date, time (UT, zoneOffset = summerTime = 0), diskRadius, seeing, imageQuality.
+    // While the dialog is open, date and time.hour are the date and hour shown in the zone
+    // of the stored time group.
+    CalendarDate date;
+    ClockTime time;
+    Real48 diskRadius;
+    std::uint8_t seeing;
+    std::uint8_t imageQuality;
+
+private:
+    bool copyObserverName();
+
+    std::array<char, MaxObserverLength + 1>& observer_;
+    const ObserverList& observers_;
+};
+
+}  // namespace mg

@@ -1,0 +1,86 @@
+#include "shell/dialogs/spotdialog.h"
+
+#include <optional>
+
+#include "geometry/ephemeris.h"
+#include "geometry/numtext.h"
+#include "shell/dialogs/fieldtext.h"
+
+namespace mg {
+
+namespace {
+enum : int { AngleEdit = 103, DistanceEdit = 104, NumberEdit = 105, GroupEdit = 106, CentralEdit = 107 };
+constexpr long double FullCircle = 360.0L;  // degrees, either way round
+constexpr int LargestNumber = 255;          // the caller keeps the number in 8 bits
+
+// A real field within bounds, compared as the record stores it (a Real48), so that a
+// distance typed as the radius is never found beyond the stored radius.
+std::optional<Real48> ReadStoredWithin(const fw::Dialog& dialog, int id, long double low, long double high) {
+    const std::optional<long double> v = ReadRealField(dialog, id);
+    if (!v) return std::nullopt;
+    const Real48 stored(*v);
+    if (stored.value() < low || stored.value() > high) return std::nullopt;
+    return stored;
+}
+}  // namespace
+
+SpotDialog::SpotDialog(fw::Window* parent, Real48 positionAngle, Real48 distance, Real48 diskRadius,
+                       std::uint16_t number, std::int16_t groupSpots, std::int16_t centralSpots)
+    : fw::Dialog(parent, "SOURADNICE"),
+      positionAngle(positionAngle),
+      distance(distance),
+      diskRadius(diskRadius),
+      number(number),
+      groupSpots(groupSpots),
+      centralSpots(centralSpots) {}
+
+void SpotDialog::setupDialog() {
+    positionAngle = Real48(positionAngle.value() * 180.0L / Pi);
+    setItemText(AngleEdit, FormatFixed(positionAngle.value(), 1, 3));
+    setItemText(DistanceEdit, FormatFixed(distance.value(), 1, 2));
+    setItemText(NumberEdit, FormatInt(number));
+    setItemText(GroupEdit, FormatInt(groupSpots));
+    setItemText(CentralEdit, FormatInt(centralSpots));
+    for (int id : {AngleEdit, DistanceEdit, NumberEdit, GroupEdit, CentralEdit}) LimitToFieldWidth(*this, id);
+}
+
+void SpotDialog::ok() {
+    const std::optional<Real48> angle = ReadStoredWithin(*this, AngleEdit, -FullCircle, FullCircle);
+    if (!angle) {
+        setFocus(AngleEdit);
+        return;
+    }
+    positionAngle = *angle;
+
+    const std::optional<std::uint16_t> newNumber = ReadUnsignedField(*this, NumberEdit);
+    if (!newNumber || *newNumber > LargestNumber) {
+        setFocus(NumberEdit);
+        return;
+    }
+    number = *newNumber;
+
+    const std::optional<std::int16_t> group = ReadSignedField(*this, GroupEdit);
+    if (!group || *group < 1 || *group > MaxGroupSpots) {
+        setFocus(GroupEdit);
+        return;
+    }
+    groupSpots = *group;
+
+    const std::optional<std::int16_t> central = ReadSignedField(*this, CentralEdit);
+    if (!central || *central < 0 || *central > groupSpots) {
+        setFocus(CentralEdit);
+        return;
+    }
+    centralSpots = *central;
+
+    const std::optional<Real48> vz = ReadStoredWithin(*this, DistanceEdit, 0.0L, diskRadius.value());
+    if (!vz) {
+        setFocus(DistanceEdit);
+        return;
+    }
+    distance = *vz;
+
+    endDialog(1);
+}
+
+}  // namespace mg

@@ -1,0 +1,119 @@
+#include "shell/framewindow.h"
+
+#include <array>
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
+#include "drawing/drawingwindow.h"
+#include "shell/framework/dialog.h"
+#include "shell/framework/messages.h"
+#include "shell/framework/ui.h"
+#include "shell/statusbar.h"
+#include "shell/toolbar.h"
+
+namespace mg {
+namespace {
+
+constexpr int WindowMenuPosition = 3;  // "&Okno"
+
+// The items that need a drawing window: enabled while at least one exists.
+constexpr std::array<std::uint16_t, 11> DrawingItems = {170, 117, 115, 108, 105, 106, 102,
+                                                       24335, 24336, 24337, 24338};
+
+}  // namespace
+
+FrameWindow::FrameWindow(const ObserverList& observers) : fw::MdiFrame(ApplicationName), observers_(observers) {
+    setWindowMenuPosition(WindowMenuPosition);
+    toolbar = new Toolbar(this);
+    statusBar = new StatusBar(this);
+
+    bindMessage(UM_DRAWINGCOUNT, [this](fw::Message& m) { onDrawingCount(m); });
+    bindMessage(UM_STATUSTEXT, [this](fw::Message& m) { onStatusText(m); });
+    bindMessage(fw::WM_SIZE, [this](fw::Message& m) { onSize(m); });
+
+    bindCommand(CM_NEWDRAWING, [this] { newDrawing(); });
+    bindCommand(CM_OPEN, [this] { openData(); });
+    bindCommand(CM_ABOUT, [this] { about(); });
+    bindCommand(CM_HELPINDEX, [this] { fw::ui().help(this, HelpFile, fw::HELP_INDEX, 0); });
+    bindCommand(CM_HELPONHELP, [this] { fw::ui().help(this, HelpFile, fw::HELP_HELPONHELP, 0); });
+    bindCommand(CM_HELPTOPIC, [this] { fw::ui().help(this, HelpFile, fw::HELP_CONTEXT, HelpTopicContext); });
+    bindCommand(CM_CLOSEWINDOW, [this] { closeActiveDrawing(); });
+    bindCommand(CM_EXIT, [this] { closeWindow(); });
+}
+
+FrameWindow::~FrameWindow() {
+    // The toolbar goes first; the framework destroys the status bar, the MDI client and
+    // every drawing window after it.
+    delete toolbar;
+    toolbar = nullptr;
+    // The drawing windows still report their going; this object can no longer take it.
+    statusBar = nullptr;
+    bindMessage(UM_DRAWINGCOUNT, [](fw::Message&) {});
+    bindMessage(UM_STATUSTEXT, [](fw::Message&) {});
+}
+
+fw::WindowClass FrameWindow::classDescription() const {
+    fw::WindowClass c = fw::MdiFrame::classDescription();
+    c.icon = "TRIVONEL";
+    return c;
+}
+
+void FrameWindow::setupWindow() {
+    drawingWindowCount = 0;
+    fw::MdiFrame::setupWindow();
+    openDialog = OpenDialogState{};
+    // The place a window gets when it does not ask for one: three quarters of the screen,
+    // a little in from its top-left corner.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        moveWindow(avail.x() + avail.width() / 16, avail.y() + avail.height() / 16, avail.width() * 3 / 4,
+                   avail.height() * 3 / 4);
+    }
+}
+
+void FrameWindow::onDrawingCount(fw::Message& m) {
+    // The count never wraps: a stray message cannot make the menu disagree with the windows.
+    if (m.wParam == 1 && drawingWindowCount < 255) ++drawingWindowCount;
+    if (m.wParam == 2 && drawingWindowCount > 0) --drawingWindowCount;
+    if (drawingWindowCount == 0 || drawingWindowCount == 1)
+        for (std::uint16_t item : DrawingItems) enableMenuItem(item, drawingWindowCount == 1);
+}
+
+void FrameWindow::onSize(fw::Message& m) {
+    if (m.wParam == fw::SIZE_RESTORED) {
+        const fw::Rect outer = windowRect();
+        windowWidth = outer.width();
+        windowHeight = outer.height();
+    }
+    fw::Rect free = clientRect();
+    // MDI client, toolbar, status bar: the MDI client takes no band of its own.
+    for (fw::Window* band : {static_cast<fw::Window*>(toolbar), static_cast<fw::Window*>(statusBar)})
+        if (band != nullptr) band->sendMessage(UM_LAYOUT, 1, reinterpret_cast<std::intptr_t>(&free));
+    moveMdiClient(free.left, free.top, free.width(), free.height());
+}
+
+void FrameWindow::onStatusText(fw::Message& m) {
+    if (statusBar != nullptr) statusBar->setText(reinterpret_cast<const char*>(m.lParam));
+}
+
+void FrameWindow::newDrawing() { createMdiChild(new DrawingWindow(this, observers_)); }
+
+void FrameWindow::openData() {
+    OpenDataFile(*this, observers_, openDialog);
+    statusBar->invalidate(false);
+}
+
+void FrameWindow::about() {
+    fw::Dialog dialog(this, "ABOUT");
+    dialog.execute();
+    invalidate(false);
+}
+
+void FrameWindow::closeActiveDrawing() {
+    // As the window's own close button: its close question first.
+    if (fw::MdiChild* child = activeChild()) child->closeWindow();
+}
+
+}  // namespace mg

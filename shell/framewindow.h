@@ -1,0 +1,58 @@
+#pragma once
+// The multiple-document frame "Maculograf": menu MACULOGRAF, toolbar, status bar and the
+// MDI client with the drawing windows; counts the drawing windows to enable its menu.
+#include <cstdint>
+
+#include "data/observers.h"
+#include "drawing/filecommands.h"
+#include "shell/framework/window.h"
+
+namespace mg {
+
+class StatusBar;
+class Toolbar;
+
+// Frame command numbers.
+enum : std::uint16_t {
+    CM_ABOUT = 101,
+    CM_CLOSEWINDOW = 102,
+    CM_HELPINDEX = 107,
+    CM_NEWDRAWING = 113,
+    CM_OPEN = 116,
+    CM_HELPONHELP = 150,
+    CM_HELPTOPIC = 151,
+    CM_EXIT = 24340,
+};
+
+inline constexpr const char* ApplicationName = "Maculograf";
+inline constexpr const char* HelpFile = "ZOR.HLP";
+inline constexpr unsigned long HelpTopicContext = 101;
+
+class FrameWindow : public fw::MdiFrame {
+public:
+    explicit FrameWindow(const ObserverList& observers);
+    ~FrameWindow() override;
+
+    fw::WindowClass classDescription() const override;
+    void setupWindow() override;
+
+    Toolbar* toolbar = nullptr;
+    StatusBar* statusBar = nullptr;
+    std::uint8_t drawingWindowCount = 0;
+    OpenDialogState openDialog;
+    int windowWidth = 0, windowHeight = 0;  // outer size when last restored
+
+private:
+    void onDrawingCount(fw::Message& m);
+    void onSize(fw::Message& m);
+    void onStatusText(fw::Message& m);
+
+    void newDrawing();
+    void openData();
+    void about();
+    void closeActiveDrawing();
+
+    const ObserverList& observers_;
+};
+
+}  // namespace mg

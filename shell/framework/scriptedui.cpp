@@ -1,0 +1,119 @@
+#include "shell/framework/scriptedui.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "shell/framework/dialog.h"
+
+namespace mg::fw {
+
+namespace detail {
+Ui* InstalledUi();  // ui.cpp
+}
+
+namespace {
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::toupper(x) == std::toupper(y);
+           });
+}
+}  // namespace
+
+ScriptedUi::ScriptedUi() : previous_(detail::InstalledUi()) { setUi(this); }
+
+ScriptedUi::~ScriptedUi() { setUi(previous_); }
+
+void ScriptedUi::onDialog(std::string resourceName, std::function<void(Dialog&)> script) {
+    dialogs_.push_back({std::move(resourceName), std::move(script)});
+}
+void ScriptedUi::onMessageBox(int answer) { messageBoxes_.push_back(answer); }
+void ScriptedUi::onOpenFile(std::optional<std::string> path) { openFiles_.push_back(std::move(path)); }
+void ScriptedUi::onSaveFile(std::optional<std::string> path) { saveFiles_.push_back(std::move(path)); }
+
+const std::vector<ScriptedUi::Call>& ScriptedUi::calls() const { return calls_; }
+const std::vector<std::string>& ScriptedUi::unexpected() const { return unexpected_; }
+
+bool ScriptedUi::allConsumed() const {
+    return dialogs_.empty() && messageBoxes_.empty() && openFiles_.empty() && saveFiles_.empty();
+}
+
+int ScriptedUi::runModal(Dialog& dialog) {
+    Call call{};
+    call.kind = Call::DialogRun;
+    call.name = dialog.resourceName();
+    call.owner = dialog.parent();
+    calls_.push_back(call);
+    if (dialogs_.empty()) {
+        unexpected_.push_back("dialog " + dialog.resourceName());
+        return IDCANCEL;
+    }
+    if (!SameName(dialogs_.front().name, dialog.resourceName())) {
+        // The expectation stays for the dialog it was meant for.
+        unexpected_.push_back("dialog " + dialog.resourceName() + " (expected " + dialogs_.front().name + ")");
+        return IDCANCEL;
+    }
+    const std::function<void(Dialog&)> script = std::move(dialogs_.front().script);
+    dialogs_.pop_front();
+    if (!dialog.isCreated()) dialog.create();
+    if (!dialog.ended() && script) script(dialog);
+    return dialog.ended() ? dialog.result() : IDCANCEL;
+}
+
+int ScriptedUi::messageBox(Window* owner, std::string_view text, std::string_view caption, MessageButtons buttons) {
+    Call call{};
+    call.kind = Call::MessageBox;
+    call.text = std::string(text);
+    call.caption = std::string(caption);
+    call.buttons = buttons;
+    call.owner = owner;
+    calls_.push_back(call);
+    if (messageBoxes_.empty()) {
+        unexpected_.push_back("message box \"" + call.text + "\"");
+        return IDCANCEL;
+    }
+    const int answer = messageBoxes_.front();
+    messageBoxes_.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedUi::openFileName(Window* owner, const FileDialogRequest& request) {
+    Call call{};
+    call.kind = Call::OpenFile;
+    call.request = request;
+    call.owner = owner;
+    calls_.push_back(call);
+    if (openFiles_.empty()) {
+        unexpected_.push_back("open file \"" + request.title + "\"");
+        return std::nullopt;
+    }
+    std::optional<std::string> path = std::move(openFiles_.front());
+    openFiles_.pop_front();
+    return path;
+}
+
+std::optional<std::string> ScriptedUi::saveFileName(Window* owner, const FileDialogRequest& request) {
+    Call call{};
+    call.kind = Call::SaveFile;
+    call.request = request;
+    call.owner = owner;
+    calls_.push_back(call);
+    if (saveFiles_.empty()) {
+        unexpected_.push_back("save file \"" + request.title + "\"");
+        return std::nullopt;
+    }
+    std::optional<std::string> path = std::move(saveFiles_.front());
+    saveFiles_.pop_front();
+    return path;
+}
+
+void ScriptedUi::help(Window* owner, std::string_view file, unsigned command, unsigned long data) {
+    Call call{};
+    call.kind = Call::Help;
+    call.name = std::string(file);
+    call.helpCommand = command;
+    call.helpData = data;
+    call.owner = owner;
+    calls_.push_back(call);
+}
+
+}  // namespace mg::fw

@@ -1,0 +1,107 @@
+#include "shell/toolbar.h"
+
+#include <QImage>
+
+#include "shell/framework/bitmaps.h"
+#include "shell/framework/messages.h"
+
+namespace mg {
+namespace {
+
+constexpr fw::Rgb Black{0, 0, 0};
+constexpr fw::Rgb White{255, 255, 255};
+
+constexpr int ButtonPitch = 27;  // left = (index - 1) * 27 + 1
+// A press selects button x div 30 + 1 when x mod 30 lies in 3..27.
+constexpr int HitPitch = 30, HitFirst = 3, HitLast = 27;
+
+}  // namespace
+
+ToolbarButton::ToolbarButton(std::uint16_t command, const char* bitmapName, const char* hint, int left, int top)
+    : command(command), bitmap(bitmapName), hint(hint), left(static_cast<std::int16_t>(left)),
+      top(static_cast<std::int16_t>(top)) {
+    const QImage picture = fw::LoadBitmap(bitmap);
+    right = static_cast<std::int16_t>(left + picture.width() + 2);
+    bottom = static_cast<std::int16_t>(top + picture.height() + 2);
+}
+
+bool ToolbarButton::contains(std::uint16_t x, std::uint16_t y) const {
+    return !(x < left || x > right || y < top || y > bottom);
+}
+
+void ToolbarButton::paint(fw::PaintDevice& dc) const {
+    const bool down = state == Down;
+    dc.setPen(down ? Black : White);
+    dc.moveTo(right, top);
+    dc.lineTo(left, top);
+    dc.lineTo(left, bottom);
+    dc.setPen(down ? White : Black);
+    dc.moveTo(right, top);
+    dc.lineTo(right, bottom);
+    dc.lineTo(left, bottom);
+    const int shift = down ? 2 : 1;
+    dc.drawBitmap(left + shift, top + shift, bitmap);
+}
+
+Toolbar::Toolbar(fw::MdiFrame* frame) : BorderedWindow(frame, ""), frame_(frame) {
+    buttons_[0] = std::make_unique<ToolbarButton>(116, "FILEOPEN", "Otevření souboru", 0 * ButtonPitch + 1, 1);
+    buttons_[1] = std::make_unique<ToolbarButton>(115, "FILESAVE", "Uložení souboru", 1 * ButtonPitch + 1, 1);
+    bindMessage(UM_LAYOUT, [this](fw::Message& m) { onLayout(m); });
+    bindMouse(fw::WM_LBUTTONDOWN, [this](std::uint16_t x, std::uint16_t y) { onButtonDown(x, y); });
+    bindMouse(fw::WM_MOUSEMOVE, [this](std::uint16_t x, std::uint16_t y) { onMouseMove(x, y); });
+    bindMouse(fw::WM_LBUTTONUP, [this](std::uint16_t, std::uint16_t) { onButtonUp(); });
+}
+
+void Toolbar::setupWindow() {
+    BorderedWindow::setupWindow();
+    moveWindow(-1, -1, 200, Height);
+}
+
+void Toolbar::paintClient(fw::PaintDevice& dc) {
+    dc.setBrush(Black);
+    for (const auto& b : buttons_) b->paint(dc);
+    dc.setBrush(White);
+}
+
+void Toolbar::onLayout(fw::Message& m) {
+    auto* free = reinterpret_cast<fw::Rect*>(m.lParam);
+    const int width = free->width();
+    invalidate(true);
+    // The border lies outside the frame's client area on the left, top and right.
+    moveWindow(-1, -1, width + 2, Height);
+    free->top += Height - (-1) - 2;
+}
+
+void Toolbar::onButtonDown(std::uint16_t x, std::uint16_t y) {
+    (void)y;  // a press anywhere in the button's column counts
+    const int q = x / HitPitch, r = x % HitPitch;
+    if (q <= 1 && r >= HitFirst && r <= HitLast) {
+        pressedButton = static_cast<std::uint8_t>(q + 1);
+        buttons_[q]->state = ToolbarButton::Down;
+        frame_->sendMessage(UM_STATUSTEXT, 1, reinterpret_cast<std::intptr_t>(buttons_[q]->hint));
+    }
+    invalidate(false);
+}
+
+void Toolbar::onMouseMove(std::uint16_t x, std::uint16_t y) {
+    if (pressedButton == 0 || button(pressedButton).contains(x, y)) return;
+    buttons_[pressedButton - 1]->state = ToolbarButton::Up;
+    release();
+}
+
+void Toolbar::onButtonUp() {
+    if (pressedButton == 0) return;
+    ToolbarButton& b = *buttons_[pressedButton - 1];
+    b.state = ToolbarButton::Up;
+    // As from the menu: the active drawing window first, then the frame.
+    frame_->command(b.command);
+    release();
+}
+
+void Toolbar::release() {
+    frame_->sendMessage(UM_STATUSTEXT, 1, 0);
+    pressedButton = 0;
+    invalidate(false);
+}
+
+}  // namespace mg

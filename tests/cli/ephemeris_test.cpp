@@ -1,0 +1,106 @@
+// maculograf-cli ephemeris and spot, run as a program.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::string out;  // stdout, with stderr after it
+};
+
+CliRun RunCli(const std::string& args) {
+    const std::string command = std::string("'") + MACULOGRAF_CLI + "' " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, ""};
+    std::string out;
+    std::array<char, 256> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// The number on the line that starts with `label`, NaN when there is none.
+double Labelled(const std::string& out, const std::string& label) {
+    const std::string key = "\n" + label + " ";
+    const std::size_t at = ("\n" + out).find(key);
+    if (at == std::string::npos) return std::nan("");
+    return std::strtod(out.c_str() + at + key.size() - 1, nullptr);
+}
+
+// Expected values: the worked example of the method for 1 January 2000, 0:00 UT.
+TEST(CliEphemeris, FirstOfJanuary2000InEveryZone) {
+    for (const char* args : {"ephemeris 2000-01-01 00:00", "ephemeris 2000-01-01 01:00 --zone SEČ",
+                             "ephemeris 2000-01-01 02:00 --zone SELČ", "ephemeris --jd 2451544.5"}) {
+        SCOPED_TRACE(args);
+        const CliRun r = RunCli(args);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_NE(r.out.find("JD       2451544.500000\n"), std::string::npos) << r.out;
+        EXPECT_NEAR(Labelled(r.out, "B0"), -2.955, 0.0006) << r.out;
+        EXPECT_NEAR(Labelled(r.out, "P"), 2.360, 0.0006) << r.out;
+        EXPECT_NEAR(Labelled(r.out, "L0"), 8.054, 0.0006) << r.out;
+        EXPECT_NE(r.out.find("rotation 1957\n"), std::string::npos) << r.out;
+    }
+}
+
+TEST(CliEphemeris, ZoneTimeBeforeMidnightUtMovesTheDateBack) {
+    // 0:30 SEČ on 1 January 2000 is 23:30 UT on 31 December 1999.
+    const CliRun r = RunCli("ephemeris 2000-01-01 00:30 --zone SEČ --json");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_DOUBLE_EQ(nlohmann::json::parse(r.out)["jd"].get<double>(), 2451544.5 - 0.5 / 24);
+}
+
+TEST(CliEphemeris, JsonCarriesFullPrecision) {
+    const CliRun r = RunCli("ephemeris --jd 2451545.0 --json");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["jd"].get<double>(), 2451545.0);
+    EXPECT_NEAR(j["l0"].get<double>(), 1.469, 0.0006);
+    EXPECT_EQ(j["rotation"].get<int>(), 1957);
+}
+
+TEST(CliSpot, ReducesAsTheProgramDoes) {
+    // Q 45 degrees at 0.6 of the radius, 1 January 2000, 0:00 UT: b 23.550, l 341.736.
+    const CliRun r = RunCli("spot 2000-01-01 00:00 --q 45 --vz 6 --radius 10 --json");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_NEAR(j["b"].get<double>(), 23.550, 0.0006);
+    EXPECT_NEAR(j["l"].get<double>(), 341.736, 0.0006);
+    EXPECT_NEAR(j["sigma"].get<double>(), 36.870, 0.001);  // asin 0.6
+    const CliRun text = RunCli("spot 2000-01-01 00:00 --q 200 --vz 3.75");
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_NEAR(Labelled(text.out, "b"), -19.554, 0.0006) << text.out;
+    EXPECT_NEAR(Labelled(text.out, "l"), 13.591, 0.0006) << text.out;
+}
+
+TEST(CliArguments, BadArgumentsNameTheArgumentAndExitWithTwo) {
+    struct Case { const char* args; const char* named; };
+    const Case cases[] = {
+        {"ephemeris 2000-02-30 00:00", "DATE"},
+        {"ephemeris 2000-01-01 24:00", "TIME"},
+        {"ephemeris 2000-01-01 12:00 --zone CET", "--zone"},
+        {"ephemeris --jd nonsense", "--jd"},
+        {"ephemeris", "DATE"},
+        {"spot 2000-01-01 00:00 --q 45 --vz 13", "--vz"},
+        {"spot 2000-01-01 00:00 --q 400 --vz 1", "--q"},
+        {"spot 2000-01-01 00:00 --q 4 --vz 1 --radius 0", "--radius"},
+        {"spot 2000-01-01 00:00 --vz 1", "--q"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = RunCli(c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line: " << r.out;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include "data/observation.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace mg {
+namespace {
+
+class FixedClock : public Clock {
+public:
+    LocalDateTime local;
+    LocalDateTime now() const override { return local; }
+};
+
+struct SeriesFixture : ::testing::Test {
+    FixedClock clock;
+    Series series{clock};
+    std::vector<Observation*> heads;
+    Observation* make(Observation* prev = nullptr) {
+        Observation* o = Observation::create(series, prev);
+        if (prev == nullptr) heads.push_back(o);
+        return o;
+    }
+    void TearDown() override {
+        for (Observation* h : heads) Observation::destroySeries(h);
+    }
+    Observation* withSpots(int n) {
+        Observation* o = make();
+        for (int i = 1; i <= n; ++i)
+            o->addSpot(Real48(10.0L * i), Real48(0.1L * i), static_cast<std::uint8_t>(i), 2, 1);
+        series.modified = false;
+        return o;
+    }
+    std::vector<int> numbers(const Observation* o) {
+        std::vector<int> v;
+        for (int i = 1; i <= o->spotCount; ++i) v.push_back(o->spot(i).number);
+        return v;
+    }
+};
+
+using ObservationCreate = SeriesFixture;
+
+TEST_F(ObservationCreate, DefaultsAndTheClockOneHourBack) {
+    clock.local = {2003, 7, 14, 9, 41};
+    const Observation* o = make();
+    EXPECT_EQ(o->spotCount, 0);
+    EXPECT_EQ(o->diskRadius.bytes(), (std::array<std::uint8_t, 6>{132, 0, 0, 0, 0, 72}));
+    EXPECT_EQ(o->seeing, 1);
+    EXPECT_EQ(o->imageQuality, 1);
+    EXPECT_EQ(o->observerName(), "unknow");
+    EXPECT_EQ(o->angles, SolarAngles{});
+    EXPECT_EQ(o->anglesDayStart, SolarAngles{});
+    EXPECT_EQ(o->anglesNextDayStart, SolarAngles{});
+    EXPECT_EQ(o->date, (CalendarDate{14, 2003, 6}));  // zero-based July
+    EXPECT_EQ(o->time, (ClockTime{8, 41, 0, 0}));
+    EXPECT_FALSE(series.modified);  // creation does not raise the flag
+}
+
+TEST_F(ObservationCreate, MidnightGoesBackToTheDayBefore) {
+    struct Case { const char* name; LocalDateTime local; CalendarDate date; };
+    const Case cases[] = {
+        {"0:30 on 1 January", {2001, 1, 1, 0, 30}, {31, 2000, 11}},
+        {"0:05 on 1 March of a leap year", {2000, 3, 1, 0, 5}, {29, 2000, 1}},
+        {"0:59 on 1 March 1900", {1900, 3, 1, 0, 59}, {28, 1900, 1}},
+        {"0:00 on 1 May", {2001, 5, 1, 0, 0}, {30, 2001, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.local = c.local;
+        const Observation* o = make();
+        EXPECT_EQ(o->date, c.date);
+        EXPECT_EQ(o->time.hour, 23);
+        EXPECT_EQ(o->time.minute, c.local.minute);
+    }
+}
+
+TEST_F(ObservationCreate, LinksAfterThePreviousObservation) {
+    Observation* a = make();
+    Observation* c = make(a);  // appended
+    EXPECT_EQ(a->next, c);
+    EXPECT_EQ(c->prev, a);
+    EXPECT_EQ(c->next, nullptr);
+    Observation* b = make(a);  // inserted between a and c
+    EXPECT_EQ(a->next, b);
+    EXPECT_EQ(b->prev, a);
+    EXPECT_EQ(b->next, c);
+    EXPECT_EQ(c->prev, b);
+    EXPECT_EQ(a->prev, nullptr);
+}
+
+using ObservationDestroy = SeriesFixture;
+
+TEST_F(ObservationDestroy, UnlinksAndJoinsTheNeighbours) {
+    Observation* a = make();
+    Observation* b = make(a);
+    Observation* c = make(b);
+    Observation::destroy(b);
+    EXPECT_EQ(a->next, c);
+    EXPECT_EQ(c->prev, a);
+    Observation::destroy(c);
+    EXPECT_EQ(a->next, nullptr);
+    Observation::destroy(a);  // the only one: nothing left linked
+    heads.clear();
+    EXPECT_FALSE(series.modified);  // no spots, no flag
+}
+
+TEST_F(ObservationDestroy, SpotsRaiseTheFlag) {
+    Observation* o = withSpots(2);
+    Observation::destroy(o);
+    heads.clear();
+    EXPECT_TRUE(series.modified);
+}
+
+TEST_F(ObservationDestroy, DestroySeriesFreesFromAnyMember) {
+    Observation* a = make();
+    Observation* b = make(a);
+    make(b);
+    heads.clear();
+    Observation::destroySeries(b);  // leak or double free would show under the sanitizers
+    Observation::destroySeries(nullptr);
+}
+
+using ObservationSpots = SeriesFixture;
+
+TEST_F(ObservationSpots, DeleteMovesTheLaterSpotsDown) {
+    Observation* o = withSpots(4);
+    o->deleteSpot(2);
+    EXPECT_EQ(numbers(o), (std::vector<int>{1, 3, 4}));
+    EXPECT_TRUE(series.modified);
+    o->deleteSpot(3);  // the last one
+    EXPECT_EQ(numbers(o), (std::vector<int>{1, 3}));
+    EXPECT_EQ(o->spots[3], nullptr);
+}
+
+TEST_F(ObservationSpots, IndicesOutsideTheSpotsChangeNothingButTheFlag) {
+    Observation* o = withSpots(2);
+    const Spot before = o->spot(1);
+    for (std::uint8_t index : {std::uint8_t{0}, std::uint8_t{3}, std::uint8_t{255}}) {
+        SCOPED_TRACE(index);
+        series.modified = false;
+        o->setSpot(index, Real48(5.0L), Real48(0.5L), 99, 9, 9);
+        EXPECT_TRUE(series.modified);
+        series.modified = false;
+        o->deleteSpot(index);
+        EXPECT_TRUE(series.modified);
+        EXPECT_EQ(numbers(o), (std::vector<int>{1, 2}));
+        EXPECT_EQ(o->spot(1).positionAngle, before.positionAngle);
+    }
+}
+
+TEST_F(ObservationSpots, SetSpotStoresRadiansAndReducesAtOnce) {
+    Observation* o = withSpots(1);
+    o->setSpot(1, Real48(90.0L), Real48(0.5L), 7, 3, 2);
+    const Spot& s = o->spot(1);
+    EXPECT_EQ(s.positionAngle, Real48(Pi / 2));
+    EXPECT_EQ(s.distance, Real48(0.5L));
+    EXPECT_EQ(s.number, 7);
+    EXPECT_EQ(s.groupSpots, 3);
+    EXPECT_EQ(s.centralSpots, 2);
+    // All angles still zero: a spot east of the centre, half way out (30 degrees).
+    EXPECT_NEAR(static_cast<double>(s.longitude.value()), 330.0, 0.0006);
+    EXPECT_TRUE(series.modified);
+}
+
+TEST_F(ObservationSpots, AFullObservationTakesNoMoreSpots) {
+    Observation* o = withSpots(MaxSpots);
+    o->addSpot(Real48(1.0L), Real48(0.1L), 21, 1, 0);
+    EXPECT_EQ(o->spotCount, MaxSpots);
+    EXPECT_EQ(o->spot(MaxSpots).number, MaxSpots);
+}
+
+TEST_F(SeriesFixture, HeaderCopiesAndRaisesTheFlag) {
+    Observation* o = make();
+    o->setObserverName("Jan Novák z Dlouhého Města");  // cut to 19 bytes, no flag
+    EXPECT_EQ(o->observerName().size(), 19u);
+    EXPECT_FALSE(series.modified);
+    const CalendarDate d{7, 1998, 8};
+    const ClockTime t{10, 75, 1, 1};
+    o->setHeader(d, t, Real48(10.0L), 255, 3);
+    EXPECT_EQ(o->date, d);
+    EXPECT_EQ(o->time, t);
+    EXPECT_EQ(o->diskRadius, Real48(10.0L));
+    EXPECT_EQ(o->seeing, 255);
+    EXPECT_EQ(o->imageQuality, 3);
+    EXPECT_TRUE(series.modified);
+}
+
+TEST(SeriesFlag, EachSeriesKeepsItsOwnFlag) {
+    FixedClock clock;
+    Series first(clock), second(clock);
+    Observation* a = Observation::create(first, nullptr);
+    Observation* b = Observation::create(second, nullptr);
+    a->addSpot(Real48(1.0L), Real48(0.2L), 1, 1, 0);
+    EXPECT_TRUE(first.modified);
+    EXPECT_FALSE(second.modified);
+    Observation::destroySeries(a);
+    Observation::destroySeries(b);
+}
+
+TEST(SystemClock, GivesAPlausibleLocalTime) {
+    const LocalDateTime now = SystemClock().now();
+    EXPECT_GE(now.year, 2020);
+    EXPECT_GE(now.month, 1);
+    EXPECT_LE(now.month, 12);
+    EXPECT_GE(now.hour, 0);
+    EXPECT_LE(now.hour, 23);
+}
+
+}  // namespace
+}  // namespace mg

@@ -1,0 +1,401 @@
+// The commands of a drawing window: spots, header, yearbook values, evaluation,
+// observations and the close question.
+#include "data/observation_geometry.h"
+#include "geometry/ephemeris.h"
+#include "geometry/evaluation.h"
+#include "shell/dialogs/almanacdialog.h"
+#include "tests/drawing/drawing_fixture.h"
+
+namespace mg::testing {
+namespace {
+
+constexpr std::uint16_t SpotCommands[] = {103, 109, 110, 111};
+
+class CommandsTest : public DrawingTest {
+protected:
+    bool spotCommandsEnabled() const {
+        bool all = true, none = true;
+        for (std::uint16_t c : SpotCommands) {
+            all = all && frame->isMenuItemEnabled(c);
+            none = none && !frame->isMenuItemEnabled(c);
+        }
+        EXPECT_TRUE(all || none) << "the four spot commands go together";
+        return all;
+    }
+};
+
+// ---- add spot ----
+
+TEST_F(CommandsTest, InsertWithTwentySpotsDoesNothing) {
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 20);
+    w->selectedSpot = 4;
+    w->series().modified = false;
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(108); }), Repaint::None);
+    EXPECT_TRUE(ui.calls().empty());
+    EXPECT_EQ(w->selectedSpot, 4);
+    EXPECT_FALSE(w->modified());
+}
+
+TEST_F(CommandsTest, InsertOffersTheNextNumberAndCancelSelectsTheLastSpot) {
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 3);
+    w->selectedSpot = 1;
+    w->series().modified = false;
+    std::vector<std::string> offered;
+    ui.onDialog("SOURADNICE", [&](fw::Dialog& d) {
+        for (int id = 103; id <= 107; ++id) offered.push_back(d.itemText(id));
+        d.pressButton(2);
+    });
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(108); }), Repaint::Erased);
+    EXPECT_EQ(offered, (std::vector<std::string>{"0.0", "0.0", "4", "0", "0"}));
+    EXPECT_EQ(w->currentObservation->spotCount, 3);
+    EXPECT_EQ(w->selectedSpot, 3);
+    EXPECT_FALSE(w->modified());
+}
+
+TEST_F(CommandsTest, InsertOnAnEmptyObservationAddsSelectsAndEnables) {
+    ProbeWindow* w = newWindow();
+    frame->enableMenuItem(103, false);
+    ASSERT_FALSE(spotCommandsEnabled());
+    w->series().modified = false;
+    answerSpot("120", "6.25", "7", "3", "1");
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(108); }), Repaint::Erased);
+    ASSERT_EQ(w->currentObservation->spotCount, 1);
+    const Spot& s = w->currentObservation->spot(1);
+    EXPECT_NEAR(static_cast<double>(s.positionAngle.value()), 120.0 * Pi / 180.0, 1e-11);
+    EXPECT_NEAR(static_cast<double>(s.distance.value()), 0.5, 1e-11);
+    EXPECT_EQ(s.number, 7);
+    EXPECT_EQ(w->selectedSpot, 1);
+    EXPECT_TRUE(spotCommandsEnabled());
+    EXPECT_TRUE(w->modified());
+}
+
+// ---- delete spot ----
+
+struct DeleteCase {
+    const char* name;
+    int spots, selected;
+    bool yes;
+    int spotsAfter, selectedAfter, numberAtSelection;  // numberAtSelection 0: none
+    bool enabledAfter;
+};
+
+class DeleteSpot : public CommandsTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteSpot, KeepsTheSelectionInRangeAndRepaintsWithErasing) {
+    const DeleteCase c = GetParam();
+    ProbeWindow* w = newWindow();
+    addSpots(*w, c.spots);
+    w->sendMessage(fw::WM_MDIACTIVATE, 1, 0);
+    w->selectedSpot = static_cast<std::uint8_t>(c.selected);
+    w->series().modified = false;
+    ui.onDialog("DELETE", [&](fw::Dialog& d) { d.pressButton(c.yes ? 1 : 2); });
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(109); }), Repaint::Erased);
+    EXPECT_EQ(w->currentObservation->spotCount, c.spotsAfter);
+    EXPECT_EQ(w->selectedSpot, c.selectedAfter);
+    if (c.numberAtSelection != 0) {
+        EXPECT_EQ(w->currentObservation->spot(c.selectedAfter).number, c.numberAtSelection);
+    }
+    EXPECT_EQ(spotCommandsEnabled(), c.enabledAfter);
+    EXPECT_EQ(w->modified(), c.yes);
+    EXPECT_TRUE(ui.unexpected().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteSpot,
+                         ::testing::Values(DeleteCase{"SecondOfThree", 3, 2, true, 2, 2, 3, true},
+                                           DeleteCase{"ThirdOfThree", 3, 3, true, 2, 2, 2, true},
+                                           DeleteCase{"TheOnlyOne", 1, 1, true, 0, 0, 0, false},
+                                           DeleteCase{"AnsweredNe", 3, 2, false, 3, 2, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, SpotCommandsWithoutASelectionDoNothing) {
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 3);
+    w->series().modified = false;
+    for (std::uint8_t selected : {0, 4}) {
+        w->selectedSpot = selected;
+        for (std::uint16_t command : {103, 112, 109})
+            EXPECT_EQ(repaintOf(*w, [&] { frame->command(command); }), Repaint::None) << command;
+    }
+    EXPECT_TRUE(ui.calls().empty());
+    EXPECT_FALSE(w->modified());
+}
+
+TEST_F(CommandsTest, EnterAndEditValuesRepaintDifferently) {
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 2);
+    w->selectedSpot = 2;
+    cancelDialog("SOURADNICE");
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(112); }), Repaint::Drawn);
+    answerSpot("200", "3", "9", "2", "0");
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(103); }), Repaint::Erased);
+    EXPECT_EQ(w->currentObservation->spot(2).number, 9);
+    EXPECT_EQ(w->currentObservation->spot(1).number, 1);
+}
+
+// ---- next and previous spot ----
+
+struct StepCase {
+    const char* name;
+    int spots, selected;
+    std::uint16_t command;
+    int selectedAfter;
+};
+
+class StepSpot : public CommandsTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StepSpot, WrapsAroundAndStartsFromAnEnd) {
+    const StepCase c = GetParam();
+    ProbeWindow* w = newWindow();
+    addSpots(*w, c.spots);
+    w->selectedSpot = static_cast<std::uint8_t>(c.selected);
+    const Repaint r = repaintOf(*w, [&] { frame->command(c.command); });
+    EXPECT_EQ(w->selectedSpot, c.selectedAfter);
+    EXPECT_EQ(r, c.spots == 0 ? Repaint::None : Repaint::Drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StepSpot,
+                         ::testing::Values(StepCase{"TabOnLast", 3, 3, 110, 1}, StepCase{"TabInside", 3, 1, 110, 2},
+                                           StepCase{"TabWithoutSelection", 3, 0, 110, 1},
+                                           StepCase{"TabAboveSpotCount", 3, 7, 110, 1},
+                                           StepCase{"ShiftTabOnFirst", 3, 1, 111, 3},
+                                           StepCase{"ShiftTabInside", 3, 3, 111, 2},
+                                           StepCase{"ShiftTabWithoutSelection", 3, 0, 111, 3},
+                                           StepCase{"ShiftTabAboveSpotCount", 3, 9, 111, 3},
+                                           StepCase{"TabWithoutSpots", 0, 0, 110, 0},
+                                           StepCase{"ShiftTabWithoutSpots", 0, 0, 111, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- header, yearbook values, evaluation ----
+
+TEST_F(CommandsTest, HeaderDialogSetsTheDateAndComputesTheGeometry) {
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 2);
+    w->series().modified = false;
+    ui.onDialog("DATUM", [](fw::Dialog& d) {
+        d.setItemText(201, "15");
+        d.setCurSel(200, 5);  // June
+        d.setItemText(202, "2024");
+        d.setItemText(203, "10");
+        d.setItemText(204, "30");
+        d.setCurSel(207, 0);  // UT
+        d.setItemText(231, "Novák/Jan");
+        d.pressButton(1);
+    });
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(105); }), Repaint::Erased);
+    Observation& o = *w->currentObservation;
+    EXPECT_EQ(o.date, (CalendarDate{15, 2024, 5}));
+    EXPECT_EQ(o.time.hour, 10);
+    EXPECT_EQ(o.time.minute, 30);
+    EXPECT_EQ(o.observerName(), "Nov\xE1k/Jan") << "kept in code page 1250";
+    EXPECT_TRUE(w->modified());
+
+    // The geometry is that of the new date, spots included (independent computation).
+    Observation& copy = *Observation::create(w->series(), nullptr);
+    copy.setHeader(o.date, o.time, o.diskRadius, o.seeing, o.imageQuality);
+    copy.addSpot(Real48(10), Real48(0.04L), 1, 1, 0);
+    ComputeObservationGeometry(copy);
+    EXPECT_EQ(o.julianDate, copy.julianDate);
+    EXPECT_NE(o.julianDate, 0.0);
+    EXPECT_EQ(o.rotationNumber, copy.rotationNumber);
+    EXPECT_EQ(o.spot(1).latitude, copy.spot(1).latitude);
+    Observation::destroy(&copy);
+
+    cancelDialog("DATUM");
+    w->series().modified = false;
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(105); }), Repaint::Erased);
+    EXPECT_FALSE(w->modified());
+}
+
+TEST_F(CommandsTest, ObserverNameKeptByARefusedOkCountsAsAChange) {
+    ProbeWindow* w = newWindow();
+    w->series().modified = false;
+    ui.onDialog("DATUM", [](fw::Dialog& d) {
+        d.setItemText(231, "Novák/Jan");
+        d.setItemText(201, "x");  // the day is refused, the name is already written
+        d.pressButton(1);
+        ASSERT_FALSE(d.ended());
+        d.pressButton(2);
+    });
+    frame->command(105);
+    EXPECT_EQ(w->currentObservation->observerName(), "Nov\xE1k/Jan");
+    EXPECT_TRUE(w->modified()) << "the changed name must not be lost without a question";
+}
+
+TEST_F(CommandsTest, YearbookValuesAreAppliedAndCountAsAChange) {
+    ProbeWindow* w = newWindow();
+    w->series().modified = false;
+    const SolarAngles day{0.02, -0.3, 1.5}, next{0.021, -0.29, 1.27};
+    ui.onDialog("ITER", [&](fw::Dialog& d) {
+        auto& dialog = dynamic_cast<AlmanacValuesDialog&>(d);
+        dialog.dayStart = day;
+        dialog.nextDayStart = next;
+        d.endDialog(1);
+    });
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(106); }), Repaint::Erased);
+    EXPECT_EQ(w->currentObservation->anglesDayStart, day);
+    EXPECT_EQ(w->currentObservation->anglesNextDayStart, next);
+    EXPECT_TRUE(w->modified()) << "the yearbook values are saved with the observation";
+
+    w->series().modified = false;
+    cancelDialog("ITER");
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(106); }), Repaint::Erased);
+    EXPECT_FALSE(w->modified());
+}
+
+TEST_F(CommandsTest, EvaluationShowsTheReportAndChangesNothing) {
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 3);
+    w->series().modified = false;
+    ui.onMessageBox(fw::IDOK);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(170); }), Repaint::None);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    const auto& box = ui.calls()[0];
+    EXPECT_EQ(box.kind, fw::ScriptedUi::Call::MessageBox);
+    EXPECT_EQ(box.caption, "Vyhodnocení kresby");
+    EXPECT_EQ(box.buttons, fw::MessageButtons::Ok);
+    EXPECT_EQ(box.owner, w);
+    std::string expected = FormatEvaluationReport(EvaluateDrawing(*w->currentObservation));
+    for (char& ch : expected)
+        if (ch == '\r') ch = '\n';
+    EXPECT_EQ(box.text, expected);
+    EXPECT_EQ(std::count(box.text.begin(), box.text.end(), '\n'), 4);
+    EXPECT_FALSE(w->modified());
+}
+
+// ---- observations ----
+
+// The series as the numbers of the first spot of each observation, from the head.
+std::vector<int> SeriesLabels(const DrawingWindow& w) {
+    std::vector<int> labels;
+    for (const Observation* o = w.firstObservation; o != nullptr; o = o->next)
+        labels.push_back(o->spotCount > 0 ? o->spot(1).number : 0);
+    return labels;
+}
+int Label(const Observation* o) { return o->spotCount > 0 ? o->spot(1).number : 0; }
+
+// A series of observations labelled 1..n by the number of their only spot, the last current.
+void MakeSeries(DrawingWindow& w, int n) {
+    w.currentObservation->addSpot(Real48(5), Real48(0.1L), 1, 1, 0);
+    Observation* last = w.currentObservation;
+    for (int i = 2; i <= n; ++i) {
+        last = Observation::create(w.series(), last);
+        last->addSpot(Real48(5), Real48(0.1L), static_cast<std::uint8_t>(i), 1, 0);
+    }
+    w.currentObservation = last;
+}
+
+TEST_F(CommandsTest, NewObservationIsLinkedSecondWhateverIsCurrent) {
+    ProbeWindow* w = newWindow();
+    MakeSeries(*w, 5);
+    w->series().modified = false;
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(118); }), Repaint::Erased);
+    EXPECT_EQ(SeriesLabels(*w), (std::vector<int>{1, 0, 2, 3, 4, 5}));
+    EXPECT_EQ(w->currentObservation, w->firstObservation->next);
+    EXPECT_TRUE(w->modified()) << "the new observation is written with the series";
+}
+
+TEST_F(CommandsTest, PreviousAndNextObservationStopAtTheEnds) {
+    ProbeWindow* w = newWindow();
+    MakeSeries(*w, 3);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(121); }), Repaint::None);
+    EXPECT_EQ(Label(w->currentObservation), 3);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(120); }), Repaint::Erased);
+    frame->command(120);
+    EXPECT_EQ(Label(w->currentObservation), 1);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(120); }), Repaint::None);
+    frame->command(121);
+    EXPECT_EQ(Label(w->currentObservation), 2);
+}
+
+struct DeleteObservationCase {
+    const char* name;
+    int current;  // label of the observation deleted
+    std::vector<int> seriesAfter;
+    int currentAfter;
+};
+
+class DeleteObservation : public CommandsTest, public ::testing::WithParamInterface<DeleteObservationCase> {};
+
+TEST_P(DeleteObservation, TheFollowingOneOrElseThePreviousOneBecomesCurrent) {
+    const DeleteObservationCase c = GetParam();
+    ProbeWindow* w = newWindow();
+    MakeSeries(*w, 3);
+    while (Label(w->currentObservation) != c.current) w->currentObservation = w->currentObservation->prev;
+    w->series().modified = false;
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(119); }), Repaint::Erased);
+    EXPECT_EQ(SeriesLabels(*w), c.seriesAfter);
+    EXPECT_EQ(Label(w->currentObservation), c.currentAfter);
+    EXPECT_TRUE(w->modified());
+    EXPECT_TRUE(ui.calls().empty()) << "no confirmation";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteObservation,
+                         ::testing::Values(DeleteObservationCase{"First", 1, {2, 3}, 2},
+                                           DeleteObservationCase{"Middle", 2, {1, 3}, 3},
+                                           DeleteObservationCase{"Last", 3, {1, 2}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, DeletingTheOnlyObservationClosesWithoutAsking) {
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 2);
+    ASSERT_TRUE(w->modified());
+    frame->command(119);
+    EXPECT_TRUE(frame->mdiChildren().empty());
+    EXPECT_TRUE(ui.calls().empty()) << "no close question";
+    EXPECT_EQ(frame->counts, (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_FALSE(frame->isMenuItemEnabled(109));
+}
+
+// ---- the close question ----
+
+struct CloseCase {
+    const char* name;
+    int answer;
+    bool saveDialogAnswers;  // for Yes: a path is chosen, or the dialog is cancelled
+    bool closes;
+    bool fileWritten;
+};
+
+class CloseQuestion : public CommandsTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseQuestion, AsksAboutThisWindowsChanges) {
+    const CloseCase c = GetParam();
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 1);
+    const std::filesystem::path file = dir / "kresba.zor";
+    ui.onMessageBox(c.answer);
+    if (c.answer == fw::IDYES) ui.onSaveFile(c.saveDialogAnswers ? std::optional<std::string>(file.string()) : std::nullopt);
+
+    ASSERT_EQ(w->closeWindow(), c.closes);
+    ASSERT_GE(ui.calls().size(), 1u);
+    const auto& question = ui.calls()[0];
+    EXPECT_EQ(question.text, "Data nejsou uložena. Chcete je uložit?");
+    EXPECT_EQ(question.caption, "Chcete ztratit data?");
+    EXPECT_EQ(question.buttons, fw::MessageButtons::YesNoCancel);
+    EXPECT_EQ(question.owner, w);
+    EXPECT_EQ(frame->mdiChildren().size(), c.closes ? 0u : 1u);
+    if (!c.closes) {
+        EXPECT_TRUE(w->modified());
+    }
+    EXPECT_EQ(std::filesystem::exists(file), c.fileWritten);
+    EXPECT_TRUE(ui.allConsumed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CloseQuestion,
+                         ::testing::Values(CloseCase{"YesAndSaved", fw::IDYES, true, true, true},
+                                           CloseCase{"YesAndSaveCancelled", fw::IDYES, false, false, false},
+                                           CloseCase{"No", fw::IDNO, false, true, false},
+                                           CloseCase{"Cancel", fw::IDCANCEL, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, UnchangedWindowClosesWithoutAsking) {
+    ProbeWindow* w = newWindow();
+    w->series().modified = false;
+    EXPECT_TRUE(w->closeWindow());
+    EXPECT_TRUE(ui.calls().empty());
+}
+
+}  // namespace
+}  // namespace mg::testing

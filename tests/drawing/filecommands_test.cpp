@@ -1,0 +1,338 @@
+// Open, save and save as: file dialogs, the overwrite question, the file-name rules and
+// the failures that are told to the user.
+#include <cerrno>
+
+#include "data/observation_geometry.h"
+#include "data/zorfile.h"
+#include "drawing/filecommands.h"
+#include "drawing/texts.h"
+#include "tests/drawing/drawing_fixture.h"
+
+namespace mg::testing {
+namespace {
+
+class FileCommandsTest : public DrawingTest {
+protected:
+    DrawingWindow* open(const std::filesystem::path& file) {
+        ui.onOpenFile(file.string());
+        DrawingWindow* w = OpenDataFile(*frame, observers, openState);
+        QApplication::processEvents();
+        return w;
+    }
+    // A file of n observations labelled 1..n by their first spot's number, each with k spots.
+    std::filesystem::path makeFile(const std::string& name, int n, int spots = 2) {
+        Series series;
+        Observation* first = nullptr;
+        Observation* last = nullptr;
+        for (int i = 1; i <= n; ++i) {
+            last = Observation::create(series, last);
+            if (first == nullptr) first = last;
+            for (int k = 1; k <= spots; ++k)
+                last->addSpot(Real48(20.0L * k), Real48(0.1L * k), static_cast<std::uint8_t>(k == 1 ? i : 50 + k), 2, 1);
+        }
+        const std::filesystem::path file = dir / name;
+        EXPECT_TRUE(writeSeries(file, *first).ok);
+        Observation::destroySeries(first);
+        return file;
+    }
+    static std::vector<int> Labels(const DrawingWindow& w) {
+        std::vector<int> labels;
+        for (const Observation* o = w.firstObservation; o != nullptr; o = o->next) labels.push_back(o->spot(1).number);
+        return labels;
+    }
+    const fw::ScriptedUi::Call& lastCall() { return ui.calls().back(); }
+
+    OpenDialogState openState;
+};
+
+TEST_F(FileCommandsTest, SavedDrawingOpensAgainWithTheSameSpots) {
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 3);
+    ComputeObservationGeometry(*w->currentObservation);  // as the date command leaves it
+    const std::filesystem::path file = dir / "den.zor";
+    ui.onSaveFile(file.string());
+    frame->command(115);  // no name yet: save as
+    const auto& request = lastCall().request;
+    EXPECT_EQ(request.title, "Uložení dat");
+    EXPECT_EQ(request.fileName, "*.zor");
+    EXPECT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_EQ(request.defaultExt, "zor");
+    EXPECT_FALSE(request.mustExist);
+    EXPECT_EQ(w->fileName, file.string());
+    EXPECT_FALSE(w->modified());
+
+    DrawingWindow* again = open(file);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(lastCall().kind, fw::ScriptedUi::Call::OpenFile);
+    const auto openRequest = lastCall().request;
+    EXPECT_EQ(openRequest.title, "Otevření dat");
+    EXPECT_EQ(openRequest.fileName, "*.zor");
+    EXPECT_TRUE(openRequest.mustExist);
+    EXPECT_EQ(openRequest.defaultExt, "zor");
+    EXPECT_EQ(openRequest.filters, w->fileDialog.filters);
+    EXPECT_EQ(openState.openFileName, file.string());
+
+    ASSERT_EQ(again->currentObservation->spotCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+        const Spot& a = w->currentObservation->spot(i);
+        const Spot& b = again->currentObservation->spot(i);
+        EXPECT_EQ(a.positionAngle, b.positionAngle) << i;
+        EXPECT_EQ(a.distance, b.distance) << i;
+        EXPECT_EQ(a.latitude, b.latitude) << i;
+        EXPECT_EQ(a.longitude, b.longitude) << i;
+    }
+    EXPECT_EQ(again->selectedSpot, 0);
+    EXPECT_FALSE(again->modified());
+    EXPECT_EQ(again->fileName, "") << "its first save asks for a name";
+    EXPECT_EQ(frame->activeChild(), again);
+    EXPECT_TRUE(ui.unexpected().empty());
+}
+
+TEST_F(FileCommandsTest, OpenedSeriesKeepsFileOrderAndShowsTheLastBlock) {
+    DrawingWindow* w = open(makeFile("abcd.zor", 4));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Labels(*w), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(w->currentObservation->spot(1).number, 4);
+    EXPECT_EQ(w->firstObservation->prev, nullptr);
+}
+
+TEST_F(FileCommandsTest, ShiftTabRightAfterOpeningSelectsTheLastSpot) {
+    DrawingWindow* w = open(makeFile("three.zor", 1, 3));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(frame->isMenuItemEnabled(110)) << "the opened window is active and has spots";
+    frame->command(111);
+    EXPECT_EQ(w->selectedSpot, 3);
+}
+
+TEST_F(FileCommandsTest, SaveOnAnOpenedWindowAsksForANameAndThenUsesIt) {
+    const std::filesystem::path source = makeFile("a.zor", 2);
+    DrawingWindow* w = open(source);
+    ASSERT_NE(w, nullptr);
+    w->currentObservation->deleteSpot(2);
+    const std::filesystem::path target = dir / "b.zor";
+    ui.onSaveFile(target.string());
+    frame->command(115);
+    EXPECT_EQ(lastCall().kind, fw::ScriptedUi::Call::SaveFile);
+    EXPECT_EQ(lastCall().request.fileName, "*.zor");
+    EXPECT_TRUE(std::filesystem::exists(target));
+    EXPECT_FALSE(w->modified());
+
+    // With a name, save writes there without a dialog.
+    w->currentObservation->deleteSpot(1);
+    const std::size_t callsBefore = ui.calls().size();
+    frame->command(115);
+    EXPECT_EQ(ui.calls().size(), callsBefore);
+    EXPECT_FALSE(w->modified());
+    Series check;
+    SeriesRead read = readSeries(target, check);
+    ASSERT_EQ(read.status, ReadStatus::Whole);
+    EXPECT_EQ(read.current->spotCount, 0);
+    Observation::destroySeries(read.first);
+}
+
+class OverwriteAnswer : public FileCommandsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OverwriteAnswer, OnlyYesOverwritesAnExistingFile) {
+    const int answer = GetParam();
+    const std::filesystem::path existing = dir / "old.zor";
+    writeBytes(existing, "precious");
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 1);
+    w->fileName = (dir / "named.zor").string();  // save as does not offer a former name
+
+    ui.onSaveFile(existing.string());
+    ui.onMessageBox(answer);
+    frame->command(117);
+    EXPECT_EQ(lastCall().caption, "Varování! Přepsat soubor?");
+    EXPECT_EQ(lastCall().text, "Soubor již existuje! Chcete jej přepsat?");
+    EXPECT_EQ(lastCall().buttons, fw::MessageButtons::YesNoCancel);
+    EXPECT_EQ(lastCall().owner, w);
+    if (answer == fw::IDYES) {
+        EXPECT_NE(readBytes(existing), "precious");
+        EXPECT_FALSE(w->modified());
+        EXPECT_EQ(w->fileName, existing.string());
+    } else {
+        EXPECT_EQ(readBytes(existing), "precious");
+        EXPECT_TRUE(w->modified());
+        EXPECT_EQ(w->fileName, "*.zor");
+        ui.onSaveFile(std::nullopt);
+        frame->command(115);
+        EXPECT_EQ(lastCall().kind, fw::ScriptedUi::Call::SaveFile) << "the next save asks for a name again";
+    }
+    EXPECT_TRUE(ui.allConsumed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OverwriteAnswer, ::testing::Values(fw::IDYES, fw::IDNO, fw::IDCANCEL),
+                         [](const auto& info) {
+                             return std::string(info.param == fw::IDYES ? "Yes" : info.param == fw::IDNO ? "No" : "Cancel");
+                         });
+
+TEST_F(FileCommandsTest, CancelledOpenMakesNoWindow) {
+    ui.onOpenFile(std::nullopt);
+    EXPECT_EQ(OpenDataFile(*frame, observers, openState), nullptr);
+    EXPECT_TRUE(frame->mdiChildren().empty());
+    EXPECT_EQ(ui.calls().size(), 1u);
+}
+
+// ---- each window its own modified flag ----
+
+TEST_F(FileCommandsTest, SavingOneWindowLeavesTheOthersChangesToBeAskedAbout) {
+    ProbeWindow* saved = newWindow();
+    ProbeWindow* other = newWindow();
+    addSpots(*saved, 1);
+    addSpots(*other, 2);
+    ui.onSaveFile((dir / "saved.zor").string());
+    saved->runCommand(115);
+    EXPECT_FALSE(saved->modified());
+    EXPECT_TRUE(other->modified());
+
+    // Opening a file clears only the new window's flag.
+    DrawingWindow* opened = open(dir / "saved.zor");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(other->modified());
+
+    ui.onMessageBox(fw::IDCANCEL);
+    ASSERT_FALSE(other->closeWindow());
+    EXPECT_EQ(lastCall().owner, other);
+    EXPECT_EQ(lastCall().caption, "Chcete ztratit data?");
+
+    // No in one window clears that window's flag alone.
+    ProbeWindow* third = newWindow();
+    ui.onMessageBox(fw::IDNO);
+    EXPECT_TRUE(third->closeWindow());
+    EXPECT_TRUE(other->modified());
+}
+
+TEST_F(FileCommandsTest, ClosingAllAsksEachWindowWithChanges) {
+    ProbeWindow* a = newWindow();
+    ProbeWindow* b = newWindow();
+    ProbeWindow* clean = newWindow();
+    clean->series().modified = false;
+    (void)a;
+    (void)b;
+    ui.onMessageBox(fw::IDNO);
+    ui.onMessageBox(fw::IDCANCEL);
+    frame->command(24338);
+    int questions = 0;
+    for (const auto& call : ui.calls()) questions += call.caption == "Chcete ztratit data?";
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(frame->mdiChildren().size(), 1u) << "the window answered Cancel stays";
+    EXPECT_TRUE(ui.allConsumed());
+}
+
+// ---- a file that cannot be written ----
+
+TEST_F(FileCommandsTest, UnwritableFolderIsToldAndNothingIsLost) {
+    ProbeWindow* w = newWindow();
+    addSpots(*w, 2);
+    const std::string path = (dir / "no-such-folder" / "den.zor").string();
+    ui.onSaveFile(path);
+    ui.onMessageBox(fw::IDOK);
+    frame->command(117);
+    const auto& box = lastCall();
+    EXPECT_EQ(box.kind, fw::ScriptedUi::Call::MessageBox);
+    EXPECT_EQ(box.owner, w);
+    EXPECT_EQ(box.caption, std::string(texts::SaveErrorCaption));
+    EXPECT_NE(box.text.find(path), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("neexistuje"), std::string::npos) << box.text;
+    EXPECT_TRUE(w->modified());
+    EXPECT_EQ(w->fileName, "*.zor");
+
+    // The close question's Yes tries again, fails again, and the window stays.
+    ui.onMessageBox(fw::IDYES);
+    ui.onSaveFile(path);
+    ui.onMessageBox(fw::IDOK);
+    ASSERT_FALSE(w->closeWindow());
+    EXPECT_EQ(frame->mdiChildren().size(), 1u);
+    EXPECT_EQ(w->currentObservation->spotCount, 2);
+    EXPECT_TRUE(ui.allConsumed());
+}
+
+TEST_F(FileCommandsTest, FailedSaveUnderAKnownNameKeepsTheName) {
+    ProbeWindow* w = newWindow();
+    const std::filesystem::path folder = dir / "gone";
+    std::filesystem::create_directories(folder);
+    ui.onSaveFile((folder / "den.zor").string());
+    frame->command(115);
+    ASSERT_FALSE(w->modified());
+    std::filesystem::remove_all(folder);
+
+    addSpots(*w, 1);
+    ui.onMessageBox(fw::IDOK);
+    frame->command(115);
+    EXPECT_EQ(lastCall().caption, std::string(texts::SaveErrorCaption));
+    EXPECT_TRUE(w->modified());
+    EXPECT_EQ(w->fileName, (folder / "den.zor").string());
+}
+
+struct ReasonCase {
+    const char* name;
+    int error;
+    const char* text;
+};
+
+class ErrorReason : public ::testing::TestWithParam<ReasonCase> {};
+
+TEST_P(ErrorReason, CommonCausesAreSaidInCzech) {
+    const ReasonCase c = GetParam();
+    EXPECT_EQ(texts::FileErrorReason(std::error_code(c.error, std::generic_category())), c.text);
+    EXPECT_EQ(texts::FileErrorReason(std::error_code(c.error, std::system_category())), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ErrorReason,
+    ::testing::Values(ReasonCase{"Missing", ENOENT, "Soubor nebo složka neexistuje."},
+                      ReasonCase{"Denied", EACCES, "Přístup byl odepřen."},
+                      ReasonCase{"NotPermitted", EPERM, "Přístup byl odepřen."},
+                      ReasonCase{"DiskFull", ENOSPC, "Na disku není dost místa."},
+                      ReasonCase{"ReadOnly", EROFS, "Disk je určen jen pro čtení."},
+                      ReasonCase{"Directory", EISDIR, "Zadaný název patří složce."},
+                      ReasonCase{"Other", EIO, "Operace se nezdařila (chyba č. 5)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a file that cannot be read whole ----
+
+TEST_F(FileCommandsTest, MissingOrEmptyFileIsToldAndMakesNoWindow) {
+    const std::filesystem::path empty = dir / "empty.zor";
+    writeBytes(empty, "");
+    for (const std::filesystem::path& file : {dir / "missing.zor", empty}) {
+        ui.onMessageBox(fw::IDOK);
+        EXPECT_EQ(open(file), nullptr) << file;
+        EXPECT_EQ(lastCall().kind, fw::ScriptedUi::Call::MessageBox);
+        EXPECT_EQ(lastCall().owner, frame.get());
+        EXPECT_NE(lastCall().text.find(file.string()), std::string::npos) << lastCall().text;
+    }
+    EXPECT_NE(lastCall().text.find("prázdný"), std::string::npos);
+    EXPECT_TRUE(frame->mdiChildren().empty());
+    EXPECT_EQ(frame->counts, std::vector<std::uint32_t>{});
+}
+
+TEST_F(FileCommandsTest, DamagedFileOpensTheIntactObservationsMarkedChanged) {
+    const std::filesystem::path file = makeFile("cut.zor", 3);
+    std::string bytes = readBytes(file);
+    bytes.resize(bytes.size() - 10);  // the third block loses its end
+    writeBytes(file, bytes);
+
+    ui.onMessageBox(fw::IDOK);
+    DrawingWindow* w = open(file);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Labels(*w), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(w->modified()) << "saving is offered";
+    const auto& box = lastCall();
+    EXPECT_EQ(box.kind, fw::ScriptedUi::Call::MessageBox);
+    EXPECT_EQ(box.owner, w);
+    EXPECT_EQ(box.caption, std::string(texts::DamagedCaption));
+    EXPECT_NE(box.text.find(" 2 "), std::string::npos) << box.text;
+
+    // A file damaged in its first block has nothing to show.
+    bytes.resize(20);
+    writeBytes(file, bytes);
+    ui.onMessageBox(fw::IDOK);
+    EXPECT_EQ(open(file), nullptr);
+    EXPECT_EQ(frame->mdiChildren().size(), 1u);
+    EXPECT_TRUE(ui.allConsumed());
+}
+
+}  // namespace
+}  // namespace mg::testing

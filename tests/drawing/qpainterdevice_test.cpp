@@ -1,0 +1,164 @@
+// The paint device over QPainter on an image: the platform's pixel rules, checked pixel
+// by pixel.
+#include "shell/framework/qpainterdevice.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "data/observation.h"
+#include "drawing/render.h"
+#include "shell/framework/font.h"
+
+namespace mg::fw {
+namespace {
+
+constexpr QRgb WhitePx = 0xFFFFFFFF;
+constexpr QRgb BlackPx = 0xFF000000;
+
+QImage Blank(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+TEST(QPainterDevice, RectangleExcludesRightAndBottomEdges) {
+    QImage image = Blank(12, 10);
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        dc.setBrush({128, 128, 128});
+        dc.rectangle(2, 3, 8, 7);
+    }
+    const QRgb grey = qRgb(128, 128, 128);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool inside = x >= 2 && x <= 7 && y >= 3 && y <= 6;
+            const bool edge = inside && (x == 2 || x == 7 || y == 3 || y == 6);
+            const QRgb expected = !inside ? WhitePx : edge ? BlackPx : grey;
+            EXPECT_EQ(image.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST(QPainterDevice, EllipseFitsTheBoxWithoutItsLastColumnAndRow) {
+    QImage image = Blank(14, 14);
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        dc.setBrush({0, 255, 0});
+        dc.ellipse(1, 1, 11, 11);  // a circle of radius 5 around (6, 6)
+    }
+    EXPECT_EQ(image.pixel(1, 6), BlackPx);
+    EXPECT_EQ(image.pixel(10, 6), BlackPx);
+    EXPECT_EQ(image.pixel(6, 1), BlackPx);
+    EXPECT_EQ(image.pixel(6, 10), BlackPx);
+    EXPECT_EQ(image.pixel(6, 6), qRgb(0, 255, 0));
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(image.pixel(11, i), WhitePx) << i;
+        EXPECT_EQ(image.pixel(i, 11), WhitePx) << i;
+        EXPECT_EQ(image.pixel(0, i), WhitePx) << i;
+    }
+}
+
+TEST(QPainterDevice, LinesLeaveOutTheirEndPixel) {
+    struct Row {
+        const char* name;
+        int x0, y0, x1, y1;
+        int lastX, lastY;  // last pixel drawn
+    };
+    const Row rows[] = {
+        {"to the right", 1, 1, 7, 1, 6, 1},
+        {"to the left", 7, 3, 1, 3, 2, 3},
+        {"down", 9, 1, 9, 7, 9, 6},
+        {"up", 11, 7, 11, 1, 11, 2},
+        {"diagonal down-left", 7, 5, 2, 10, 3, 9},
+    };
+    for (const Row& r : rows) {
+        QImage image = Blank(14, 12);
+        {
+            QPainter painter(&image);
+            QPainterDevice dc(painter);
+            dc.moveTo(r.x0, r.y0);
+            dc.lineTo(r.x1, r.y1);
+        }
+        EXPECT_EQ(image.pixel(r.x0, r.y0), BlackPx) << r.name << ": start";
+        EXPECT_EQ(image.pixel(r.lastX, r.lastY), BlackPx) << r.name << ": last";
+        EXPECT_EQ(image.pixel(r.x1, r.y1), WhitePx) << r.name << ": end";
+    }
+    // A second lineTo goes on from the first one's end point, which it draws.
+    QImage image = Blank(10, 10);
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        dc.setPen({255, 0, 0});
+        dc.moveTo(1, 1);
+        dc.lineTo(5, 1);
+        dc.lineTo(5, 5);
+    }
+    EXPECT_EQ(image.pixel(5, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(5, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(5, 5), WhitePx);
+}
+
+TEST(QPainterDevice, TextIsOpaqueFromTheTopLeftOfItsCell) {
+    const QFontMetrics metrics(WindowFont());
+    EXPECT_EQ(metrics.height(), 16);  // the height the drawing's text offsets were made for
+    const int width = metrics.horizontalAdvance(QStringLiteral("W:"));
+    QImage image = Blank(60, 40);
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        dc.setBkColor({240, 240, 240});
+        dc.setTextColor({0, 0, 255});
+        dc.textOut(10, 12, "W:");
+    }
+    const QRgb grey = qRgb(240, 240, 240), blue = qRgb(0, 0, 255);
+    int ink = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            const bool cell = x >= 10 && x < 10 + width && y >= 12 && y < 12 + 16;
+            const QRgb p = image.pixel(x, y);
+            if (!cell) {
+                EXPECT_EQ(p, WhitePx) << x << "," << y;
+            } else {
+                EXPECT_TRUE(p == grey || p == blue) << "antialiased or unfilled at " << x << "," << y;
+                ink += p == blue;
+            }
+        }
+    }
+    EXPECT_GT(ink, 10);
+}
+
+TEST(QPainterDevice, PaintsTheDrawingOnAnImage) {
+    Series series;
+    Observation* o = Observation::create(series, nullptr);
+    o->spotCount = 2;
+    for (int i = 1; i <= 2; ++i) {
+        o->spots[i] = std::make_unique<Spot>();
+        o->spots[i]->distance = Real48(0.5L);
+    }
+    o->spots[1]->positionAngle = Real48(Pi / 2);  // centre (232 + 78, 195)
+    o->spots[2]->positionAngle = Real48(Pi);      // centre (232, 195 + 78)
+    const DrawingLayout layout = ComputeLayout(464, 440);
+    QImage image = Blank(464, 440);
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        PaintDrawing(dc, *o, layout, 2, 464, 440);
+    }
+    EXPECT_EQ(image.pixel(232 + 40, 195 + 40), qRgb(255, 255, 175));  // disk
+    EXPECT_EQ(image.pixel(232 + 78, 195 - 2), qRgb(150, 66, 45));     // spot 1
+    EXPECT_EQ(image.pixel(232 + 2, 195 + 78), BlackPx);               // spot 2, selected
+    EXPECT_EQ(image.pixel(232 + 78 + 4, 195 - 1), BlackPx);           // spot 1 outline: box right - 1
+    EXPECT_EQ(image.pixel(232 + 78 + 5, 195 - 1), qRgb(255, 255, 175));
+    EXPECT_EQ(image.pixel(232, 195), BlackPx);                        // the cross
+    EXPECT_EQ(image.pixel(3 * 21 + 5 + 10, 440 - 2), WhitePx);        // blank column 3
+    EXPECT_EQ(image.pixel(3 * 21 + 5, 440 - 2), BlackPx);             // its outline
+    EXPECT_EQ(image.pixel(463, 0), WhitePx);                          // untouched background
+    Observation::destroy(o);
+}
+
+}  // namespace
+}  // namespace mg::fw

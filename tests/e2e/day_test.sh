@@ -1,0 +1,407 @@
+#!/usr/bin/env bash
+# A day's work with the real Maculograf on a private X server, driven with keys and clicks
+# only, as a person would drive it; the result is checked from outside: the saved file
+# through maculograf-cli, and the screen through screenshots.
+#
+#   day_test.sh MACULOGRAF MACULOGRAF_CLI SHOT_FOLDER
+#
+# Environment: IM_CONVERT and IM_IMPORT (ImageMagick's convert and import; another
+# `convert` may come first on PATH), E2E_WAIT (seconds a single wait may take).
+set -euo pipefail
+
+[ $# -eq 3 ] || { echo "usage: $0 MACULOGRAF MACULOGRAF_CLI SHOT_FOLDER" >&2; exit 2; }
+app_binary=$(realpath "$1")
+cli=$(realpath "$2")
+mkdir -p "$3"
+shots=$(realpath "$3")
+convert=${IM_CONVERT:-/usr/bin/convert}
+import=${IM_IMPORT:-/usr/bin/import}
+wait_limit=${E2E_WAIT:-20}
+
+rm -f "$shots"/*.png "$shots"/*.log "$shots"/den.*
+work=$(mktemp -d "${TMPDIR:-/tmp}/maculograf-e2e.XXXXXX")
+xvfb_pid="" app_pid=""
+
+note() { echo "day_test: $*"; }
+
+cleanup() {
+    local rc=$?
+    set +e
+    if [ $rc -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
+        "$import" -window root "$shots/failure.png" 2>/dev/null || true
+    fi
+    for f in maculograf.log den.zor den.json; do
+        [ -f "$work/$f" ] && cp "$work/$f" "$shots/$f"
+    done
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+    exit $rc
+}
+trap cleanup EXIT
+
+fail() {
+    echo "day_test: FAIL: $*" >&2
+    [ -s "$work/maculograf.log" ] && { echo "--- program output:" >&2; tail -n 30 "$work/maculograf.log" >&2; }
+    echo "day_test: screenshots and program output are in $shots" >&2
+    exit 1
+}
+
+# Polls "$@" every 0.1 s until it succeeds; gives up after $wait_limit seconds or when the
+# program has ended.
+wait_for() {
+    local what=$1; shift
+    local deadline=$((SECONDS + wait_limit))
+    until "$@"; do
+        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+            fail "the program ended while waiting for $what"
+        fi
+        [ $SECONDS -lt $deadline ] || fail "no $what within $wait_limit s"
+        sleep 0.1
+    done
+}
+
+# ---- X server -------------------------------------------------------------------------
+
+# A display number of our own: Xvfb refuses one in use, and writes the number to the
+# displayfd once it accepts connections.
+start_x() {
+    local n
+    for n in $(seq 90 120); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        : >"$work/xvfb.fd"
+        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+            3>"$work/xvfb.fd" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        local deadline=$((SECONDS + 10))
+        while kill -0 "$xvfb_pid" 2>/dev/null && [ ! -s "$work/xvfb.fd" ] && [ $SECONDS -lt $deadline ]; do
+            sleep 0.05
+        done
+        if [ -s "$work/xvfb.fd" ]; then
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    fail "no free X display between :90 and :120"
+}
+
+# ---- windows and keys -----------------------------------------------------------------
+
+# Id of the visible top-level window whose name matches the regular expression.
+window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(window_id "$1")" ]; }
+window_gone() { [ -z "$(window_id "$1")" ]; }
+
+# There is no window manager: the input focus is given by hand, to the frame or to the
+# dialog that has just opened, and again after a modal dialog has closed.
+focus() {
+    local id
+    id=$(window_id "$1")
+    [ -n "$id" ] || fail "no window named '$1' to focus"
+    timeout 5 xdotool windowfocus --sync "$id" || fail "the window '$1' does not take the focus"
+}
+
+frame_name='^Maculograf$'
+focus_frame() { focus "$frame_name"; }
+
+keys() { xdotool key --delay 40 "$@"; }
+# Keys for a popup (a menu, a dropped-down list), one at a time: a popup takes a key only
+# after it has drawn the previous one.
+slowly() {
+    local k
+    for k in "$@"; do keys "$k"; sleep 0.3; done
+}
+# Opens the menu popup of access letter $1 and presses the keys that follow.
+menu() { slowly "alt+$1" "${@:2}"; }
+# Replaces the text of the edit field that has the focus.
+type_into() { keys End shift+Home; xdotool type --delay 40 "$1"; }
+
+# Waits for the dialog, gives it the focus.
+open_dialog() {
+    wait_for "dialog '$1'" window_shown "$1"
+    focus "$1"
+}
+# Waits until the dialog has gone, gives the focus back to the frame.
+dialog_closed() {
+    wait_for "closing of the dialog '$1'" window_gone "$1"
+    focus_frame
+}
+
+# The dialog stays open for `seconds` (a refused entry): checked for the whole while.
+stays_open() {
+    local name=$1 seconds=$2 deadline=$((SECONDS + $2))
+    while [ $SECONDS -lt $deadline ]; do
+        window_shown "$name" || fail "the dialog '$name' closed, but its entry should be refused"
+        sleep 0.1
+    done
+}
+
+# ---- screen ---------------------------------------------------------------------------
+
+shot() { "$import" -window root "$1" || fail "no screenshot"; }
+
+# "r,g,b" of the pixel x,y.
+pixel() {
+    "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# Bounding box "x y w h" of the pixels of colour r,g,b (below screen row y0, if given),
+# or nothing when there is none.
+colour_box() {
+    local file=$1 colour=$2 y0=${3:-0}
+    local out
+    out=$("$convert" "$file" -crop "+0+$y0" +repage \
+        -fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)" \
+        -format '%[fx:maxima.r] %@' info: 2>/dev/null) || return 0
+    # maxima 0: no pixel of that colour
+    [ "${out%% *}" = 0 ] && return 0
+    local geometry=${out#* }  # WxH+X+Y
+    local w=${geometry%%x*} rest=${geometry#*x}
+    local h=${rest%%+*} xy=${rest#*+}
+    local x=${xy%%+*} y=${xy#*+}
+    echo "$x $((y + y0)) $w $h"
+}
+
+disk_colour=255,255,175
+spot_colour() { echo "$(((100 + 50 * $1) % 256)),$(((44 + 22 * $1) % 256)),$(((30 + 15 * $1) % 256))"; }
+
+# Finds the drawing in a screenshot: the disk by its colour, the spot table by the cells of
+# spots 1 and 2. Sets disk_cx disk_cy disk_r (screen), col_w, col1_left (screen x of the
+# line left of column 1), table_top, table_bottom (screen y of client rows H-45 and H-1).
+# Fails when there is no such drawing (yet).
+locate_drawing() {
+    local file=$1 box
+    box=$(colour_box "$file" "$disk_colour")
+    [ -n "$box" ] || return 1
+    read -r dx dy dw dh <<<"$box"
+    # The fill lies inside the one-pixel outline of the ellipse (cx-R, cy-R, cx+R, cy+R).
+    disk_cx=$((dx + dw / 2)) disk_cy=$((dy + dh / 2)) disk_r=$((dw / 2 + 1))
+    # The table lies below the disk and below the spot symbols on it.
+    local below=$((disk_cy + disk_r + 8))
+    local c1 c2
+    c1=$(colour_box "$file" "$(spot_colour 1)" "$below")
+    c2=$(colour_box "$file" "$(spot_colour 2)" "$below")
+    [ -n "$c1" ] && [ -n "$c2" ] || return 1
+    read -r ax ay aw ah <<<"$c1"
+    read -r bx by bw bh <<<"$c2"
+    col_w=$((bx - ax))
+    col1_left=$((ax - 1))
+    table_top=$((ay - 1))
+    table_bottom=$((ay + ah - 1))
+    [ "$col_w" -gt 4 ] && [ "$((table_bottom - table_top))" -ge 40 ] && [ "$((table_bottom - table_top))" -le 46 ] ||
+        fail "the spot table in $(basename "$file") is not 45 pixels high in columns of one width (cells $c1 / $c2)"
+}
+
+# The layout ties disk and table to the client size W x H: cx = W div 2, cy = H div 2 - 25,
+# R = Round(0.8 min(cx, cy)), w = (W - 5) div 21, table rows from H - 45 to H.
+check_layout() {
+    local file=$1
+    local client_left=$((col1_left - col_w - 5))
+    local cx=$((disk_cx - client_left))
+    local cy=$((table_bottom + 1 - disk_cy - 50))  # H - cy = H div 2 + 25 (+1 for odd H)
+    local short=$((cx < cy ? cx : cy))
+    local want_r=$(((short * 8 + 5) / 10))
+    local widest=$((21 * col_w + 25)) narrowest=$((21 * col_w + 5))
+    if [ $((2 * cx)) -lt $((narrowest - 2)) ] || [ $((2 * cx)) -gt $((widest + 2)) ]; then
+        fail "$(basename "$file"): disk centre x $cx is not half a client width that gives columns of $col_w"
+    fi
+    if [ $((disk_r - want_r)) -gt 2 ] || [ $((want_r - disk_r)) -gt 2 ]; then
+        fail "$(basename "$file"): disk radius $disk_r, but 80 % of min($cx, $cy) is $want_r"
+    fi
+    # Inside the disk, off the cross and the axis through the centre.
+    local c
+    c=$(pixel "$file" $((disk_cx - 8)) $((disk_cy + 6)))
+    [ "$c" = "$disk_colour" ] || fail "$(basename "$file"): colour $c near the disk centre, not $disk_colour"
+}
+
+# Pixel inside table cell i, right of its short number and above the digits: the header
+# "číslo" runs into the left of cell 1, and b and l fill the rows below.
+cell_pixel() { pixel "$1" $((col1_left + $2 * col_w - 3)) $((table_top + 3)); }
+cell_is() { [ "$(cell_pixel "$1" "$2")" = "$3" ]; }
+
+# Polls screenshots until the located drawing shows cell i black (selected); keeps the
+# last shot in $2.
+wait_selected() {
+    local i=$1 file=$2
+    wait_for "table cell of spot $i black" shot_and_check "$file" cell_is "$file" "$i" 0,0,0
+}
+shot_and_check() { local file=$1; shift; shot "$file"; "$@"; }
+has_disk() { [ -n "$(colour_box "$1" "$disk_colour")" ]; }
+no_disk() { [ -z "$(colour_box "$1" "$disk_colour")" ]; }
+
+# ---- the day's work -------------------------------------------------------------------
+
+start_x
+note "X display $DISPLAY"
+
+# The program reads its observers list beside its executable.
+cp "$app_binary" "$work/maculograf"
+# Code page 1250; a line gives characters 2-4, "/", characters 8 up to the last but one.
+printf 'x017xxxNov\xe1k Jan;\nx042xxxDvo\xf8\xe1k Petr;\n' >"$work/obsrvs.dat"
+second_observer="042/Dvořák Petr"
+
+cd "$work"
+HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
+    "$work/maculograf" >"$work/maculograf.log" 2>&1 &
+app_pid=$!
+wait_for "frame window" window_shown "$frame_name"
+# A person gives the frame room for a drawing window of 480 x 480 (there is no window
+# manager to do it, and the frame opens at the size its menu asks for).
+timeout 5 xdotool windowsize --sync "$(window_id "$frame_name")" 1000 800 || fail "the frame cannot be resized"
+focus_frame
+t0=$SECONDS
+
+# 1. A new drawing window.
+note "1 Ctrl+N"
+keys ctrl+n
+wait_for "drawing window" shot_and_check "$shots/step1-new.png" has_disk "$shots/step1-new.png"
+
+# 2. The observation header: 15 March 2024, 14:30 SEČ, radius 10 cm, the second observer,
+#    seeing 2, image quality 3. The dialog opens with the focus on the day.
+note "2 S&lunce > &Datum"
+# "&Datum" shares its letter with "&Další pozorování": D only moves the highlight between
+# the two, as with any repeated access letter; Home and Enter choose the first item.
+menu l Home Return
+datum='^Zadejte datum'
+open_dialog "$datum"
+type_into 15
+keys Tab Home Down Down          # month list: leden, únor, březen
+keys Tab; type_into 2024
+keys Tab; type_into 14
+keys Tab; type_into 30
+keys Tab; type_into 10.0         # radius
+keys Tab Tab Tab                 # OK, Zruš, observer
+slowly alt+Down Home Down Down Return   # the observer list: unknow, first, second
+keys Tab; type_into 2            # seeing
+keys Tab; type_into 3            # image quality
+keys Tab Home Down               # time zone: UT, SEČ
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space   # back to OK
+dialog_closed "$datum"
+
+# 3. Three spots. The first is typed with a VZ beyond the 10 cm radius: refused, the focus
+#    goes to VZ, corrected, accepted. The dialog opens with the focus on OK.
+souradnice='^Zadejte sou'
+add_spot() {  # Q VZ group central [corrected VZ]
+    keys Insert
+    open_dialog "$souradnice"
+    keys Tab Tab; type_into "$1"       # Zruš, Q
+    keys Tab; type_into "$2"           # VZ
+    keys Tab Tab; type_into "$3"       # number (as offered), group spots
+    keys Tab; type_into "$4"           # central spots
+    keys Tab space                     # OK
+    if [ $# -eq 5 ]; then
+        stays_open "$souradnice" 2
+        type_into "$5"
+        keys Tab Tab Tab Tab space     # number, group, central, OK
+    fi
+    dialog_closed "$souradnice"
+}
+note "3 Insert x3"
+add_spot 45.0 11.0 3 1 5.0
+add_spot 200.0 7.5 5 2
+add_spot 300.0 3.0 1 1
+
+# 4. Click the table's column 2, Tab to spot 3, Enter, VZ 6.5, OK.
+note "4 click column 2, Tab, Enter"
+s="$work/step4.png"
+wait_for "drawing with three spots" shot_and_check "$s" locate_drawing "$s"
+check_layout "$s"
+cell_is "$s" 3 0,0,0 || fail "the new spot 3 is not the selected one: its cell is $(cell_pixel "$s" 3)"
+cell_is "$s" 1 "$(spot_colour 1)" || fail "cell of spot 1 is $(cell_pixel "$s" 1)"
+xdotool mousemove --sync $((col1_left + col_w + col_w / 2)) $((table_bottom - 6)) click 1
+wait_selected 2 "$s"
+focus_frame
+keys Tab
+wait_selected 3 "$s"
+cell_is "$s" 2 "$(spot_colour 2)" || fail "after Tab the cell of spot 2 is $(cell_pixel "$s" 2)"
+keys Return
+open_dialog "$souradnice"
+keys Tab Tab Tab; type_into 6.5     # Zruš, Q, VZ
+keys Tab Tab Tab Tab space          # number, group, central, OK
+dialog_closed "$souradnice"
+s="$shots/step4-edited.png"
+wait_selected 3 "$s"
+locate_drawing "$s" || fail "no drawing after the edit"
+check_layout "$s"
+for i in 1 2; do
+    cell_is "$s" $i "$(spot_colour $i)" || fail "step 4: cell of spot $i is $(cell_pixel "$s" $i)"
+done
+
+# 5. The evaluation box, closed again.
+note "5 S&lunce > &Vyhodnotit kresbu"
+menu l v
+report='^Vyhodnocen'
+open_dialog "$report"
+sleep 0.3
+shot "$shots/step5-report.png"
+keys Return
+dialog_closed "$report"
+
+# 6. Save into the working folder; the name is typed without its extension.
+note "6 Ctrl+S"
+keys ctrl+s
+save='^Ulo'
+open_dialog "$save"
+type_into "$work/den"
+keys Return
+dialog_closed "$save"
+file_saved() { [ -s "$work/den.zor" ]; }
+wait_for "file den.zor" file_saved
+
+# 7. Close the drawing window, open the file again.
+note "7 close, Ctrl+L"
+menu o o                            # "Zavři &okno"; the data are saved, nothing is asked
+wait_for "closing of the drawing window" shot_and_check "$work/closed.png" no_disk "$work/closed.png"
+focus_frame
+keys ctrl+l
+open='^Otev'
+open_dialog "$open"
+type_into "$work/den.zor"
+keys Return
+dialog_closed "$open"
+s="$shots/step7-opened.png"
+wait_for "drawing of the opened file" shot_and_check "$s" locate_drawing "$s"
+check_layout "$s"
+for i in 1 2 3; do   # nothing is selected in a series just opened
+    cell_is "$s" $i "$(spot_colour $i)" || fail "step 7: cell of spot $i is $(cell_pixel "$s" $i)"
+done
+note "driven in $((SECONDS - t0)) s"
+
+# ---- the saved file -------------------------------------------------------------------
+
+"$cli" show "$work/den.zor" --json >"$work/den.json" || fail "maculograf-cli show refuses den.zor"
+jq_check() {  # description, jq filter that must give true
+    jq -e "$2" "$work/den.json" >/dev/null || fail "saved file: $1; maculograf-cli show gives: $(jq -c . "$work/den.json")"
+}
+jq_check "one observation" '.observations | length == 1'
+o='.observations[0]'
+jq_check "date 2024-03-15" "$o.date == \"2024-03-15\""
+jq_check "13:30 UT for 14:30 SEČ" "$o.time == \"13:30\""
+jq_check "observer $second_observer" "$o.observer == \"$second_observer\""
+jq_check "radius 10 cm" "($o.radius - 10 | fabs) < 1e-6"
+jq_check "seeing 2, image quality 3" "$o.seeing == 2 and $o.imageQuality == 3"
+jq_check "three spots" "$o.spots | length == 3"
+
+# number, Q, VZ, group spots, central spots of the spots as typed (VZ of spot 3 edited)
+expected=(
+    "1 45.0 5.0 3 1"
+    "2 200.0 7.5 5 2"
+    "3 300.0 6.5 1 1"
+)
+for k in 0 1 2; do
+    read -r number q vz group central <<<"${expected[$k]}"
+    sp="$o.spots[$k]"
+    jq_check "spot $number: number, Q $q, VZ $vz, $group/$central spots" \
+        "$sp.number == $number and ($sp.q - $q | fabs) < 1e-6 and ($sp.vz - $vz | fabs) < 1e-6 and $sp.groupSpots == $group and $sp.centralSpots == $central"
+    reduced=$("$cli" spot 2024-03-15 13:30 --q "$q" --vz "$vz" --radius 10 --json) ||
+        fail "maculograf-cli spot refuses Q $q VZ $vz"
+    b=$(jq -r .b <<<"$reduced") l=$(jq -r .l <<<"$reduced")
+    jq_check "spot $number: b $b and l $l as maculograf-cli spot reduces them" \
+        "($sp.b - $b | fabs) < 1e-4 and ($sp.l - $l | fabs) < 1e-4"
+done
+
+note "passed; screenshots in $shots"

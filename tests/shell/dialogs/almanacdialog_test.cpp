@@ -1,0 +1,166 @@
+#include "shell/dialogs/almanacdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mg {
+namespace {
+
+enum : int { FirstLabel = 310, L = 300, B = 301, P = 302, NextLabel = 315, NextL = 305, NextB = 306, NextP = 307 };
+
+using Fields = std::vector<std::pair<int, std::string>>;
+
+double Radians(long double degrees) { return static_cast<double>(degrees * Pi / 180.0L); }
+long double Degrees(double radians) { return radians * 180.0L / Pi; }
+
+class AlmanacValuesDialogTest : public ::testing::Test {
+protected:
+    void TearDown() override { Observation::destroySeries(observation); }
+
+    AlmanacValuesDialog& open(CalendarDate date = {10, 2004, 5}, SolarAngles dayStart = {},
+                              SolarAngles nextDayStart = {}) {
+        observation->date = date;
+        observation->anglesDayStart = dayStart;
+        observation->anglesNextDayStart = nextDayStart;
+        dialog = std::make_unique<AlmanacValuesDialog>(nullptr, *observation);
+        dialog->create();
+        return *dialog;
+    }
+    bool pressOk(const Fields& fields) {
+        for (const auto& [id, text] : fields) dialog->setItemText(id, text);
+        dialog->pressButton(1);
+        return dialog->ended() && dialog->result() == 1;
+    }
+
+    Series series;
+    Observation* observation = Observation::create(series, nullptr);
+    std::unique_ptr<AlmanacValuesDialog> dialog;
+};
+
+TEST_F(AlmanacValuesDialogTest, LabelsShowTheDateAndTheNextDay) {
+    struct Row {
+        const char* name;
+        CalendarDate date;
+        const char* first;
+        const char* next;
+    } rows[] = {
+        {"5 January 1997", {5, 1997, 0}, " 5.leden 1997   0 Hodin SČ", " 6.leden 1997   0 Hodin SČ"},
+        {"28 February 2000", {28, 2000, 1}, "28.únor 2000   0 Hodin SČ", "29.únor 2000   0 Hodin SČ"},
+        {"31 December 1999", {31, 1999, 11}, "31.prosinec 1999   0 Hodin SČ", " 1.leden 2000   0 Hodin SČ"},
+    };
+    for (const Row& r : rows) {
+        open(r.date);
+        EXPECT_EQ(dialog->itemText(FirstLabel), r.first) << r.name;
+        EXPECT_EQ(dialog->itemText(NextLabel), r.next) << r.name;
+    }
+}
+
+TEST_F(AlmanacValuesDialogTest, AnglesAreCutToTenCharacters) {
+    open({10, 2004, 5}, {Radians(-2.9551512345L), Radians(2.3597612345L), Radians(123.4567890123L)},
+         {Radians(7.25L), Radians(-26.3L), Radians(0.0000000004L)});
+    EXPECT_EQ(dialog->itemText(L), "123.456789");
+    EXPECT_EQ(dialog->itemText(B), "-2.9551512");
+    EXPECT_EQ(dialog->itemText(P), "2.35976123");
+    EXPECT_EQ(dialog->itemText(NextL), "0.00000000");
+    EXPECT_EQ(dialog->itemText(NextB), "7.25000000");
+    EXPECT_EQ(dialog->itemText(NextP), "-26.300000");
+}
+
+TEST_F(AlmanacValuesDialogTest, AnglesNeverComputedShowAndConfirmAsZero) {
+    open();
+    for (int id : {L, B, P, NextL, NextB, NextP}) EXPECT_EQ(dialog->itemText(id), "0.00000000") << id;
+    ASSERT_TRUE(pressOk({}));
+    EXPECT_EQ(dialog->dayStart, SolarAngles{});
+    EXPECT_EQ(dialog->nextDayStart, SolarAngles{});
+}
+
+TEST_F(AlmanacValuesDialogTest, OnlyNineCharactersOfLongitudeAreRead) {
+    struct Row {
+        const char* text;
+        long double degrees;
+    } rows[] = {
+        {"123.456789", 123.45678L},
+        {"123456789x", 123456789.0L},
+        {"-12.345678", -12.34567L},
+        {"   1.5", 1.5L},
+    };
+    for (const Row& r : rows) {
+        open();
+        ASSERT_TRUE(pressOk({{L, r.text}, {NextL, r.text}})) << r.text;
+        // Through a double in radians: some units of its 53-bit precision.
+        const long double tolerance = 1e-14L * std::fabs(r.degrees);
+        EXPECT_NEAR(Degrees(dialog->dayStart.l0), r.degrees, tolerance) << r.text;
+        EXPECT_NEAR(Degrees(dialog->nextDayStart.l0), r.degrees, tolerance) << r.text;
+    }
+}
+
+TEST_F(AlmanacValuesDialogTest, ConfirmingUnchangedFieldsMovesL0ByLessThanTheCut) {
+    const SolarAngles day{Radians(-2.9551512345L), Radians(2.3597612345L), Radians(123.4567890123L)};
+    const SolarAngles next{Radians(-2.8L), Radians(2.8L), Radians(136.6L)};
+    open({10, 2004, 5}, day, next);
+    ASSERT_TRUE(pressOk({}));
+    EXPECT_NEAR(Degrees(dialog->dayStart.l0), 123.45678L, 1e-11);
+    EXPECT_LT(Degrees(day.l0) - Degrees(dialog->dayStart.l0), 0.00001L);
+    EXPECT_NEAR(Degrees(dialog->dayStart.b0), -2.9551512L, 1e-11);
+    EXPECT_NEAR(Degrees(dialog->dayStart.p), 2.35976123L, 1e-11);
+    EXPECT_NEAR(Degrees(dialog->nextDayStart.l0), 136.6L, 1e-11);
+    EXPECT_NEAR(Degrees(dialog->nextDayStart.b0), -2.8L, 1e-11);
+}
+
+TEST_F(AlmanacValuesDialogTest, AcceptsAndRefusesEntries) {
+    struct Row {
+        const char* name;
+        Fields fields;
+        bool accepted;
+    } rows[] = {
+        {"B 7.3", {{B, "7.3"}}, true},
+        {"B -7.3", {{B, "-7.3"}, {NextB, "-7.3"}}, true},
+        {"B 7.31", {{B, "7.31"}}, false},
+        {"next B 7.31", {{NextB, "7.31"}}, false},
+        {"B -7.30001", {{B, "-7.30001"}}, false},
+        {"B 7,3", {{B, "7,3"}}, false},
+        {"B empty", {{B, ""}}, false},
+        {"B of ten characters and more", {{B, "1.23456789x"}}, true},
+        {"B wrong within ten characters", {{B, "1.2345678x9"}}, false},
+        {"L and P without range", {{L, "-720"}, {P, "400"}}, true},
+        {"L .5 and P 5.", {{L, ".5"}, {P, "5."}}, true},
+        {"P 1e1", {{P, "1e1"}}, true},
+        {"L with a trailing blank", {{L, "12.5 "}}, false},
+        {"L empty", {{L, ""}}, false},
+        {"next P empty", {{NextP, ""}}, false},
+        {"P of a letter", {{P, "x"}}, false},
+        {"L beyond a double", {{L, "1e400"}}, false},
+    };
+    for (const Row& r : rows) {
+        open();
+        dialog->setFocus(1);  // as a click on OK leaves it
+        EXPECT_EQ(pressOk(r.fields), r.accepted) << r.name;
+        if (!r.accepted) {
+            EXPECT_EQ(dialog->focusedItem(), 1) << r.name << ": the focus stays";
+        }
+    }
+}
+
+TEST_F(AlmanacValuesDialogTest, FieldsTakeTheTenCharactersShown) {
+    open();
+    for (int id : {L, B, P, NextL, NextB, NextP}) {
+        dialog->setItemText(id, "");
+        EXPECT_TRUE(dialog->typeText(id, "-123.45678")) << id;
+    }
+}
+
+TEST_F(AlmanacValuesDialogTest, ARefusedOkReadsAllSixFieldsAgainNextTime) {
+    open();
+    EXPECT_FALSE(pressOk({{L, "10"}, {NextB, "8"}}));
+    ASSERT_TRUE(pressOk({{L, "20"}, {NextB, "-1"}}));
+    EXPECT_NEAR(Degrees(dialog->dayStart.l0), 20.0L, 1e-12);
+    EXPECT_NEAR(Degrees(dialog->nextDayStart.b0), -1.0L, 1e-12);
+}
+
+}  // namespace
+}  // namespace mg

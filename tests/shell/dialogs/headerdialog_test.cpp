@@ -1,0 +1,257 @@
+#include "shell/dialogs/headerdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mg {
+namespace {
+
+enum : int { Month = 200, Day = 201, Year = 202, Hour = 203, Minute = 204, Seeing = 205, Quality = 206,
+             Zone = 207, Radius = 230, Observer = 231 };
+
+using Fields = std::vector<std::pair<int, std::string>>;
+
+// An observation header as the drawing window hands it over: 15 June 2004, 10:20 UT.
+class HeaderDialogTest : public ::testing::Test {
+protected:
+    HeaderDialog& open(CalendarDate date = {15, 2004, 5}, ClockTime time = {10, 20, 0, 0},
+                       Real48 radius = Real48(12.5L), std::uint8_t seeing = 2, std::uint8_t quality = 3) {
+        dialog = std::make_unique<HeaderDialog>(nullptr, date, time, radius, observer, seeing, quality, observers);
+        dialog->create();
+        return *dialog;
+    }
+    bool pressOk(const Fields& fields, int month = -1, int zone = -1) {
+        for (const auto& [id, text] : fields) dialog->setItemText(id, text);
+        if (month >= 0) dialog->setCurSel(Month, month);
+        if (zone >= 0) dialog->setCurSel(Zone, zone);
+        dialog->pressButton(1);
+        return dialog->ended() && dialog->result() == 1;
+    }
+    std::string observerName() const { return std::string(observer.data(), strnlen(observer.data(), 20)); }
+
+    ObserverList observers{{"unknow", "Nov\xE1k", "\x8A" "afr\xE1nek"}};  // cp1250: Novák, Šafránek
+    std::array<char, MaxObserverLength + 1> observer{'u', 'n', 'k', 'n', 'o', 'w'};
+    std::unique_ptr<HeaderDialog> dialog;
+};
+
+TEST_F(HeaderDialogTest, ShowsTheHeaderInItsFields) {
+    HeaderDialog& d = open({5, 1997, 0}, {13, 30, 0, 0}, Real48(12.34L), 255, 1);
+    EXPECT_EQ(d.itemText(Day), "5");
+    EXPECT_EQ(d.curSel(Month), 0);
+    EXPECT_EQ(d.itemText(Year), "1997");
+    EXPECT_EQ(d.itemText(Hour), "13");
+    EXPECT_EQ(d.itemText(Minute), "30");
+    EXPECT_EQ(d.curSel(Zone), 0);
+    EXPECT_EQ(d.itemText(Radius), "12.3");
+    EXPECT_EQ(d.itemText(Seeing), "255");
+    EXPECT_EQ(d.itemText(Quality), "1");
+    EXPECT_EQ(d.itemText(Observer), "unknow");
+
+    ASSERT_EQ(d.itemCount(Zone), 3);
+    EXPECT_EQ(d.itemString(Zone, 1), "SEČ");
+    EXPECT_EQ(d.itemString(Zone, 2), "SELČ");
+    ASSERT_EQ(d.itemCount(Month), 12);
+    EXPECT_EQ(d.itemString(Month, 8), "zaří");
+    ASSERT_EQ(d.itemCount(Observer), 3);
+    EXPECT_EQ(d.itemString(Observer, 0), "unknow");
+    EXPECT_EQ(d.itemString(Observer, 2), "Šafránek");
+}
+
+TEST_F(HeaderDialogTest, RadiusOfOneDecimalPassesUnchanged) {
+    open({5, 1997, 0}, {13, 30, 0, 0}, Real48(12.34L));
+    ASSERT_TRUE(pressOk({}));
+    EXPECT_EQ(dialog->diskRadius, Real48(12.3L));
+    EXPECT_EQ(dialog->date, (CalendarDate{5, 1997, 0}));
+    EXPECT_EQ(dialog->time, (ClockTime{13, 30, 0, 0}));
+    EXPECT_EQ(dialog->seeing, 2);
+    EXPECT_EQ(dialog->imageQuality, 3);
+
+    open({1, 2000, 0}, {0, 0, 0, 0}, Real48(8.0L));
+    EXPECT_EQ(dialog->itemText(Radius), "8.0");
+}
+
+TEST_F(HeaderDialogTest, AcceptsAndRefusesEntries) {
+    struct Row {
+        const char* name;
+        Fields fields;
+        int month;  // -1: June as shown
+        bool accepted;
+    } rows[] = {
+        {"30 February", {{Day, "30"}}, 1, false},
+        {"31 February", {{Day, "31"}}, 1, false},
+        {"31 April", {{Day, "31"}}, 3, false},
+        {"30 April", {{Day, "30"}}, 3, true},
+        {"31 December", {{Day, "31"}}, 11, true},
+        {"29 February 1900", {{Day, "29"}, {Year, "1900"}}, 1, false},
+        {"29 February 2000", {{Day, "29"}, {Year, "2000"}}, 1, true},
+        {"29 February 2003", {{Day, "29"}, {Year, "2003"}}, 1, false},
+        {"29 February 2004", {{Day, "29"}, {Year, "2004"}}, 1, true},
+        {"day 0", {{Day, "0"}}, -1, false},
+        {"day 32", {{Day, "32"}}, -1, false},
+        {"day -1", {{Day, "-1"}}, -1, false},
+        {"day beyond 16 bits", {{Day, "65537"}}, -1, false},
+        {"day with leading blanks", {{Day, "  7"}}, -1, true},
+        {"day with a trailing blank", {{Day, "7 "}}, -1, false},
+        {"day empty", {{Day, ""}}, -1, false},
+        {"radius 0", {{Radius, "0.0"}}, -1, false},
+        {"radius negative", {{Radius, "-3.5"}}, -1, false},
+        {"radius with a comma", {{Radius, "12,5"}}, -1, false},
+        {"radius no number", {{Radius, "abc"}}, -1, false},
+        {"radius without decimals", {{Radius, "12"}}, -1, true},
+        {"radius .5", {{Radius, ".5"}}, -1, true},
+        {"radius 1e1", {{Radius, "1e1"}}, -1, true},
+        {"radius too small to store", {{Radius, "1e-50"}}, -1, false},
+        {"radius too large to store", {{Radius, "1e39"}}, -1, false},
+        {"year 1", {{Year, "1"}}, -1, true},
+        {"year negative", {{Year, "-5"}}, -1, false},
+        {"year beyond 16 bits", {{Year, "70000"}}, -1, false},
+        {"year no number", {{Year, "2oo4"}}, -1, false},
+        {"hour 23", {{Hour, "23"}}, -1, true},
+        {"hour 24", {{Hour, "24"}}, -1, false},
+        {"hour -1", {{Hour, "-1"}}, -1, false},
+        {"minute 0", {{Minute, "0"}}, -1, true},
+        {"minute 59", {{Minute, "59"}}, -1, true},
+        {"minute 60", {{Minute, "60"}}, -1, false},
+        {"minute 75", {{Minute, "75"}}, -1, false},
+        {"minute -30", {{Minute, "-30"}}, -1, false},
+        {"minute empty", {{Minute, ""}}, -1, false},
+    };
+    for (const Row& r : rows) {
+        open();
+        dialog->setFocus(1);  // as a click on OK leaves it
+        EXPECT_EQ(pressOk(r.fields, r.month), r.accepted) << r.name;
+        EXPECT_EQ(dialog->focusedItem(), 1) << r.name << ": the focus is not moved";
+    }
+}
+
+TEST_F(HeaderDialogTest, SeeingAndImageQuality) {
+    struct Row {
+        const char* text;
+        bool accepted;
+        std::uint8_t stored;
+    } rows[] = {{"0", false, 0},   {"1", true, 1},     {"5", true, 5},     {"6", false, 0},
+                {"255", true, 255}, {"-1", true, 255}, {"257", false, 0}, {"-255", false, 0},
+                {"", false, 0}};
+    for (int id : {Seeing, Quality}) {
+        for (const Row& r : rows) {
+            open();
+            ASSERT_EQ(pressOk({{id, r.text}}), r.accepted) << id << ": " << r.text;
+            if (r.accepted) {
+                EXPECT_EQ(id == Seeing ? dialog->seeing : dialog->imageQuality, r.stored) << r.text;
+            }
+        }
+    }
+}
+
+TEST_F(HeaderDialogTest, ZoneTimeIsStoredInUt) {
+    struct Row {
+        const char* name;
+        CalendarDate date;
+        const char* hour;
+        const char* minute;
+        int zone;
+        CalendarDate utDate;
+        ClockTime utTime;
+    } rows[] = {
+        {"14:30 UT", {10, 2004, 5}, "14", "30", 0, {10, 2004, 5}, {14, 30, 0, 0}},
+        {"14:30 SEČ", {10, 2004, 5}, "14", "30", 1, {10, 2004, 5}, {13, 30, 0, 0}},
+        {"14:30 SELČ", {10, 2004, 5}, "14", "30", 2, {10, 2004, 5}, {12, 30, 0, 0}},
+        {"0:30 SEČ on 1 March 2004", {1, 2004, 2}, "0", "30", 1, {29, 2004, 1}, {23, 30, 0, 0}},
+        {"1:15 SELČ on 1 January 2005", {1, 2005, 0}, "1", "15", 2, {31, 2004, 11}, {23, 15, 0, 0}},
+    };
+    for (const Row& r : rows) {
+        open();
+        ASSERT_TRUE(pressOk({{Day, std::to_string(r.date.day)}, {Year, std::to_string(r.date.year)},
+                             {Hour, r.hour}, {Minute, r.minute}},
+                            r.date.month, r.zone))
+            << r.name;
+        EXPECT_EQ(dialog->date, r.utDate) << r.name;
+        EXPECT_EQ(dialog->time, r.utTime) << r.name;
+    }
+}
+
+TEST_F(HeaderDialogTest, TimeKeptInAZoneIsShownThereAndStoredBackUnchanged) {
+    struct Row {
+        const char* name;
+        CalendarDate date;
+        ClockTime time;
+        int zone;
+        const char* day;
+        const char* hour;
+        int month;
+    } rows[] = {
+        {"SEČ", {10, 2004, 5}, {13, 30, 1, 0}, 1, "10", "14", 5},
+        {"SELČ", {10, 2004, 5}, {13, 30, 1, 1}, 2, "10", "15", 5},
+        {"SEČ past midnight", {31, 2004, 11}, {23, 30, 1, 0}, 1, "1", "0", 0},
+        {"SELČ past midnight", {28, 2004, 1}, {22, 10, 1, 1}, 2, "29", "0", 1},
+        {"other pairs are UT", {10, 2004, 5}, {13, 30, 2, 0}, 0, "10", "13", 5},
+    };
+    for (const Row& r : rows) {
+        open(r.date, r.time);
+        EXPECT_EQ(dialog->curSel(Zone), r.zone) << r.name;
+        EXPECT_EQ(dialog->itemText(Day), r.day) << r.name;
+        EXPECT_EQ(dialog->itemText(Hour), r.hour) << r.name;
+        EXPECT_EQ(dialog->curSel(Month), r.month) << r.name;
+        ASSERT_TRUE(pressOk({})) << r.name;
+        EXPECT_EQ(dialog->date, r.date) << r.name;
+        EXPECT_EQ(dialog->time, (ClockTime{r.time.hour, r.time.minute, 0, 0})) << r.name;
+    }
+}
+
+TEST_F(HeaderDialogTest, NameTypedStaysAfterARefusedOkAndCancel) {
+    open();
+    EXPECT_FALSE(pressOk({{Observer, "Šafránek"}, {Day, "32"}}));
+    EXPECT_EQ(observerName(), "\x8A" "afr\xE1nek");
+    dialog->pressButton(2);
+    EXPECT_TRUE(dialog->ended());
+    EXPECT_EQ(dialog->result(), 2);
+    EXPECT_EQ(observerName(), "\x8A" "afr\xE1nek");
+}
+
+TEST_F(HeaderDialogTest, NameIsCutTo19CharactersOfCodePage1250) {
+    std::memcpy(observer.data(), "Dlouhe jmeno pozor", 19);  // the old name is longer than the new one
+    open();
+    ASSERT_TRUE(pressOk({{Observer, "Ň"}}));
+    EXPECT_EQ(observerName(), "\xD2");
+    EXPECT_EQ(observer[1], '\0');
+
+    open();
+    ASSERT_TRUE(pressOk({{Observer, "Žluťoučký kůň úpěl ďábelské ódy"}}));
+    EXPECT_EQ(observerName(), "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl ");
+}
+
+TEST_F(HeaderDialogTest, TypingKeepsToCodePage1250AndToTheFieldWidths) {
+    struct Row {
+        const char* name;
+        int id;
+        const char* typed;
+        const char* kept;
+    } rows[] = {
+        {"name with a Greek letter", Observer, "Nováková Ωx", "Nováková x"},
+        {"name of 25 characters", Observer, "Žžžžžžžžžžžžžžžžžžžžžžžžž", "Žžžžžžžžžžžžžžžžžžž"},
+        {"day", Day, "12345", "1234"},
+        {"seeing -1", Seeing, "-1", "-1"},
+        {"year", Year, "2004", "2004"},
+        {"radius", Radius, "12.345", "12.34"},
+    };
+    for (const Row& r : rows) {
+        open();
+        dialog->setItemText(r.id, "");
+        dialog->typeText(r.id, r.typed);
+        EXPECT_EQ(dialog->itemText(r.id), r.kept) << r.name;
+    }
+}
+
+TEST_F(HeaderDialogTest, NameThatCodePage1250CannotHoldIsNotStored) {
+    open();
+    EXPECT_FALSE(pressOk({{Observer, "Ωmega"}}));
+    EXPECT_EQ(observerName(), "unknow");
+}
+
+}  // namespace
+}  // namespace mg

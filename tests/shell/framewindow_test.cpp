@@ -1,0 +1,182 @@
+#include "shell/framewindow.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "shell/framework/dialog.h"
+#include "shell/framework/messages.h"
+#include "shell/statusbar.h"
+#include "shell/toolbar.h"
+#include "shellfixture.h"
+
+namespace mg::test {
+namespace {
+
+const std::vector<std::uint16_t> AlwaysEnabled = {113, 116, 101, 24340, 107, 150, 151};
+const std::vector<std::uint16_t> WithDrawing = {170, 117, 115, 108, 105, 106, 102, 24335, 24336, 24337, 24338};
+// Enabled by the drawing windows themselves, or by nothing at all.
+const std::vector<std::uint16_t> NotTheFrames = {103, 109, 110, 111, 118, 119, 120, 121};
+
+using FrameWindowTest = ShellTest;
+
+void ExpectEnabled(const FrameWindow& frame, const std::vector<std::uint16_t>& items, bool enabled) {
+    for (std::uint16_t item : items) EXPECT_EQ(frame.isMenuItemEnabled(item), enabled) << "item " << item;
+}
+
+TEST_F(FrameWindowTest, AtStartOnlyTheCommandsWithoutADrawingCanBeChosen) {
+    EXPECT_EQ(frame->drawingWindowCount, 0);
+    ExpectEnabled(*frame, AlwaysEnabled, true);
+    ExpectEnabled(*frame, WithDrawing, false);
+    ExpectEnabled(*frame, NotTheFrames, false);
+}
+
+TEST_F(FrameWindowTest, DrawingItemsFollowTheNumberOfDrawingWindows) {
+    ASSERT_TRUE(frame->command(CM_NEWDRAWING));
+    EXPECT_EQ(frame->drawingWindowCount, 1);
+    EXPECT_EQ(frame->mdiChildren().size(), 1u);
+    ExpectEnabled(*frame, WithDrawing, true);
+    ExpectEnabled(*frame, {118, 119, 120, 121}, false);
+
+    frame->command(CM_NEWDRAWING);
+    EXPECT_EQ(frame->drawingWindowCount, 2);
+
+    // Each new window is modified; "No" lets it close without saving.
+    ui.onMessageBox(fw::IDNO);
+    ASSERT_TRUE(frame->mdiChildren().front()->closeWindow());
+    EXPECT_EQ(frame->drawingWindowCount, 1);
+    ExpectEnabled(*frame, WithDrawing, true);
+
+    ui.onMessageBox(fw::IDNO);
+    ASSERT_TRUE(frame->mdiChildren().front()->closeWindow());
+    EXPECT_EQ(frame->drawingWindowCount, 0);
+    ExpectEnabled(*frame, WithDrawing, false);
+    ExpectEnabled(*frame, AlwaysEnabled, true);
+}
+
+TEST_F(FrameWindowTest, DrawingCountIgnoresOtherWordsAndNeverWraps) {
+    frame->sendMessage(UM_DRAWINGCOUNT, 2);  // no window to lose
+    EXPECT_EQ(frame->drawingWindowCount, 0);
+    ExpectEnabled(*frame, WithDrawing, false);
+    frame->sendMessage(UM_DRAWINGCOUNT, 1);
+    frame->sendMessage(UM_DRAWINGCOUNT, 3);
+    EXPECT_EQ(frame->drawingWindowCount, 1);
+    ExpectEnabled(*frame, WithDrawing, true);
+}
+
+TEST_F(FrameWindowTest, CloseWindowAsksTheActiveDrawingWindowFirst) {
+    frame->command(CM_NEWDRAWING);
+    ui.onMessageBox(fw::IDCANCEL);
+    frame->command(CM_CLOSEWINDOW);
+    EXPECT_EQ(frame->mdiChildren().size(), 1u);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].kind, fw::ScriptedUi::Call::MessageBox);
+    EXPECT_EQ(ui.calls()[0].caption, "Chcete ztratit data?");
+
+    ui.onMessageBox(fw::IDNO);
+    frame->command(CM_CLOSEWINDOW);
+    EXPECT_TRUE(frame->mdiChildren().empty());
+    EXPECT_EQ(frame->drawingWindowCount, 0);
+    EXPECT_TRUE(ui.allConsumed());
+
+    frame->command(CM_CLOSEWINDOW);  // nothing left to close
+    EXPECT_EQ(ui.calls().size(), 2u);
+}
+
+TEST_F(FrameWindowTest, HelpCommandsAskForZorHlp) {
+    struct Row {
+        std::uint16_t command;
+        unsigned helpCommand;
+        unsigned long data;
+    };
+    const Row rows[] = {{CM_HELPINDEX, fw::HELP_INDEX, 0}, {CM_HELPONHELP, fw::HELP_HELPONHELP, 0},
+                        {CM_HELPTOPIC, fw::HELP_CONTEXT, 101}};
+    for (const Row& row : rows) frame->command(row.command);
+    ASSERT_EQ(ui.calls().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& call = ui.calls()[i];
+        EXPECT_EQ(call.kind, fw::ScriptedUi::Call::Help);
+        EXPECT_EQ(call.name, "ZOR.HLP");
+        EXPECT_EQ(call.helpCommand, rows[i].helpCommand);
+        EXPECT_EQ(call.helpData, rows[i].data);
+        EXPECT_EQ(call.owner, frame.get());
+    }
+}
+
+TEST_F(FrameWindowTest, AboutRunsTheAboutBox) {
+    ui.onDialog("ABOUT", [](fw::Dialog& d) {
+        EXPECT_EQ(d.itemText(1), "&OK");
+        d.pressButton(1);
+    });
+    frame->command(CM_ABOUT);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].kind, fw::ScriptedUi::Call::DialogRun);
+    EXPECT_TRUE(ui.unexpected().empty());
+}
+
+TEST_F(FrameWindowTest, OpenAsksForADataFile) {
+    ui.onOpenFile(std::nullopt);
+    frame->command(CM_OPEN);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].kind, fw::ScriptedUi::Call::OpenFile);
+    EXPECT_EQ(ui.calls()[0].request.fileName, "*.zor");
+    EXPECT_TRUE(ui.calls()[0].request.mustExist);
+    EXPECT_TRUE(frame->mdiChildren().empty());
+}
+
+TEST_F(FrameWindowTest, ExitAsksEveryDrawingWindowAndClosesTheFrame) {
+    frame->command(CM_NEWDRAWING);
+    frame->command(CM_NEWDRAWING);
+    ui.onMessageBox(fw::IDNO);
+    ui.onMessageBox(fw::IDCANCEL);  // the second window refuses: nothing closes
+    frame->command(CM_EXIT);
+    EXPECT_EQ(ui.calls().size(), 2u);
+    ASSERT_TRUE(frame->isCreated());
+    EXPECT_EQ(frame->mdiChildren().size(), 2u);
+
+    // The first window was cleared by its "No"; only the second asks again.
+    ui.onMessageBox(fw::IDNO);
+    QPointer<QWidget> native = frame->widget();
+    FrameWindow* closing = frame.release();
+    closing->command(CM_EXIT);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ui.calls().size(), 3u);
+    EXPECT_TRUE(native.isNull());  // the frame object and its window are gone
+}
+
+// The free rectangle after the bands: toolbar 32 pixels at the top, status bar 18 at the bottom.
+TEST_F(FrameWindowTest, LayoutFollowsEverySizeChange) {
+    for (QSize size : {QSize(640, 480), QSize(900, 700), QSize(320, 240)}) {
+        frame->widget()->resize(size);
+        QApplication::processEvents();
+        const fw::Rect client = frame->clientRect();
+        const int w = client.width(), h = client.height();
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        EXPECT_EQ(frame->toolbar->widget()->geometry(), QRect(-1, -1, w + 2, 33));
+        EXPECT_EQ(frame->statusBar->widget()->geometry(), QRect(-1, h - 20, w + 2, 22));
+        EXPECT_EQ(frame->mdiClientWidget()->geometry(), QRect(0, 32, w, h - 18 - 32));
+    }
+}
+
+TEST_F(FrameWindowTest, BandsShrinkTheFreeRectangle) {
+    fw::Rect free{0, 0, 500, 300};
+    frame->toolbar->sendMessage(UM_LAYOUT, 1, reinterpret_cast<std::intptr_t>(&free));
+    EXPECT_EQ(free, (fw::Rect{0, 32, 500, 300}));
+    frame->statusBar->sendMessage(UM_LAYOUT, 1, reinterpret_cast<std::intptr_t>(&free));
+    EXPECT_EQ(free, (fw::Rect{0, 32, 500, 282}));
+}
+
+TEST_F(FrameWindowTest, StatusTextReachesTheStatusBar) {
+    static const char hint[] = "Uložení souboru";
+    frame->sendMessage(UM_STATUSTEXT, 1, reinterpret_cast<std::intptr_t>(hint));
+    EXPECT_EQ(frame->statusBar->text(), hint);
+    frame->sendMessage(UM_STATUSTEXT, 1, 0);
+    EXPECT_EQ(frame->statusBar->text(), nullptr);
+}
+
+}  // namespace
+}  // namespace mg::test

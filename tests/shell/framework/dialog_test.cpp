@@ -1,0 +1,224 @@
+// Dialogs: the control model, the OK path that may refuse, the scripted Ui, and the
+// on-screen host built from a template.
+#include <memory>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "shell/framework/dialog.h"
+#include "shell/framework/dialoghost.h"
+#include "shell/framework/font.h"
+#include "shell/framework/scriptedui.h"
+#include "shell/framework/window.h"
+
+namespace mg::fw {
+namespace {
+
+// DATUM's day (201), month list (200), year (202) and observer combo (231).
+class DateDialog : public Dialog {
+public:
+    DateDialog() : Dialog(nullptr, "datum") {}
+    void setupDialog() override {
+        for (const char* m : {"ledna", "února", "března"}) addString(200, m);
+        setCurSel(200, 1);
+        for (const char* o : {"unknow", "Novák"}) addString(231, o);
+        setItemText(201, "5");
+        setTextLimit(201, 2);
+        setInputFilter(201, [](std::string_view t) { return t.find_first_not_of("0123456789") == std::string_view::npos; });
+        setFocus(202);
+    }
+    void ok() override {
+        // Fields are checked in order; the first refused one takes the focus and the dialog stays.
+        if (itemText(202).empty()) {
+            setFocus(202);
+            return;
+        }
+        Dialog::ok();
+    }
+};
+
+TEST(DialogModel, ControlsByIdListsAndTheOkPathThatMayRefuse) {
+    DateDialog d;
+    d.create();
+    EXPECT_EQ(d.itemText(201), "5");
+    EXPECT_EQ(d.itemText(200), "února") << "a list without edit field shows its selection";
+    EXPECT_EQ(d.itemCount(200), 3);
+    EXPECT_EQ(d.itemString(200, 2), "března");
+    EXPECT_EQ(d.itemString(200, 3), "");
+    d.setCurSel(200, 7);
+    EXPECT_EQ(d.curSel(200), -1);
+    d.setCurSel(231, 1);
+    EXPECT_EQ(d.itemText(231), "Novák") << "a combo's edit field shows the chosen string";
+    d.setItemText(231, "Svoboda");
+    EXPECT_EQ(d.itemText(231), "Svoboda");
+    EXPECT_EQ(d.focusedItem(), 202);
+    EXPECT_EQ(d.itemText(999), "");
+
+    d.setFocus(201);
+    d.pressButton(1);
+    EXPECT_FALSE(d.ended());
+    EXPECT_EQ(d.focusedItem(), 202);
+    d.setItemText(202, "2024");
+    d.pressButton(7);  // not OK or cancel: nothing
+    EXPECT_FALSE(d.ended());
+    d.pressButton(1);
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(d.result(), 1);
+}
+
+TEST(DialogModel, TypingGoesThroughTheLimitAndTheFilterSettingDoesNot) {
+    DateDialog d;
+    d.create();
+    d.setItemText(201, "");
+    EXPECT_FALSE(d.typeText(201, "1x2"));
+    EXPECT_EQ(d.itemText(201), "12");
+    EXPECT_FALSE(d.typeText(201, "3"));  // the limit of 2
+    EXPECT_EQ(d.itemText(201), "12");
+    d.setItemText(201, "12345");  // the program is not limited
+    EXPECT_EQ(d.itemText(201), "12345");
+    EXPECT_TRUE(d.acceptsText(201, "1234")) << "an over-long text may be shortened";
+    EXPECT_FALSE(d.acceptsText(201, "1234x"));
+}
+
+TEST(ScriptedUi, AnswersInOrderRecordsCallsAndReportsWhatWasNotExpected) {
+    Window owner(nullptr, "owner");
+    {
+        ScriptedUi scripted;
+        scripted.onDialog("DATUM", [](Dialog& d) {
+            d.setItemText(202, "2024");
+            d.pressButton(1);
+        });
+        scripted.onDialog("DATUM", [](Dialog& d) { d.pressButton(1); });  // refused: stays open
+        scripted.onMessageBox(IDNO);
+        scripted.onSaveFile(std::string("/tmp/a.zor"));
+        EXPECT_FALSE(scripted.allConsumed());
+
+        DateDialog first, second;
+        EXPECT_EQ(first.execute(), IDOK);
+        EXPECT_EQ(first.itemText(202), "2024");
+        EXPECT_EQ(second.execute(), IDCANCEL);
+        EXPECT_EQ(ui().messageBox(&owner, "Data nejsou uložena. Chcete je uložit?", "Chcete ztratit data?",
+                                  MessageButtons::YesNoCancel),
+                  IDNO);
+        FileDialogRequest request;
+        request.title = "Uložení dat";
+        EXPECT_EQ(ui().saveFileName(&owner, request), std::optional<std::string>("/tmp/a.zor"));
+        ui().help(&owner, "ZOR.HLP", HELP_CONTEXT, 101);
+        EXPECT_TRUE(scripted.allConsumed());
+        EXPECT_TRUE(scripted.unexpected().empty());
+
+        EXPECT_EQ(ui().openFileName(&owner, request), std::nullopt);
+        EXPECT_EQ(ui().messageBox(nullptr, "?", "", MessageButtons::Ok), IDCANCEL);
+        scripted.onDialog("ITER", nullptr);
+        DateDialog third;
+        EXPECT_EQ(third.execute(), IDCANCEL);
+        EXPECT_FALSE(third.isCreated()) << "a dialog of another name is not run";
+        EXPECT_EQ(scripted.unexpected().size(), 3u);
+        EXPECT_FALSE(scripted.allConsumed());
+
+        const auto& calls = scripted.calls();
+        ASSERT_EQ(calls.size(), 8u);
+        EXPECT_EQ(calls[0].kind, ScriptedUi::Call::DialogRun);
+        EXPECT_EQ(calls[0].name, "datum");
+        EXPECT_EQ(calls[2].kind, ScriptedUi::Call::MessageBox);
+        EXPECT_EQ(calls[2].caption, "Chcete ztratit data?");
+        EXPECT_EQ(calls[2].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(calls[2].owner, &owner);
+        EXPECT_EQ(calls[3].request.title, "Uložení dat");
+        EXPECT_EQ(calls[4].kind, ScriptedUi::Call::Help);
+        EXPECT_EQ(calls[4].name, "ZOR.HLP");
+        EXPECT_EQ(calls[4].helpCommand, HELP_CONTEXT);
+        EXPECT_EQ(calls[4].helpData, 101u);
+    }
+    EXPECT_EQ(dynamic_cast<ScriptedUi*>(&ui()), nullptr) << "the real Ui is back";
+}
+
+TEST(DialogUnits, QuarterAndEighthOfTheBaseUnitsRounded) {
+    const DialogBaseUnits base{7, 15};
+    struct Case {
+        int units, x, y;
+    } cases[] = {{0, 0, 0}, {4, 7, 8}, {63, 110, 118}, {54, 95, 101}, {182, 319, 341}, {-3, -5, -6}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DialogUnitsToPixelsX(c.units, base), c.x) << c.units;
+        EXPECT_EQ(DialogUnitsToPixelsY(c.units, base), c.y) << c.units;
+    }
+    const QFont font = WindowFont();
+    EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_NEAR(QFontMetrics(font).height(), 16, 1);
+    EXPECT_EQ(BaseUnits(font).y, QFontMetrics(font).height());
+}
+
+TEST(DialogHost, TemplateGeometryTabOrderAndTheButtonsOfTheAboutBox) {
+    Dialog about(nullptr, "ABOUT");
+    std::unique_ptr<QDialog> host = MakeDialogHost(about);
+    const DialogBaseUnits base = BaseUnits(WindowFont());
+    auto px = [&](int u) { return DialogUnitsToPixelsX(u, base); };
+    auto py = [&](int u) { return DialogUnitsToPixelsY(u, base); };
+    EXPECT_EQ(host->windowTitle(), QStringLiteral("O Programu"));
+    EXPECT_EQ(host->size(), QSize(px(182), py(135)));
+    auto* ok = qobject_cast<QPushButton*>(DialogControl(*host, 1));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->geometry(), QRect(px(63), py(110), px(54), py(15)));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
+
+    host->show();
+    QTest::keyClick(host.get(), Qt::Key_Escape);
+    EXPECT_TRUE(about.ended());
+    EXPECT_EQ(about.result(), IDCANCEL);
+    EXPECT_FALSE(host->isVisible());
+
+    Dialog again(nullptr, "ABOUT");
+    host = MakeDialogHost(again);
+    host->show();
+    QTest::mouseClick(DialogControl(*host, 1), Qt::LeftButton);
+    EXPECT_EQ(again.result(), IDOK);
+    EXPECT_FALSE(host->isVisible());
+}
+
+TEST(DialogHost, EditsAndListsMirrorTheModelBothWaysAndFiltersRefuseKeys) {
+    DateDialog d;
+    std::unique_ptr<QDialog> host = MakeDialogHost(d);
+    host->show();
+    auto* day = qobject_cast<QLineEdit*>(DialogControl(*host, 201));
+    auto* month = qobject_cast<QComboBox*>(DialogControl(*host, 200));
+    auto* observer = qobject_cast<QComboBox*>(DialogControl(*host, 231));
+    ASSERT_TRUE(day && month && observer);
+    EXPECT_EQ(day->text(), QStringLiteral("5"));
+    EXPECT_EQ(month->currentText(), QStringLiteral("února"));
+    EXPECT_EQ(observer->count(), 2);
+    EXPECT_TRUE(observer->isEditable());
+    EXPECT_FALSE(month->isEditable());
+    // Template order is the tab order; the set-up put the focus on the year.
+    EXPECT_EQ(day->nextInFocusChain(), month);
+    EXPECT_EQ(host->focusWidget(), DialogControl(*host, 202));
+
+    QTest::keyClicks(day, "x2");
+    EXPECT_EQ(d.itemText(201), "52");
+    QTest::keyClicks(day, "9");  // the limit of 2
+    EXPECT_EQ(day->text(), QStringLiteral("52"));
+    d.setItemText(201, "17");
+    EXPECT_EQ(day->text(), QStringLiteral("17"));
+    month->setCurrentIndex(2);
+    EXPECT_EQ(d.curSel(200), 2);
+    d.setCurSel(231, 1);
+    EXPECT_EQ(observer->currentText(), QStringLiteral("Novák"));
+
+    // OK refuses while the year is empty and leaves the dialog open with the focus there.
+    d.setFocus(201);
+    QTest::mouseClick(DialogControl(*host, 1), Qt::LeftButton);
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_EQ(d.focusedItem(), 202);
+    QTest::keyClicks(DialogControl(*host, 202), "2024");
+    QTest::keyClick(DialogControl(*host, 202), Qt::Key_Return);  // the default button
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(d.result(), IDOK);
+    EXPECT_EQ(d.itemText(202), "2024");
+}
+
+}  // namespace
+}  // namespace mg::fw

@@ -1,0 +1,249 @@
+// The multiple-document frame: command routing, children and the window menu, the close
+// path, and the accelerator table.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "shell/framework/window.h"
+
+namespace mg::fw {
+namespace {
+
+std::vector<std::string> journal;
+
+class Child : public MdiChild {
+public:
+    Child(MdiFrame* frame, std::string title, bool mayClose = true)
+        : MdiChild(frame, std::move(title)), mayClose(mayClose) {
+        bindMessage(WM_MDIACTIVATE, [this](Message& m) {
+            defaultProcessing(m);
+            journal.push_back(this->title() + (m.wParam ? " on" : " off"));
+        });
+        bindMessage(WM_SIZE, [this](Message& m) {
+            defaultProcessing(m);
+            sizes.push_back(m.wParam);
+        });
+        bindCommand(110, [this] { journal.push_back(this->title() + " 110"); });
+        bindCommand(112, [this] { journal.push_back(this->title() + " 112"); });
+    }
+    ~Child() override { journal.push_back("~" + title()); }
+    bool canClose() override {
+        journal.push_back("ask " + title());
+        return mayClose;
+    }
+    bool mayClose;
+    std::vector<std::uint32_t> sizes;
+};
+
+class Frame : public MdiFrame {
+public:
+    Frame() : MdiFrame("Maculograf") {
+        for (std::uint16_t c : {110, 113, 116, 119}) bindCommand(c, [c] { journal.push_back("frame " + std::to_string(c)); });
+    }
+    void setupWindow() override {
+        setWindowMenuPosition(3);
+        MdiFrame::setupWindow();
+    }
+};
+
+class MdiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal.clear();
+        frame = new Frame;
+        frame->create();
+        frame->widget()->resize(800, 600);
+        frame->widget()->show();
+    }
+    void TearDown() override { delete frame; }
+    Child* open(std::string title, bool mayClose = true) {
+        auto* c = new Child(frame, std::move(title), mayClose);
+        frame->createMdiChild(c);
+        return c;
+    }
+    QMenu* popup(const QString& title) const {
+        for (QMenu* m : frame->widget()->findChildren<QMenu*>())
+            if (m->title() == title) return m;
+        return nullptr;
+    }
+    QStringList windowList() const {
+        QStringList texts;
+        bool after = false;
+        for (QAction* a : popup(QStringLiteral("&Okno"))->actions()) {
+            if (a->isSeparator()) after = true;
+            else if (after) texts << a->text();
+        }
+        return texts;
+    }
+    Frame* frame = nullptr;
+};
+
+TEST_F(MdiTest, MenuFromTheTableWithShortcutTextsAndTheLastTwoPopupsAtTheRight) {
+    auto* main = static_cast<QMainWindow*>(frame->widget());
+    QStringList left, right;
+    for (QAction* a : main->menuBar()->actions()) left << a->text();
+    auto* corner = qobject_cast<QMenuBar*>(main->menuBar()->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(corner, nullptr);
+    for (QAction* a : corner->actions()) right << a->text();
+    EXPECT_EQ(left, (QStringList{"&Soubor", "S&kvrna", "S&lunce"}));
+    EXPECT_EQ(right, (QStringList{"&Okno", "&Pomoc"}));
+    const QAction* save = popup(QStringLiteral("&Soubor"))->actions().at(2);
+    EXPECT_EQ(save->text(), QStringLiteral("&Ulož data\tCtrl+S"));
+    EXPECT_TRUE(save->shortcut().isEmpty());
+    EXPECT_FALSE(frame->isMenuItemEnabled(115));
+    frame->enableMenuItem(115, true);
+    EXPECT_TRUE(frame->isMenuItemEnabled(115));
+    EXPECT_FALSE(frame->hasMenuItem(112));
+}
+
+TEST_F(MdiTest, CommandsGoToTheActiveChildFirstThenToTheFrame) {
+    EXPECT_TRUE(frame->command(110));  // no child: the frame
+    Child* a = open("A");
+    EXPECT_TRUE(frame->command(110));
+    EXPECT_TRUE(frame->command(116));  // the child has none: the frame
+    EXPECT_FALSE(frame->command(4711));
+    frame->sendMessage(WM_COMMAND, 112);  // as the toolbar sends them
+    popup(QStringLiteral("&Soubor"))->actions().at(1)->trigger();  // the menu: 116
+    EXPECT_EQ(journal, (std::vector<std::string>{"frame 110", "A on", "A 110", "frame 116", "A 112", "frame 116"}));
+    EXPECT_EQ(frame->activeChild(), a);
+}
+
+TEST_F(MdiTest, ChildrenAreListedInTheWindowMenuAndActivatedFromIt) {
+    Child* a = open("Maculograf");
+    Child* b = open("B");
+    EXPECT_EQ(a->outerWidth, 480);
+    EXPECT_EQ(frame->mdiChildren(), (std::vector<MdiChild*>{a, b}));
+    EXPECT_TRUE(b->isActive());
+    a->setCaption("Maculograf 12.ledna 2024");
+    EXPECT_EQ(windowList(), (QStringList{"&1 Maculograf 12.ledna 2024", "&2 B"}));
+    journal.clear();
+    QMenu* window = popup(QStringLiteral("&Okno"));
+    window->actions().at(window->actions().size() - 2)->trigger();
+    EXPECT_TRUE(a->isActive());
+    EXPECT_EQ(journal, (std::vector<std::string>{"B off", "Maculograf on"}));
+    delete b;
+    EXPECT_EQ(windowList(), (QStringList{"&1 Maculograf 12.ledna 2024"}));
+}
+
+TEST_F(MdiTest, SizeKindsAndTheOuterSizeOfRestoredChildren) {
+    Child* a = open("A");
+    QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(a->widget());
+    ASSERT_NE(sub, nullptr);
+    sub->resize(300, 250);
+    EXPECT_EQ(a->sizes.back(), SIZE_RESTORED);
+    EXPECT_EQ(a->outerWidth, 300);
+    EXPECT_EQ(a->outerHeight, 250);
+    sub->showMaximized();
+    EXPECT_EQ(a->sizes.back(), SIZE_MAXIMIZED);
+    EXPECT_EQ(a->outerWidth, 300) << "kept while maximized";
+    sub->showMinimized();
+    EXPECT_EQ(a->sizes.back(), SIZE_MINIMIZED);
+    sub->showNormal();
+    EXPECT_EQ(a->sizes.back(), SIZE_RESTORED);
+    EXPECT_EQ(a->outerWidth, 300);
+
+    // Unless the program handles the frame's size message, the MDI client fills the client area.
+    frame->widget()->resize(700, 500);
+    EXPECT_EQ(frame->mdiClientWidget()->geometry(), frame->clientWidget()->rect());
+}
+
+TEST_F(MdiTest, CloseAllAsksEachChildAndKeepsTheOneThatRefuses) {
+    open("A");
+    Child* b = open("B", false);
+    open("C");
+    journal.clear();
+    EXPECT_TRUE(frame->command(24338));
+    EXPECT_EQ(journal, (std::vector<std::string>{"ask A", "~A", "ask B", "ask C", "~C", "B on"}));
+    EXPECT_EQ(frame->mdiChildren(), (std::vector<MdiChild*>{b}));
+    EXPECT_EQ(frame->activeChild(), b);
+}
+
+TEST_F(MdiTest, ClosingTheFrameAsksTheChildrenAndOneRefusalKeepsEverything) {
+    Child* a = open("A");
+    Child* b = open("B", false);
+    journal.clear();
+    b->widget()->close();  // the close button of a child: its close query
+    frame->widget()->close();  // the close button of the frame
+    EXPECT_EQ(journal, (std::vector<std::string>{"ask B", "ask A", "ask B"}));
+    EXPECT_EQ(frame->mdiChildren().size(), 2u);
+    EXPECT_FALSE(frame->closeWindow());
+    b->mayClose = true;
+    journal.clear();
+    Frame* f = frame;
+    frame = nullptr;
+    EXPECT_TRUE(f->closeWindow());
+    EXPECT_EQ(journal, (std::vector<std::string>{"ask A", "ask B", "~A", "~B"}));
+    (void)a;
+}
+
+// Accelerators, through an application object whose main window is the test's frame.
+class TestApplication : public Application {
+public:
+    TestApplication(int& argc, char** argv, MdiFrame* frame) : Application(argc, argv, "Maculograf"), frame_(frame) {}
+    MdiFrame* initMainWindow() override { return frame_; }
+
+private:
+    MdiFrame* frame_;
+};
+
+class KeyRecorder : public QWidget {
+public:
+    using QWidget::QWidget;
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() != Qt::Key_Shift && e->key() != Qt::Key_Control) keys << e->key();
+    }
+};
+
+TEST(Accelerators, KeysBecomeCommandsBeforeAnyWidgetSeesThemGrayedItemsDoNothing) {
+    journal.clear();
+    int argc = 1;
+    char name[] = "framework_tests";
+    char* argv[] = {name, nullptr};
+    auto* frame = new Frame;
+    auto app = std::make_unique<TestApplication>(argc, argv, frame);
+    app->loadAccelerators("maculograf");
+    app->start();
+    ASSERT_EQ(app->mainWindow(), frame);
+    auto* child = new Child(frame, "A");
+    frame->createMdiChild(child);
+    auto* keys = new KeyRecorder(child->clientWidget());
+
+    QTest::keyClick(keys, Qt::Key_Tab);  // 110 is grayed: taken, and nothing happens
+    frame->enableMenuItem(110, true);
+    QTest::keyClick(keys, Qt::Key_Tab);
+    QTest::keyClick(keys, Qt::Key_Return);  // 112 has no menu item: always goes
+    QTest::keyClick(keys, Qt::Key_F1, Qt::ShiftModifier);  // 119 is grayed
+    QTest::keyClick(keys, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(keys, Qt::Key_X);
+    QTest::keyClick(keys, Qt::Key_Insert, Qt::ShiftModifier);  // not in the table
+    EXPECT_EQ(journal, (std::vector<std::string>{"A on", "A 110", "A 112", "frame 113"}));
+    EXPECT_EQ(keys->keys, (QList<int>{Qt::Key_X, Qt::Key_Insert}));
+
+    // While a modal dialog is up, keys are the dialog's.
+    QDialog modal(frame->widget());
+    modal.setModal(true);
+    modal.show();
+    journal.clear();
+    QTest::keyClick(keys, Qt::Key_Return);
+    EXPECT_TRUE(journal.empty());
+    modal.hide();
+
+    frame->closeWindow();
+    EXPECT_EQ(app->mainWindow(), nullptr);
+    EXPECT_EQ(app->run(), 0);
+}
+
+}  // namespace
+}  // namespace mg::fw

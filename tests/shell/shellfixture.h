@@ -1,0 +1,34 @@
+#pragma once
+// A frame window on the offscreen platform, with a scripted Ui answering every question.
+#include <memory>
+
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "data/observers.h"
+#include "shell/framework/scriptedui.h"
+#include "shell/framewindow.h"
+
+namespace mg::test {
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = std::make_unique<FrameWindow>(observers);
+        frame->create();
+        frame->widget()->resize(640, 480);
+        frame->widget()->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        frame.reset();
+        QApplication::processEvents();
+    }
+
+    ObserverList observers{{std::string(UnknownObserver)}};
+    fw::ScriptedUi ui;
+    std::unique_ptr<FrameWindow> frame;
+};
+
+}  // namespace mg::test
