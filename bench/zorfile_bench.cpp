@@ -116,6 +116,27 @@ void BM_ReadBlocksWithoutGeometry(benchmark::State& state) {
     Done(state);
 }
 
+// What the records alone cost: Observation::create and ten spots for each observation, as
+// the reader makes them, without reading anything. The floor under reading by blocks.
+void BM_CreateRecordsOnly(benchmark::State& state) {
+    Fixture& d = Data();
+    for (auto _ : state) {
+        Series series(d.clock);
+        Observation* head = nullptr;
+        Observation* last = nullptr;
+        for (int k = 0; k < Observations; ++k) {
+            last = Observation::create(series, last);
+            if (!head) head = last;
+            for (int i = 1; i <= SpotsEach; ++i) last->spots[i] = std::make_unique<Spot>();
+            last->spotCount = SpotsEach;
+        }
+        state.PauseTiming();
+        Observation::destroySeries(head);
+        state.ResumeTiming();
+    }
+    Done(state);
+}
+
 void BM_ReadSeriesWithGeometry(benchmark::State& state) {
     Fixture& d = Data();
     for (auto _ : state) {
@@ -179,6 +200,7 @@ void BM_EncodeBlocksInMemory(benchmark::State& state) {
 
 BENCHMARK(BM_ReadFileIntoMemoryInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBlocksWithoutGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateRecordsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSeriesWithGeometry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeometryPerObservation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteFileFromMemoryInOneCall)->Unit(benchmark::kMillisecond);
@@ -187,5 +209,3 @@ BENCHMARK(BM_EncodeBlocksInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mg
-
-BENCHMARK_MAIN();

@@ -69,6 +69,8 @@ void Toolbar::onLayout(fw::Message& m) {
     invalidate(true);
     // The border lies outside the frame's client area on the left, top and right.
     moveWindow(-1, -1, width + 2, Height);
+    // What is left starts at the toolbar's bottom border: 33 high from y = -1, less the two
+    // border rows, gives 32.
     free->top += Height - (-1) - 2;
 }
 
