@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -521,16 +522,26 @@ MdiFrame::~MdiFrame() {
 
 void NativeWindow::buildMenu(MdiFrame& frame, FrameWidget* widget) {
     FrameState& state = *impl(frame).frame;
-    QMenuBar* left = widget->menuBar();
+    // Two menu bars side by side in one plain widget: the popups from the flagged one on
+    // stand at the right end. Because the frame's menu widget is no QMenuBar, a maximised
+    // MDI child keeps its own caption instead of putting its buttons into the menu bar,
+    // where they would push the right-hand popups out.
+    auto* bar = new QWidget(widget);
+    bar->setObjectName(QStringLiteral("menuBarRow"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* left = new QMenuBar(bar);
     left->setNativeMenuBar(false);
+    row->addWidget(left, 1);
+    widget->setMenuWidget(bar);
     QMenuBar* right = nullptr;
     bool atRight = false;
     for (const res::MenuPopup& popup : res::MainMenu()) {
         if (popup.rightJustify && !right) {
-            // The popups from the flagged one on stand at the right end of the bar.
-            right = new QMenuBar(left);
+            right = new QMenuBar(bar);
             right->setNativeMenuBar(false);
-            left->setCornerWidget(right, Qt::TopRightCorner);
+            row->addWidget(right, 0);
         }
         atRight = atRight || popup.rightJustify;
         QMenu* menu = (atRight ? right : left)->addMenu(QString::fromUtf8(popup.text));

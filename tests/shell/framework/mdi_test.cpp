@@ -89,11 +89,12 @@ protected:
 
 TEST_F(MdiTest, MenuFromTheTableWithShortcutTextsAndTheLastTwoPopupsAtTheRight) {
     auto* main = static_cast<QMainWindow*>(frame->widget());
+    const QList<QMenuBar*> bars = main->menuWidget()->findChildren<QMenuBar*>();
+    ASSERT_EQ(bars.size(), 2);
     QStringList left, right;
-    for (QAction* a : main->menuBar()->actions()) left << a->text();
-    auto* corner = qobject_cast<QMenuBar*>(main->menuBar()->cornerWidget(Qt::TopRightCorner));
-    ASSERT_NE(corner, nullptr);
-    for (QAction* a : corner->actions()) right << a->text();
+    for (QAction* a : bars[0]->actions()) left << a->text();
+    for (QAction* a : bars[1]->actions()) right << a->text();
+    EXPECT_LT(bars[0]->x(), bars[1]->x());
     EXPECT_EQ(left, (QStringList{"&Soubor", "S&kvrna", "S&lunce"}));
     EXPECT_EQ(right, (QStringList{"&Okno", "&Pomoc"}));
     const QAction* save = popup(QStringLiteral("&Soubor"))->actions().at(2);
@@ -103,6 +104,21 @@ TEST_F(MdiTest, MenuFromTheTableWithShortcutTextsAndTheLastTwoPopupsAtTheRight) 
     frame->enableMenuItem(115, true);
     EXPECT_TRUE(frame->isMenuItemEnabled(115));
     EXPECT_FALSE(frame->hasMenuItem(112));
+}
+
+TEST_F(MdiTest, AMaximisedChildLeavesTheRightHandPopupsInTheMenuBar) {
+    auto* main = static_cast<QMainWindow*>(frame->widget());
+    main->resize(800, 600);
+    main->show();
+    Child* a = open("A");
+    static_cast<QMdiSubWindow*>(a->widget())->showMaximized();
+    QApplication::processEvents();
+    const QList<QMenuBar*> bars = main->menuWidget()->findChildren<QMenuBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_TRUE(bars[1]->isVisible());
+    EXPECT_EQ(bars[1]->actions().size(), 2);
+    EXPECT_EQ(bars[1]->cornerWidget(Qt::TopRightCorner), nullptr);
+    EXPECT_EQ(bars[0]->cornerWidget(Qt::TopRightCorner), nullptr);
 }
 
 TEST_F(MdiTest, CommandsGoToTheActiveChildFirstThenToTheFrame) {
