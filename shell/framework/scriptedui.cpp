@@ -76,34 +76,29 @@ int ScriptedUi::messageBox(Window* owner, std::string_view text, std::string_vie
     return answer;
 }
 
-std::optional<std::string> ScriptedUi::openFileName(Window* owner, const FileDialogRequest& request) {
+std::optional<std::string> ScriptedUi::answerFile(Call::Kind kind, std::deque<std::optional<std::string>>& answers,
+                                                  const char* what, Window* owner,
+                                                  const FileDialogRequest& request) {
     Call call{};
-    call.kind = Call::OpenFile;
+    call.kind = kind;
     call.request = request;
     call.owner = owner;
     calls_.push_back(call);
-    if (openFiles_.empty()) {
-        unexpected_.push_back("open file \"" + request.title + "\"");
+    if (answers.empty()) {
+        unexpected_.push_back(std::string(what) + " \"" + request.title + "\"");
         return std::nullopt;
     }
-    std::optional<std::string> path = std::move(openFiles_.front());
-    openFiles_.pop_front();
+    std::optional<std::string> path = std::move(answers.front());
+    answers.pop_front();
     return path;
 }
 
+std::optional<std::string> ScriptedUi::openFileName(Window* owner, const FileDialogRequest& request) {
+    return answerFile(Call::OpenFile, openFiles_, "open file", owner, request);
+}
+
 std::optional<std::string> ScriptedUi::saveFileName(Window* owner, const FileDialogRequest& request) {
-    Call call{};
-    call.kind = Call::SaveFile;
-    call.request = request;
-    call.owner = owner;
-    calls_.push_back(call);
-    if (saveFiles_.empty()) {
-        unexpected_.push_back("save file \"" + request.title + "\"");
-        return std::nullopt;
-    }
-    std::optional<std::string> path = std::move(saveFiles_.front());
-    saveFiles_.pop_front();
-    return path;
+    return answerFile(Call::SaveFile, saveFiles_, "save file", owner, request);
 }
 
 void ScriptedUi::help(Window* owner, std::string_view file, unsigned command, unsigned long data) {

@@ -57,6 +57,8 @@ private:
     };
     std::deque<DialogExpectation> dialogs_;
     std::deque<int> messageBoxes_;
+    std::optional<std::string> answerFile(Call::Kind kind, std::deque<std::optional<std::string>>& answers,
+                                          const char* what, Window* owner, const FileDialogRequest& request);
     std::deque<std::optional<std::string>> openFiles_;
     std::deque<std::optional<std::string>> saveFiles_;
     std::vector<Call> calls_;
