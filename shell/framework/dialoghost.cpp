@@ -90,6 +90,8 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8(t.caption ? t.caption : ""));
     setModal(true);
+    // Qt cannot hold the whole system; a system-modal box at least stays above every window.
+    if (t.systemModal) setWindowFlag(Qt::WindowStaysOnTopHint);
     const QFont font = WindowFont();
     setFont(font);
     const DialogBaseUnits base = BaseUnits(font);
@@ -226,10 +228,18 @@ void DialogHost::showText(int id) {
     if (!w || !m) return;
     const QString text = FromUtf8(m->text);
     syncing_ = true;
+    // A text set by the program shows from its start: the template's edits were sized for
+    // a narrower font and never scrolled, so the first characters are the ones that count.
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text() != text) e->setText(text);
+        if (e->text() != text) {
+            e->setText(text);
+            e->setCursorPosition(0);
+        }
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        if (cb->isEditable() && cb->lineEdit()->text() != text) cb->lineEdit()->setText(text);
+        if (cb->isEditable() && cb->lineEdit()->text() != text) {
+            cb->lineEdit()->setText(text);
+            cb->lineEdit()->setCursorPosition(0);
+        }
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
     } else if (auto* lb = qobject_cast<QLabel*>(w); lb && lb->pixmap().isNull()) {
