@@ -203,6 +203,17 @@ TEST_F(HeaderDialogTest, TimeKeptInAZoneIsShownThereAndStoredBackUnchanged) {
     }
 }
 
+TEST_F(HeaderDialogTest, MonthOutsideTheListWaitsForAMonthToBeChosen) {
+    // Only a damaged file brings such a month.
+    open({10, 2004, 14}, {23, 30, 1, 0});
+    EXPECT_EQ(dialog->curSel(Month), -1);
+    EXPECT_EQ(dialog->itemText(Hour), "0");  // the date is not stepped, the hour still shown in SEČ
+    EXPECT_FALSE(pressOk({}));
+    ASSERT_TRUE(pressOk({}, 3));
+    EXPECT_EQ(dialog->date, (CalendarDate{9, 2004, 3}));
+    EXPECT_EQ(dialog->time, (ClockTime{23, 30, 0, 0}));
+}
+
 TEST_F(HeaderDialogTest, NameTypedStaysAfterARefusedOkAndCancel) {
     open();
     EXPECT_FALSE(pressOk({{Observer, "Šafránek"}, {Day, "32"}}));
