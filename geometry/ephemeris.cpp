@@ -120,9 +120,10 @@ constexpr std::int16_t AnchorRotation = 1932;
 // rounding error (below 1e-12 radians). A day where phi lies within that error of a
 // multiple of 2 pi moves the rise by one day either way but leaves the sum unchanged.
 // The one place where it does not hold is the quadrant test of the ephemeris on a walked
-// day on which lambda - K lies within about 1e-12 degrees of a multiple of 360 degrees:
-// there eta can come out 180 degrees off, an event of about one chance in 1e11 per year
-// walked.
+// day on which lambda - K lies within about 1e-12 degrees of a multiple of 180 degrees
+// (at 0 the difference |E - C| rounds to 180 itself; at 180 the reduced C wraps to the
+// other end of the circle before the sign of tan u changes): there eta can come out
+// 180 degrees off, an event of about one chance in 1e11 per year walked.
 long long TurnsOf(const DiskLongitude& d) {
     const long double l0 = static_cast<double>(d.l0);  // as SolarEphemeris returns it
     return static_cast<long long>(std::round((d.u + Pi - d.theta - l0) / TwoPi));

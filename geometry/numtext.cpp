@@ -22,12 +22,24 @@ std::int64_t Round(long double x) {
     return static_cast<std::int64_t>(r);
 }
 
+// std::to_chars writes the decimal point whatever the C locale says: Qt sets the locale
+// from the environment, and a Czech locale would make printf write "12,5", which the
+// reading rule below refuses.
 std::string FormatFixed(long double v, int decimals, int minWidth) {
     if (decimals < 0) decimals = 0;
     if (minWidth < 0) minWidth = 0;
-    const int n = std::snprintf(nullptr, 0, "%*.*Lf", minWidth, decimals, v);
-    std::string text(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0) std::snprintf(text.data(), text.size() + 1, "%*.*Lf", minWidth, decimals, v);
+    std::string text(64 + static_cast<std::size_t>(decimals), '\0');
+    for (;;) {
+        const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), v,
+                                             std::chars_format::fixed, decimals);
+        if (ec == std::errc{}) {
+            text.resize(static_cast<std::size_t>(end - text.data()));
+            break;
+        }
+        text.resize(text.size() * 2);  // up to 4933 digits before the point
+    }
+    if (text.size() < static_cast<std::size_t>(minWidth))
+        text.insert(0, static_cast<std::size_t>(minWidth) - text.size(), ' ');
     return text;
 }
 

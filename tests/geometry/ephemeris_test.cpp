@@ -180,6 +180,42 @@ TEST(FindRotationNumber, EqualsTheDayByDayWalkFrom1800To2200) {
     EXPECT_GE(starts, 5 * 5300);  // 5356 rotations began between 1800 and 2200
 }
 
+// The two neighbouring instants (adjacent doubles) between which l0 wraps, at rotation
+// starts spread from 1800 to 2200: there the count of a short cut stands or falls.
+// Each instant is compared where the walk's count changes next to it.
+TEST(FindRotationNumber, EqualsTheDayByDayWalkAtTheInstantOfRotationStarts) {
+    const double epochs[] = {2378500.0, 2396760.0, 2415030.0, 2433290.0, 2450800.0,
+                             2469810.0, 2488070.0, 2506330.0, 2524560.0};
+    long straddled = 0;
+    for (double epoch : epochs) {
+        double t = epoch;
+        while (SolarEphemeris(t + 1).l0 < SolarEphemeris(t).l0) t += 1;
+        const double before = RotationStartNear(t);
+        const double after = std::nextafter(before, HUGE_VAL);
+        ASSERT_GT(SolarEphemeris(after).l0, SolarEphemeris(before).l0) << before;
+        for (double instant : {before, after}) {
+            SCOPED_TRACE(instant);
+            const double beyond = instant + (instant > 2450846.0 ? 30 : -30);
+            int previousR = 1932;
+            double previousT = 0;
+            bool seen = false;
+            LiteralWalk(beyond, [&](long double at, int r) {
+                const double examined = static_cast<double>(at);
+                if (r != previousR) {
+                    ASSERT_EQ(FindRotationNumber(previousT), previousR) << previousT;
+                    ASSERT_EQ(FindRotationNumber(examined), r) << examined;
+                    seen = seen || previousT == instant || examined == instant;
+                }
+                previousR = r;
+                previousT = examined;
+            });
+            EXPECT_TRUE(seen);
+            straddled += seen;
+        }
+    }
+    EXPECT_EQ(straddled, 18);
+}
+
 TEST(FindRotationNumber, CountsTwoEvaluationsWhateverTheDistance) {
     long long evaluations = 0;
     EXPECT_EQ(FindRotationNumber(2450846.0 + 36525.25, evaluations),

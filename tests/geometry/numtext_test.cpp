@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace mg {
 namespace {
@@ -29,6 +31,22 @@ TEST(NumberText, FormatsRightAlignedWithSpaces) {
     EXPECT_EQ(FormatInt(-42, 5), "  -42");
     EXPECT_EQ(FormatInt(1997, 2), "1997");
     EXPECT_EQ(FormatInt(0), "0");
+}
+
+// Qt sets the C locale from the environment; a Czech one writes decimal commas in printf.
+// The texts must stay readable by the reading rule whatever the locale.
+TEST(NumberText, FixedTextKeepsItsPointInACommaLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"cs_CZ.UTF-8", "cs_CZ.utf8", "cs_CZ", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) { comma = name; break; }
+    if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const std::string text = FormatFixed(-12.5L, 2, 8);
+    const std::string wide = FormatFixed(2451544.5L, 8);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(text, "  -12.50") << comma;
+    EXPECT_EQ(wide, "2451544.50000000") << comma;
+    EXPECT_EQ(ParseReal(text), -12.5L);
 }
 
 TEST(NumberText, ReadingRule) {

@@ -82,6 +82,10 @@ TEST(InterpolateAngles, LinearWithinTheDayWithoutReduction) {
     EXPECT_NEAR(mid.b0, 1.25, 1e-12);
     EXPECT_NEAR(mid.p, 2.5, 1e-12);
     EXPECT_NEAR(mid.l0, 3.75, 1e-12);
+    // The fraction of the day is held as a Real48: 7 minutes is 7/1440 to 40 bits only.
+    const SolarAngles seven = InterpolateAngles({0, 0, 0}, {0, 0, 1.0}, 7);
+    EXPECT_EQ(seven.l0, static_cast<double>(RoundToReal48(7 / 1440.0L)));
+    EXPECT_NE(seven.l0, 7 / 1440.0);
 }
 
 }  // namespace
