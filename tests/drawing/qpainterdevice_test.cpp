@@ -131,6 +131,31 @@ TEST(QPainterDevice, TextIsOpaqueFromTheTopLeftOfItsCell) {
     EXPECT_GT(ink, 10);
 }
 
+// The text colour is its own setting: after a text, lines and outlines keep the pen's colour.
+TEST(QPainterDevice, TextLeavesThePenAlone) {
+    QImage image = Blank(60, 40);
+    {
+        QPainter painter(&image);
+        QPainterDevice dc(painter);
+        dc.setPen({255, 0, 0});
+        dc.setBrush({0, 255, 0});
+        dc.setTextColor({255, 255, 255});
+        dc.setBkColor({0, 0, 0});
+        dc.textOut(0, 0, "1");
+        dc.moveTo(30, 30);
+        dc.lineTo(50, 30);
+        dc.ellipse(4, 20, 24, 40);
+        dc.rectangle(30, 32, 40, 38);
+    }
+    const QRgb red = qRgb(255, 0, 0);
+    EXPECT_EQ(image.pixel(30, 30), red);
+    EXPECT_EQ(image.pixel(49, 30), red);
+    EXPECT_EQ(image.pixel(4, 30), red);  // ellipse outline
+    EXPECT_EQ(image.pixel(14, 30), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(30, 35), red);  // rectangle outline
+    EXPECT_EQ(image.pixel(35, 35), qRgb(0, 255, 0));
+}
+
 TEST(QPainterDevice, PaintsTheDrawingOnAnImage) {
     Series series;
     Observation* o = Observation::create(series, nullptr);

@@ -501,6 +501,55 @@ TEST(PaintDrawing, AtPZeroTheCircledNorthCoversTheCrossLetter) {
     EXPECT_TRUE(dc.hasLine(232 + 187, 195, 232 + 156, 195));
 }
 
+// Later elements cover earlier ones, so the order of the steps is part of the picture.
+TEST(PaintDrawing, ElementsComeInTheirOrder) {
+    Drawing d;
+    d.addSpot(0, 0.5L);  // symbol around (232, 195 - 78)
+    const auto dc = d.paint();
+    auto textAt = [&](int x, int y, const char* text) {
+        for (std::size_t i = 0; i < dc.calls().size(); ++i) {
+            const auto& c = dc.calls()[i];
+            if (c.op == Op::TextOut && c.x1 == x && c.y1 == y && c.text == text) return static_cast<std::ptrdiff_t>(i);
+        }
+        return std::ptrdiff_t{-1};
+    };
+    auto lastLine = [&](int x1, int y1, int x2, int y2) {
+        std::ptrdiff_t at = -1;
+        for (std::size_t i = 0; i < dc.calls().size(); ++i) {
+            const auto& c = dc.calls()[i];
+            if (c.op == Op::LineTo && c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2)
+                at = static_cast<std::ptrdiff_t>(i);
+        }
+        return at;
+    };
+    const struct {
+        const char* name;
+        std::ptrdiff_t at;
+    } steps[] = {
+        {"disk", dc.find(Op::Ellipse, 232 - 156, 195 - 156, 232 + 156, 195 + 156)},
+        {"spot symbol", dc.find(Op::Ellipse, 232 - 5, 117 - 5, 232 + 5, 117 + 5)},
+        {"spot cell", dc.find(Op::Rectangle, 26, H - 45, 47, H)},
+        {"spot number", textAt(26, H - 45, " 1")},
+        {"spot longitude", textAt(26, H - 15, "0.0")},
+        {"blank column", dc.find(Op::Rectangle, 47, H - 45, 69, H + 5)},
+        {"legend first row", textAt(5, 0, "O:")},
+        {"legend last row", textAt(20, 100, "0.0")},
+        {"first tick", dc.find(Op::LineTo, 232, 195 + 156, 232, 195 + 172)},
+        // i = 360 repeats the tick of i = 0.
+        {"last tick", lastLine(232, 195 + 156, 232, 195 + 172)},
+        {"cross", dc.find(Op::LineTo, 232 - 187, 195, 232 + 187, 195)},
+        {"cross letters", textAt(232 - 5, 195 - 187, "N")},
+        {"axis", dc.find(Op::LineTo, 232, 195 + 187, 232, 195 - 187)},
+        {"pole circles", dc.find(Op::Ellipse, 222, 195 + 177, 242, 195 + 197)},
+        {"equator ends", dc.find(Op::LineTo, 232 - 187, 195, 232 - 156, 195)},
+        {"equator circles", dc.find(Op::Ellipse, 232 + 177, 185, 232 + 197, 205)},
+        {"table header", textAt(0, H - 45, "číslo")},
+    };
+    for (const auto& s : steps) ASSERT_GE(s.at, 0) << s.name;
+    for (std::size_t k = 1; k < std::size(steps); ++k)
+        EXPECT_LT(steps[k - 1].at, steps[k].at) << steps[k - 1].name << " before " << steps[k].name;
+}
+
 // ---- Table header and lines -----------------------------------------------------------
 
 TEST(PaintDrawing, TableHeaderAndLinesComeLast) {
