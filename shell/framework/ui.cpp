@@ -2,12 +2,12 @@
 
 #include <QDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "shell/framework/dialog.h"
 #include "shell/framework/dialoghost.h"
+#include "shell/framework/filedialog.h"
 #include "shell/framework/window.h"
 
 namespace mg::fw {
@@ -22,38 +22,10 @@ QWidget* OwnerWidget(Window* owner) {
     return nullptr;
 }
 
-// Qt takes the patterns of a filter from the parentheses at the end of its text.
-QString FilterText(const std::string& label, const std::string& pattern) {
-    const QString l = QString::fromStdString(label);
-    QString p = QString::fromStdString(pattern);
-    p.replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (l.endsWith(QLatin1Char('(') + p + QLatin1Char(')'))) return l;
-    return l + QStringLiteral(" (") + p + QLatin1Char(')');
-}
-
 std::optional<std::string> RunFileDialog(Window* owner, const FileDialogRequest& r, bool save) {
-    QFileDialog dialog(OwnerWidget(owner), FromUtf8(r.title));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    // The program asks about overwriting itself.
-    if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QStringList filters;
-    for (const auto& [label, pattern] : r.filters) filters << FilterText(label, pattern);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dialog.selectNameFilter(filters[r.filterIndex - 1]);
-    }
-    if (!r.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
-    // A preset with wildcards is a filter on the platform, and the chosen filter does that here.
-    const QString preset = QString::fromStdString(r.fileName);
-    if (!preset.isEmpty() && !preset.contains(QLatin1Char('*')) && !preset.contains(QLatin1Char('?')))
-        dialog.selectFile(preset);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    QString path = dialog.selectedFiles().front();
-    if (!r.defaultExt.empty() && !QFileInfo(path).fileName().contains(QLatin1Char('.')))
-        path += QLatin1Char('.') + QString::fromStdString(r.defaultExt);
-    return path.toStdString();
+    const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(OwnerWidget(owner), r, save);
+    dialog->exec();
+    return ChosenFile(*dialog, r);
 }
 
 HelpHandler& TheHelpHandler() {

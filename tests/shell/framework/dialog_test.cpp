@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -165,6 +166,22 @@ TEST(DialogHost, TemplateGeometryTabOrderAndTheButtonsOfTheAboutBox) {
     EXPECT_EQ(ok->geometry(), QRect(px(63), py(110), px(54), py(15)));
     EXPECT_TRUE(ok->isDefault());
     EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
+    auto* title = qobject_cast<QLabel*>(host->findChild<QWidget*>(QStringLiteral("control-1_0")));
+    auto* icon = qobject_cast<QLabel*>(host->findChild<QWidget*>(QStringLiteral("control-1_1")));
+    auto* version = qobject_cast<QLabel*>(host->findChild<QWidget*>(QStringLiteral("control-1_2")));
+    ASSERT_TRUE(title && icon && version);
+    EXPECT_EQ(title->text(), QStringLiteral("MACULOGRAF\n(program pro zpracování kreseb sluneční fotosféry)"));
+    EXPECT_EQ(title->geometry().center().x(), QRect(px(5), py(10), px(172), py(16)).center().x());
+    EXPECT_EQ(title->y(), py(10));
+    EXPECT_EQ(icon->pos(), QPoint(px(83), py(33)));
+    EXPECT_FALSE(icon->pixmap().isNull());
+    EXPECT_EQ(version->text(), QStringLiteral("Verze 4"));
+    EXPECT_EQ(version->geometry(), QRect(px(23), py(54), px(135), py(25)));
+    // System-modal: modal and above every other window; DATUM is modal only.
+    EXPECT_TRUE(host->isModal());
+    EXPECT_TRUE(host->windowFlags() & Qt::WindowStaysOnTopHint);
+    Dialog datum(nullptr, "DATUM");
+    EXPECT_FALSE(MakeDialogHost(datum)->windowFlags() & Qt::WindowStaysOnTopHint);
 
     host->show();
     QTest::keyClick(host.get(), Qt::Key_Escape);

@@ -218,7 +218,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() != Qt::Key_Shift && e->key() != Qt::Key_Control) keys << e->key();
+        if (e->key() != Qt::Key_Shift && e->key() != Qt::Key_Control && e->key() != Qt::Key_Alt) keys << e->key();
     }
 };
 
@@ -259,6 +259,46 @@ TEST(Accelerators, KeysBecomeCommandsBeforeAnyWidgetSeesThemGrayedItemsDoNothing
     frame->closeWindow();
     EXPECT_EQ(app->mainWindow(), nullptr);
     EXPECT_EQ(app->run(), 0);
+}
+
+}  // namespace
+}  // namespace mg::fw
+
+namespace mg::fw {
+namespace {
+
+// Every entry of the table, with the keys as Qt delivers them (Shift+Tab comes as Backtab,
+// the keypad's Enter as Enter), once every menu item is enabled.
+TEST(Accelerators, EachEntryOfTheTableGivesItsCommand) {
+    const std::uint16_t commands[] = {108, 109, 110, 111, 112, 107, 113, 116, 115, 117, 119};
+    journal.clear();
+    int argc = 1;
+    char name[] = "framework_tests";
+    char* argv[] = {name, nullptr};
+    auto* frame = new Frame;
+    for (std::uint16_t c : commands) frame->bindCommand(c, [c] { journal.push_back(std::to_string(c)); });
+    auto app = std::make_unique<TestApplication>(argc, argv, frame);
+    app->loadAccelerators("MACULOGRAF");
+    app->start();
+    for (std::uint16_t c : commands) frame->enableMenuItem(c, true);
+    auto* keys = new KeyRecorder(frame->clientWidget());
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = {
+        {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_N, Qt::ControlModifier},  {Qt::Key_L, Qt::ControlModifier},
+        {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier},  {Qt::Key_F1, Qt::ShiftModifier},
+        // Not in the table: Alt+Insert, Ctrl+F1, Ctrl+Insert reach the widget.
+        {Qt::Key_Insert, Qt::AltModifier}, {Qt::Key_F1, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
+    };
+    for (const auto& p : presses) QTest::keyClick(keys, p.key, p.modifiers);
+    EXPECT_EQ(journal, (std::vector<std::string>{"108", "109", "110", "111", "112", "112", "107", "113", "116",
+                                                 "115", "117", "119"}));
+    EXPECT_EQ(keys->keys, (QList<int>{Qt::Key_Insert, Qt::Key_F1, Qt::Key_Insert}));
+    frame->closeWindow();
 }
 
 }  // namespace
