@@ -3,6 +3,10 @@
 #include <string>
 #include <system_error>
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "shell/framewindow.h"
 #include "shell/framework/ui.h"
 #include "shell/helpviewer.h"
@@ -10,7 +14,13 @@
 namespace mg {
 
 MaculografApplication::MaculografApplication(int& argc, char** argv, const ObserverList& observers)
-    : fw::Application(argc, argv, ApplicationName), observers_(observers) {}
+    : fw::Application(argc, argv, ApplicationName), observers_(observers), platformTexts_(new QTranslator) {
+    // Without the translation file Qt's own texts stay English; nothing else depends on it.
+    if (platformTexts_->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(platformTexts_.get());
+}
+
+MaculografApplication::~MaculografApplication() = default;
 
 fw::MdiFrame* MaculografApplication::initMainWindow() { return new FrameWindow(observers_); }
 

@@ -1,19 +1,25 @@
 #pragma once
 // The application object and the start of the program.
 #include <filesystem>
+#include <memory>
 
 #include "data/observers.h"
 #include "shell/framework/window.h"
+
+class QTranslator;
 
 namespace mg {
 
 class MaculografApplication : public fw::Application {
 public:
     MaculografApplication(int& argc, char** argv, const ObserverList& observers);
+    ~MaculografApplication() override;
     fw::MdiFrame* initMainWindow() override;
 
 private:
     const ObserverList& observers_;
+    // Czech texts for what Qt itself shows (file dialogs, edit context menus).
+    std::unique_ptr<QTranslator> platformTexts_;
 };
 
 // obsrvs.dat in the folder of the running executable (`argv0` when the system does not say).
