@@ -30,13 +30,17 @@ std::string EmptyFileText(std::string_view path) {
     return "Soubor " + Quoted(path) + " je prázdný.";
 }
 
-// "pozorování" has the same form for every count.
+// "pozorování" keeps its form for every count, but the verb and the adjective agree
+// with the numeral: 1 takes the singular, 2 to 4 the plural, 5 and more the genitive.
 std::string DamagedFileText(std::string_view path, std::size_t intactObservations) {
     if (intactObservations == 0)
         return "Soubor " + Quoted(path) + " je poškozen a neobsahuje žádné celé pozorování.";
-    return "Soubor " + Quoted(path) + " je poškozen.\nNačteno bylo jen " +
-           std::to_string(intactObservations) +
-           " nepoškozených pozorování.\nUložte je prosím do souboru znovu.";
+    const std::size_t n = intactObservations;
+    const std::string count = std::to_string(n);
+    const std::string sentence = n == 1   ? "Načteno bylo jen 1 nepoškozené pozorování."
+                                 : n <= 4 ? "Načtena byla jen " + count + " nepoškozená pozorování."
+                                          : "Načteno bylo jen " + count + " nepoškozených pozorování.";
+    return "Soubor " + Quoted(path) + " je poškozen.\n" + sentence + "\nUložte je prosím do souboru znovu.";
 }
 
 }  // namespace mg::texts

@@ -134,6 +134,37 @@ TEST_F(CommandsTest, EnterAndEditValuesRepaintDifferently) {
     EXPECT_EQ(w->currentObservation->spot(1).number, 1);
 }
 
+TEST_F(CommandsTest, DistancesGoThroughTheObservationsOwnRadius) {
+    ProbeWindow* w = newWindow();
+    Observation& o = *w->currentObservation;
+    o.diskRadius = Real48(8);
+    o.addSpot(Real48(30), Real48(0.25L), 1, 1, 0);
+    w->selectedSpot = 1;
+
+    std::string shown;
+    ui.onDialog("SOURADNICE", [&](fw::Dialog& d) {
+        shown = d.itemText(104);
+        d.setItemText(104, "3");
+        d.pressButton(1);
+    });
+    frame->command(103);
+    EXPECT_EQ(shown, "2.0") << "0.25 of an 8 cm radius";
+    EXPECT_EQ(o.spot(1).distance, Real48(3.0L / 8.0L));
+
+    // A distance beyond this radius (though within the default 12.5 cm) is refused.
+    ui.onDialog("SOURADNICE", [&](fw::Dialog& d) {
+        d.setItemText(104, "9");
+        d.setItemText(106, "1");
+        d.pressButton(1);
+        ASSERT_FALSE(d.ended());
+        d.setItemText(104, "7");
+        d.pressButton(1);
+    });
+    frame->command(108);
+    ASSERT_EQ(o.spotCount, 2);
+    EXPECT_EQ(o.spot(2).distance, Real48(7.0L / 8.0L)) << "stored as a fraction, rounded once";
+}
+
 // ---- next and previous spot ----
 
 struct StepCase {

@@ -157,6 +157,7 @@ TEST_F(DrawingWindowTest, RightButtonOnTheSelectedSpotEditsIt) {
     addSpots(*w, 5);  // spot 3: 30 degrees, 0.12 of the 12.5 cm radius
     w->selectedSpot = 3;
     w->series().modified = false;
+    const Real48 latitudeBefore = w->currentObservation->spot(3).latitude;
     const int x = 3 * w->layout.columnWidth + 7;
     const int y = w->clientRect().height() - 10;
 
@@ -183,6 +184,7 @@ TEST_F(DrawingWindowTest, RightButtonOnTheSelectedSpotEditsIt) {
     EXPECT_EQ(s.number, 33);
     EXPECT_EQ(s.groupSpots, 4);
     EXPECT_EQ(s.centralSpots, 2);
+    EXPECT_NE(s.latitude, latitudeBefore) << "the edited spot is reduced again";
     EXPECT_TRUE(w->modified());
 
     // Cancel changes nothing but repaints all the same.

@@ -144,6 +144,7 @@ TEST_P(OverwriteAnswer, OnlyYesOverwritesAnExistingFile) {
     ui.onSaveFile(existing.string());
     ui.onMessageBox(answer);
     frame->command(117);
+    EXPECT_EQ(ui.calls()[0].request.fileName, "*.zor") << "the former name is not offered";
     EXPECT_EQ(lastCall().caption, "Varování! Přepsat soubor?");
     EXPECT_EQ(lastCall().text, "Soubor již existuje! Chcete jej přepsat?");
     EXPECT_EQ(lastCall().buttons, fw::MessageButtons::YesNoCancel);
@@ -293,6 +294,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- a file that cannot be read whole ----
 
+TEST(DamagedFileText, CountAgreesWithItsWords) {
+    const struct {
+        std::size_t intact;
+        const char* sentence;
+    } cases[] = {{1, "Načteno bylo jen 1 nepoškozené pozorování."},
+                 {2, "Načtena byla jen 2 nepoškozená pozorování."},
+                 {4, "Načtena byla jen 4 nepoškozená pozorování."},
+                 {5, "Načteno bylo jen 5 nepoškozených pozorování."},
+                 {12, "Načteno bylo jen 12 nepoškozených pozorování."}};
+    for (const auto& c : cases) {
+        const std::string text = texts::DamagedFileText("/data/den.zor", c.intact);
+        EXPECT_NE(text.find(c.sentence), std::string::npos) << text;
+        EXPECT_NE(text.find("„/data/den.zor“"), std::string::npos) << text;
+    }
+}
+
 TEST_F(FileCommandsTest, MissingOrEmptyFileIsToldAndMakesNoWindow) {
     const std::filesystem::path empty = dir / "empty.zor";
     writeBytes(empty, "");
@@ -304,6 +321,10 @@ TEST_F(FileCommandsTest, MissingOrEmptyFileIsToldAndMakesNoWindow) {
         EXPECT_NE(lastCall().text.find(file.string()), std::string::npos) << lastCall().text;
     }
     EXPECT_NE(lastCall().text.find("prázdný"), std::string::npos);
+    for (const auto& call : ui.calls())
+        if (call.kind == fw::ScriptedUi::Call::OpenFile) {
+            EXPECT_EQ(call.request.fileName, "*.zor") << "each open starts from the pattern, not the last path";
+        }
     EXPECT_TRUE(frame->mdiChildren().empty());
     EXPECT_EQ(frame->counts, std::vector<std::uint32_t>{});
 }
