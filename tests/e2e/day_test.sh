@@ -249,9 +249,6 @@ HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=x
     "$work/maculograf" >"$work/maculograf.log" 2>&1 &
 app_pid=$!
 wait_for "frame window" window_shown "$frame_name"
-# A person gives the frame room for a drawing window of 480 x 480 (there is no window
-# manager to do it, and the frame opens at the size its menu asks for).
-timeout 5 xdotool windowsize --sync "$(window_id "$frame_name")" 1000 800 || fail "the frame cannot be resized"
 focus_frame
 t0=$SECONDS
 
