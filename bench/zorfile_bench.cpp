@@ -95,12 +95,13 @@ void BM_ReadFileIntoMemoryInOneCall(benchmark::State& state) {
     Done(state);
 }
 
+// As the program reads: its series stamp new observations with the system clock.
 void BM_ReadBlocksWithoutGeometry(benchmark::State& state) {
     Fixture& d = Data();
     for (auto _ : state) {
         FileStream in;
         in.openRead(d.file);
-        Series series(d.clock);
+        Series series;
         Observation* head = nullptr;
         Observation* last = nullptr;
         for (;;) {

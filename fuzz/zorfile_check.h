@@ -51,7 +51,6 @@ inline std::string CheckDataFileBytes(std::string_view bytes) {
         if (o->prev != prev) return "broken prev link";
         if (o->spotCount > MaxSpots) return "more than 20 spots";
         if (o->observerName().size() > std::size_t(MaxObserverLength)) return "name longer than 19";
-        if (o->date.month > 11) return "month above 11";
         if (!std::isfinite(o->julianDate)) return "Julian date not finite";
         for (int i = 1; i <= o->spotCount; ++i) {
             const long double b = o->spot(i).latitude.value();

@@ -34,7 +34,7 @@ TEST(FuzzCorpus, SeedsReadAsBuilt) {
         {"long-name.zor", {ReadStatus::Damaged, 1, 101}},
         {"stray.zor", {ReadStatus::Damaged, 1, 101}},
         {"many-spots.zor", {ReadStatus::Damaged, 0, 0}},
-        {"month12.zor", {ReadStatus::Damaged, 0, 0}},
+        {"month12.zor", {ReadStatus::Whole, 1}},
     };
     for (const auto& [name, want] : seeds) {
         Series series;

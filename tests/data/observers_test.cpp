@@ -41,6 +41,8 @@ TEST(ObserverListText, LinesInFileOrderWithEitherLineEnd) {
         {"empty lines between", "#001   Adam;\n\n\n", {"unknow", "001/Adam", "/", "/"}},
         {"a CR inside a line stays a character", "#00\r   Adam;\n", {"unknow", "00\r/Adam"}},
         {"Ctrl+Z ends the text", "#001   Adam;\r\n\x1A", {"unknow", "001/Adam"}},
+        {"the rest of a line beyond 255 characters is skipped, not a line of its own",
+         "#001   " + std::string(300, 'z') + "\r\n#002   Bara;\r\n", {"unknow", "001/" + std::string(15, 'z'), "002/Bara"}},
     };
     for (const Row& r : rows) EXPECT_EQ(ObserverListFromText(r.text).names, r.names) << r.name;
 }

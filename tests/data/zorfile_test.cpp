@@ -218,6 +218,53 @@ std::string OlderBlock(unsigned char number) {
     return b + spot;
 }
 
+// The spot records and the older form have their own copies; the last one counts there too.
+TEST_F(ZorFile, ReaderKeepsTheLastCopyInSpotsAndInOlderBlocks) {
+    Observation* o = example();
+    putSpot(o, 9, 1.0L, 0.5L, 6, 2);
+    std::string b = encodeObservationBlock(*o);
+    b[7] = 'X';                    // first name character, superseded by its copy at 40+L
+    const std::size_t r = 95 + 6;  // the spot record
+    b[r + 2] = b[r + 3] = char(0xAA);  // position-angle bytes before the value
+    b[r + 18] = 7;                 // centralSpots, superseded by its copy at 20
+    b[r + 22] = b[r + 23] = 0x55;  // filler
+    {
+        FileStream in;
+        in.openMemory(b);
+        const BlockRead read = readObservationBlock(in, series_, nullptr);
+        SeriesGuard g{read.observation};
+        ASSERT_EQ(read.status, BlockStatus::Read);
+        EXPECT_EQ(read.observation->observerName(), "unknow");
+        const Spot& s = read.observation->spot(1);
+        EXPECT_EQ(s.number, 9);
+        EXPECT_EQ(s.positionAngle, Real48(1.0L));
+        EXPECT_EQ(s.distance, Real48(0.5L));
+        EXPECT_EQ(s.groupSpots, 6);
+        EXPECT_EQ(s.centralSpots, 2);
+    }
+
+    // Older block, L = 6: date and time group at 15, spot record at 93.
+    std::string old = OlderBlock(12);
+    const std::pair<std::size_t, unsigned char> firstCopies[] = {
+        {1, 0x77}, {3, 'X'}, {15, 0xC0}, {17, 7}, {21, 3}, {29, 5}, {33, 2}, {34, 1}, {36, 1}, {95, 0xAA}, {96, 0xAA}};
+    for (const auto& [at, v] : firstCopies) old[at] = char(v);
+    const std::pair<std::size_t, unsigned char> lastCopies[] = {
+        {19, 5}, {23, 9}, {25, 0xD0}, {26, 0x07}, {27, 11}, {31, 45}, {35, 1}, {37, 1}, {38, 'U'}};
+    for (const auto& [at, v] : lastCopies) old[at] = char(v);
+    FileStream in;
+    in.openMemory(old);
+    const BlockRead read = readObservationBlock(in, series_, nullptr);
+    SeriesGuard g{read.observation};
+    ASSERT_EQ(read.status, BlockStatus::Read);
+    EXPECT_TRUE(read.olderForm);
+    EXPECT_EQ(read.observation->date, (CalendarDate{9, 2000, 5}));
+    EXPECT_EQ(read.observation->time, (ClockTime{11, 45, 1, 1}));
+    EXPECT_EQ(read.observation->observerName(), "Unknow");
+    EXPECT_EQ(read.observation->spot(1).number, 12);
+    EXPECT_EQ(read.observation->spot(1).positionAngle, Real48(1.0L));
+    EXPECT_EQ(in.position(), old.size());
+}
+
 TEST_F(ZorFile, OlderAndCurrentBlocksFollowOneAnotherInOneFile) {
     std::string current = ExampleBlock;
     current[21] = 4;  // image quality 4
@@ -270,7 +317,6 @@ TEST_F(ZorFile, DamageKeepsTheIntactObservations) {
         {"name length 20", with(ExampleBlock, 6, 20) + pad, 0, 0},
         {"name length 255", ExampleBlock + with(ExampleBlock, 6, 255) + pad, 1, 101},
         {"spot count 21", ExampleBlock + with(ExampleBlock, 4, 21) + pad, 1, 101},
-        {"month 12", with(ExampleBlock, 27, 12), 0, 0},
         {"older block with spot count 21", with(OlderBlock(1), 0, 21) + pad, 0, 0},
         {"older block with name length 20", OlderBlock(1) + with(OlderBlock(1), 2, 20) + pad, 1, 109},
         {"older block cut", OlderBlock(1).substr(0, 100), 0, 0},
@@ -286,6 +332,20 @@ TEST_F(ZorFile, DamageKeepsTheIntactObservations) {
         EXPECT_EQ(chain.size(), row.intact) << row.name;
         EXPECT_EQ(r.current, chain.empty() ? nullptr : chain.back()) << row.name;
     }
+}
+
+// A month outside the year is no damage of the block: it and the blocks after it are read,
+// and the month is kept as stored.
+TEST_F(ZorFile, AMonthOutsideTheYearIsReadAsStored) {
+    std::string odd = ExampleBlock;
+    odd[25] = odd[27] = 12;  // both copies of the month
+    const SeriesRead r = readBytes(odd + ExampleBlock, series_);
+    guard_.head = r.first;
+    ASSERT_EQ(r.status, ReadStatus::Whole);
+    ASSERT_EQ(r.intact, 2u);
+    EXPECT_EQ(r.first->date.month, 12);
+    EXPECT_TRUE(std::isfinite(r.first->julianDate));
+    EXPECT_EQ(encodeObservationBlock(*r.first).substr(0, 41 + 6).substr(6), odd.substr(6, 41));
 }
 
 TEST_F(ZorFile, StatusOfMissingEmptyAndWholeFiles) {
@@ -376,6 +436,21 @@ TEST_F(ZorFile, ReadingLeavesTheModifiedFlagAsItWas) {
         SeriesGuard g{r.first};
         EXPECT_EQ(r.intact, 2u);
         EXPECT_EQ(s.modified, before);
+    }
+}
+
+// The reader does without the clock while it creates observations; the series must get
+// its own clock back, also after damage.
+TEST_F(ZorFile, ReadingLeavesTheSeriesClockAsItWas) {
+    for (const std::string& bytes : {ExampleBlock + ExampleBlock, ExampleBlock + ExampleBlock.substr(0, 50)}) {
+        Series s(clock_);
+        const SeriesRead r = readBytes(bytes, s);
+        SeriesGuard g{r.first};
+        ASSERT_EQ(r.intact, bytes.size() == 202 ? 2u : 1u);
+        EXPECT_EQ(s.clock, &clock_);
+        const Observation* made = Observation::create(s, r.current);
+        EXPECT_EQ(made->date, (CalendarDate{1, 2024, 5}));
+        EXPECT_EQ(made->time, (ClockTime{11, 0, 0, 0}));
     }
 }
 
