@@ -28,6 +28,8 @@ public:
 };
 
 constexpr char DefaultObserver[] = "unknow";
+// Built once: every observation starts with it, and the reader creates thousands.
+const Real48 DefaultDiskRadius(12.5L);
 
 }  // namespace
 
@@ -56,7 +58,7 @@ Observation* Observation::create(Series& series, Observation* prev) {
     o->time.summerTime = 0;
 
     o->spotCount = 0;
-    o->diskRadius = Real48(12.5L);
+    o->diskRadius = DefaultDiskRadius;
     o->seeing = 1;
     o->imageQuality = 1;
     o->setObserverName(DefaultObserver);
