@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <unistd.h>
 
 namespace mg {
 namespace {
@@ -38,12 +42,38 @@ TEST(NumberText, FormatsRightAlignedWithSpaces) {
 TEST(NumberText, FixedTextKeepsItsPointInACommaLocale) {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     const char* comma = nullptr;
-    for (const char* name : {"cs_CZ.UTF-8", "cs_CZ.utf8", "cs_CZ", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name) != nullptr) { comma = name; break; }
-    if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const auto findComma = [&] {
+        for (const char* name : {"cs_CZ.UTF-8", "cs_CZ.utf8", "cs_CZ", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+            if (std::setlocale(LC_NUMERIC, name) != nullptr) { comma = name; return; }
+    };
+    findComma();
+    bool ownPath = false;
+    std::filesystem::path dir;
+    const auto cleanUp = [&] {
+        if (ownPath) unsetenv("LOCPATH");
+        std::error_code ignored;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+    };
+    if (comma == nullptr) {
+        // Most machines have the locale sources but no compiled Czech locale: compile one
+        // into a private folder (glibc reads LOCPATH at every setlocale).
+        dir = std::filesystem::temp_directory_path() / ("mg-numtext-locale-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        const std::string cmd = "localedef -i cs_CZ -f UTF-8 '" + (dir / "cs_CZ.UTF-8").string() + "' >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) == 0 || std::filesystem::exists(dir / "cs_CZ.UTF-8")) {
+            setenv("LOCPATH", dir.c_str(), 1);
+            ownPath = true;
+            findComma();
+        }
+    }
+    if (comma == nullptr) {
+        cleanUp();
+        GTEST_SKIP() << "no locale with a decimal comma is installed or can be compiled";
+    }
     const std::string text = FormatFixed(-12.5L, 2, 8);
     const std::string wide = FormatFixed(2451544.5L, 8);
     std::setlocale(LC_NUMERIC, saved.c_str());
+    cleanUp();
     EXPECT_EQ(text, "  -12.50") << comma;
     EXPECT_EQ(wide, "2451544.50000000") << comma;
     EXPECT_EQ(ParseReal(text), -12.5L);
