@@ -153,7 +153,7 @@ void registerShow(CLI::App& app, int& exitCode) {
     };
     auto options = std::make_shared<Options>();
 
-    CLI::App* show = app.add_subcommand("show", "Print every observation of a data file in series order");
+    CLI::App* show = app.add_subcommand("show", "print every observation of a data file in series order");
     show->add_option("FILE", options->file, "data file (either block form)")->required();
     auto* json = show->add_flag("--json", options->json, "JSON: an object with the array `observations`");
     show->add_flag("--csv", options->csv, "CSV: one row per spot, with a header row")->excludes(json);
@@ -175,7 +175,7 @@ void registerShow(CLI::App& app, int& exitCode) {
         }
     });
 
-    CLI::App* convert = app.add_subcommand("convert", "Rewrite a data file of either block form in the current form");
+    CLI::App* convert = app.add_subcommand("convert", "rewrite a data file of either block form in the current form");
     convert->add_option("IN", options->in, "data file to read")->required();
     convert->add_option("OUT", options->out, "data file to write (replaced only when wholly written)")->required();
     convert->callback([options, &exitCode] {
