@@ -14,6 +14,7 @@
 #include "data/observation_geometry.h"
 #include "geometry/calendar.h"
 #include "geometry/ephemeris.h"
+#include "geometry/zonetime.h"
 
 namespace mg::cli {
 
@@ -69,11 +70,7 @@ std::pair<CalendarDate, ClockTime> ToUt(const std::string& date, const std::stri
                                         const std::string& zone) {
     CalendarDate d = ParseDate(date);
     const HourMinute hm = ParseTime(time);
-    int hour = hm.hour - ParseZone(zone);
-    if (hour < 0) {
-        hour += 24;
-        PreviousDay(d);
-    }
+    const int hour = ZoneHourToUt(hm.hour, ParseZone(zone), d);
     return {d, ClockTime{static_cast<std::uint16_t>(hour), static_cast<std::int16_t>(hm.minute), 0, 0}};
 }
 

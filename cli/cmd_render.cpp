@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "cli/commands.h"
+#include "cli/readtrouble.h"
 #include "data/observation.h"
 #include "data/zorfile.h"
 #include "drawing/render.h"
@@ -125,12 +126,10 @@ int RunRender(const RenderOptions& opt) {
     case ReadStatus::Whole:
         break;
     case ReadStatus::CannotOpen:
-        return Fail(opt.file + ": cannot open" + (read.error ? " (" + read.error.message() + ")" : std::string()));
+    case ReadStatus::Damaged:
+        return Fail(ReadTrouble(opt.file, read));
     case ReadStatus::Empty:
         return Fail(opt.file + ": holds no observation");
-    case ReadStatus::Damaged:
-        return Fail(opt.file + ": damaged at byte " + std::to_string(read.damageOffset) + " (after " +
-                    std::to_string(read.intact) + " whole observation" + (read.intact == 1 ? "" : "s") + ")");
     }
 
     const Observation* o = read.current;

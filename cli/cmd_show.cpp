@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/readtrouble.h"
 #include "data/cp1250.h"
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
@@ -36,21 +37,6 @@ SpotValues ValuesOf(const Observation& o, const Spot& s) {
             double(s.latitude.value()), double(s.longitude.value())};
 }
 
-// A sentence for stderr when the file could not be read whole; empty when it was.
-std::string Trouble(const std::string& file, const SeriesRead& r) {
-    switch (r.status) {
-    case ReadStatus::CannotOpen:
-        return "cannot open " + file + ": " + r.error.message() + ".";
-    case ReadStatus::Damaged:
-        return file + " is damaged at byte offset " + std::to_string(r.damageOffset) + "; " +
-               std::to_string(r.intact) + (r.intact == 1 ? " observation" : " observations") +
-               " before it " + (r.intact == 1 ? "is" : "are") + " intact.";
-    case ReadStatus::Whole:
-    case ReadStatus::Empty:
-        break;
-    }
-    return {};
-}
 
 void PrintText(const std::string& file, const SeriesRead& r) {
     std::cout << file << ": " << r.intact << (r.intact == 1 ? " observation\n" : " observations\n");
@@ -161,7 +147,7 @@ void registerShow(CLI::App& app, int& exitCode) {
         OwnedSeries s;
         s.read = readSeries(options->file, s.series);
         if (s.read.status == ReadStatus::CannotOpen) {
-            std::cerr << "maculograf-cli: " << Trouble(options->file, s.read) << "\n";
+            std::cerr << "maculograf-cli: " << ReadTrouble(options->file, s.read) << "\n";
             exitCode = 1;
             return;
         }
@@ -169,7 +155,7 @@ void registerShow(CLI::App& app, int& exitCode) {
         else if (options->csv) PrintCsv(s.read);
         else PrintText(options->file, s.read);
         std::cout.flush();
-        if (const std::string trouble = Trouble(options->file, s.read); !trouble.empty()) {
+        if (const std::string trouble = ReadTrouble(options->file, s.read); !trouble.empty()) {
             std::cerr << "maculograf-cli: " << trouble << "\n";
             exitCode = 1;
         }
@@ -181,7 +167,7 @@ void registerShow(CLI::App& app, int& exitCode) {
     convert->callback([options, &exitCode] {
         OwnedSeries s;
         s.read = readSeries(options->in, s.series);
-        if (const std::string trouble = Trouble(options->in, s.read); !trouble.empty()) {
+        if (const std::string trouble = ReadTrouble(options->in, s.read); !trouble.empty()) {
             std::cerr << "maculograf-cli: " << trouble << " Nothing was written.\n";
             exitCode = 1;
             return;

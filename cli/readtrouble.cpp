@@ -1,0 +1,20 @@
+#include "cli/readtrouble.h"
+
+namespace mg::cli {
+
+std::string ReadTrouble(const std::string& file, const SeriesRead& r) {
+    switch (r.status) {
+    case ReadStatus::CannotOpen:
+        return "cannot open " + file + ": " + r.error.message() + ".";
+    case ReadStatus::Damaged:
+        return file + " is damaged at byte offset " + std::to_string(r.damageOffset) + "; " +
+               std::to_string(r.intact) + (r.intact == 1 ? " observation" : " observations") +
+               " before it " + (r.intact == 1 ? "is" : "are") + " intact.";
+    case ReadStatus::Whole:
+    case ReadStatus::Empty:
+        break;
+    }
+    return {};
+}
+
+}  // namespace mg::cli
