@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double Anchor = 2450846.0;                 // 1 February 1998, 12 h UT
-constexpr double CenturyLater = Anchor + 36524.25;   // 100 years later, 6 h UT
+constexpr double Anchor = 2450846.0;                // 1 February 1998, 12 h UT
+constexpr double CenturyLater = Anchor + 36524.25;  // 100 years later, 6 h UT
 
 void BM_SolarEphemeris(benchmark::State& state) {
     double jd = 2451544.5;
@@ -47,16 +47,16 @@ int DayByDayWalk(double jd, long long& evaluations) {
 void BM_RotationNumberDayByDay(benchmark::State& state) {
     long long evaluations = 0;
     for (auto _ : state) benchmark::DoNotOptimize(DayByDayWalk(CenturyLater, evaluations));
-    state.counters["evaluations"] = benchmark::Counter(
-        static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
+    state.counters["evaluations"] =
+        benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RotationNumberDayByDay)->Unit(benchmark::kMillisecond);
 
 void BM_FindRotationNumber(benchmark::State& state) {
     long long evaluations = 0;
     for (auto _ : state) benchmark::DoNotOptimize(mg::FindRotationNumber(CenturyLater, evaluations));
-    state.counters["evaluations"] = benchmark::Counter(
-        static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
+    state.counters["evaluations"] =
+        benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FindRotationNumber)->Unit(benchmark::kMicrosecond);
 

@@ -3,16 +3,16 @@
 #include <cstdlib>
 #include <memory>
 
+#include <benchmark/benchmark.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "data/observation.h"
 #include "drawing/render.h"
 #include "geometry/ephemeris.h"
 #include "shell/framework/qpainterdevice.h"
-#include "shell/framework/recordingpaintdevice.h"
+#include "tests/support/recordingpaintdevice.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void BM_PaintDrawingRecorded(benchmark::State& state) {
     const TwentySpots drawing;
     const mg::DrawingLayout layout = mg::ComputeLayout(Side, Side);
     for (auto _ : state) {
-        mg::fw::RecordingPaintDevice dc;
+        mg::paint::RecordingPaintDevice dc;
         mg::PaintDrawing(dc, *drawing.o, layout, 3, Side, Side);
         benchmark::DoNotOptimize(dc.calls().data());
     }

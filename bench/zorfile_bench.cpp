@@ -55,7 +55,8 @@ struct Fixture {
             }
             o->spotCount = SpotsEach;
         }
-        folder = std::filesystem::temp_directory_path() / ("maculograf-bench-" + std::to_string(std::random_device{}()));
+        folder =
+            std::filesystem::temp_directory_path() / ("maculograf-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         file = folder / "series.zor";
         writeSeries(file, *head);

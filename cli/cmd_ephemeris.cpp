@@ -38,11 +38,10 @@ std::optional<int> Digits(const std::string& text, std::size_t pos, std::size_t 
 
 CalendarDate ParseDate(const std::string& text) {
     const auto y = Digits(text, 0, 4), m = Digits(text, 5, 2), d = Digits(text, 8, 2);
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !y || !m || !d || *m < 1 ||
-        *m > 12 || *d < 1 || *d > MonthLength(*m - 1, *y))
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !y || !m || !d || *m < 1 || *m > 12 || *d < 1 ||
+        *d > MonthLength(*m - 1, *y))
         throw ArgumentError{"DATE must be a calendar date written YYYY-MM-DD, not \"" + text + "\"."};
-    return {static_cast<std::uint16_t>(*d), static_cast<std::uint16_t>(*y),
-            static_cast<std::uint16_t>(*m - 1)};
+    return {static_cast<std::uint16_t>(*d), static_cast<std::uint16_t>(*y), static_cast<std::uint16_t>(*m - 1)};
 }
 
 struct HourMinute {
@@ -60,14 +59,13 @@ HourMinute ParseTime(const std::string& text) {
 int ParseZone(const std::string& text) {
     for (int i = 0; i < static_cast<int>(TimeZones.size()); ++i)
         if (text == TimeZones[i]) return i;
-    if (text == "SEC") return 1;   // for keyboards without Czech letters
+    if (text == "SEC") return 1;  // for keyboards without Czech letters
     if (text == "SELC") return 2;
     throw ArgumentError{"--zone must be UT, SEČ or SELČ, not \"" + text + "\"."};
 }
 
 // The UT date and time of a zone time; the date moves back when UT falls before midnight.
-std::pair<CalendarDate, ClockTime> ToUt(const std::string& date, const std::string& time,
-                                        const std::string& zone) {
+std::pair<CalendarDate, ClockTime> ToUt(const std::string& date, const std::string& time, const std::string& zone) {
     CalendarDate d = ParseDate(date);
     const HourMinute hm = ParseTime(time);
     const int hour = ZoneHourToUt(hm.hour, ParseZone(zone), d);
@@ -89,16 +87,15 @@ void RunEphemeris(const CLI::App& cmd, const EphemerisArgs& a) {
         if (byDate) throw ArgumentError{"--jd cannot be given together with DATE and TIME."};
         if (!std::isfinite(jd)) throw ArgumentError{"--jd must be a finite Julian date."};
     } else {
-        if (!byDate || a.time.empty())
-            throw ArgumentError{"ephemeris needs DATE and TIME, or --jd JD."};
+        if (!byDate || a.time.empty()) throw ArgumentError{"ephemeris needs DATE and TIME, or --jd JD."};
         const auto [d, t] = ToUt(a.date, a.time, a.zone);
         jd = JulianDate(d, static_cast<std::int16_t>(60 * t.hour + t.minute));
     }
     const SolarAngles s = SolarEphemeris(jd);
     const int rotation = FindRotationNumber(jd);
     if (a.json) {
-        const nlohmann::json out = {{"jd", jd}, {"b0", s.b0 * Degrees}, {"p", s.p * Degrees},
-                                    {"l0", s.l0 * Degrees}, {"rotation", rotation}};
+        const nlohmann::json out = {
+            {"jd", jd}, {"b0", s.b0 * Degrees}, {"p", s.p * Degrees}, {"l0", s.l0 * Degrees}, {"rotation", rotation}};
         std::cout << out.dump() << "\n";
         return;
     }

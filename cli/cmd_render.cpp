@@ -111,8 +111,7 @@ int RunRender(const RenderOptions& opt) {
     const auto format = FormatOf(opt.out);
     if (!format) return Fail("--out must end in .png or .pdf: " + opt.out);
     const auto size = ParseSize(opt.size);
-    if (!size)
-        return Fail("bad --size '" + opt.size + "': give WxH, each from 1 to " + std::to_string(MaxSide));
+    if (!size) return Fail("bad --size '" + opt.size + "': give WxH, each from 1 to " + std::to_string(MaxSide));
     if (opt.select < 0 || opt.select > MaxSpots)
         return Fail("bad --select " + std::to_string(opt.select) + ": give 0 (none) to " + std::to_string(MaxSpots));
 
@@ -149,7 +148,8 @@ int RunRender(const RenderOptions& opt) {
 
     EnsureGuiApplication();
     const auto select = static_cast<std::uint8_t>(opt.select);
-    const bool written = *format == Format::Png ? WritePng(opt.out, *o, select, *size) : WritePdf(opt.out, *o, select, *size);
+    const bool written =
+        *format == Format::Png ? WritePng(opt.out, *o, select, *size) : WritePdf(opt.out, *o, select, *size);
     if (!written) return Fail("cannot write " + opt.out);
     return 0;
 }
@@ -159,10 +159,12 @@ int RunRender(const RenderOptions& opt) {
 void registerRender(CLI::App& app, int& exitCode) {
     auto opt = std::make_shared<RenderOptions>();
     opt->size = std::to_string(DefaultWidth) + "x" + std::to_string(DefaultHeight);
-    CLI::App* cmd = app.add_subcommand("render", "paint one observation of a data file, as the drawing window shows it");
+    CLI::App* cmd =
+        app.add_subcommand("render", "paint one observation of a data file, as the drawing window shows it");
     cmd->add_option("FILE", opt->file, "data file (*.zor)")->required();
     cmd->add_option("--out", opt->out, "the picture to write: OUT.png, or OUT.pdf for vectors")->required();
-    cmd->add_option("--index", opt->index, "observation number in the series, from 1; default: the last one in the file");
+    cmd->add_option("--index", opt->index,
+                    "observation number in the series, from 1; default: the last one in the file");
     cmd->add_option("--size", opt->size, "client area WxH in pixels")->capture_default_str();
     cmd->add_option("--select", opt->select, "selected spot, drawn black; 0: none")->capture_default_str();
     cmd->callback([opt, &exitCode] { exitCode = RunRender(*opt); });

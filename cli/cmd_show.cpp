@@ -37,7 +37,6 @@ SpotValues ValuesOf(const Observation& o, const Spot& s) {
             double(s.latitude.value()), double(s.longitude.value())};
 }
 
-
 void PrintText(const std::string& file, const SeriesRead& r) {
     std::cout << file << ": " << r.intact << (r.intact == 1 ? " observation\n" : " observations\n");
     int index = 0;
@@ -56,8 +55,8 @@ void PrintText(const std::string& file, const SeriesRead& r) {
         for (int i = 1; i <= o->spotCount; ++i) {
             const Spot& s = o->spot(i);
             const SpotValues v = ValuesOf(*o, s);
-            std::cout << Printf("    %5u  %8.2f  %7.3f  %8.3f  %8.3f  %5d  %7d\n", unsigned(s.number), v.q, v.vz,
-                                v.b, v.l, int(s.groupSpots), int(s.centralSpots));
+            std::cout << Printf("    %5u  %8.2f  %7.3f  %8.3f  %8.3f  %5d  %7d\n", unsigned(s.number), v.q, v.vz, v.b,
+                                v.l, int(s.groupSpots), int(s.centralSpots));
         }
         std::cout << "  evaluation      groups  spots  relative\n"
                   << Printf("    whole disk  %6d %6d %9d\n", e.g, e.f, e.r)
@@ -75,8 +74,13 @@ void PrintJson(const SeriesRead& r) {
         for (int i = 1; i <= o->spotCount; ++i) {
             const Spot& s = o->spot(i);
             const SpotValues v = ValuesOf(*o, s);
-            spots.push_back({{"number", s.number}, {"q", v.q}, {"vz", v.vz}, {"b", v.b}, {"l", v.l},
-                             {"groupSpots", s.groupSpots}, {"centralSpots", s.centralSpots}});
+            spots.push_back({{"number", s.number},
+                             {"q", v.q},
+                             {"vz", v.vz},
+                             {"b", v.b},
+                             {"l", v.l},
+                             {"groupSpots", s.groupSpots},
+                             {"centralSpots", s.centralSpots}});
         }
         const DrawingEvaluation e = EvaluateDrawing(*o);
         observations.push_back({
@@ -92,8 +96,19 @@ void PrintJson(const SeriesRead& r) {
             {"l0", double(Degrees(o->angles.l0))},
             {"rotation", o->rotationNumber},
             {"spots", spots},
-            {"evaluation", {{"g", e.g}, {"f", e.f}, {"r", e.r}, {"gc", e.gc}, {"fc", e.fc}, {"rc", e.rc},
-                            {"gn", e.gn}, {"fn", e.fn}, {"rn", e.rn}, {"gs", e.gs}, {"fs", e.fs}, {"rs", e.rs}}},
+            {"evaluation",
+             {{"g", e.g},
+              {"f", e.f},
+              {"r", e.r},
+              {"gc", e.gc},
+              {"fc", e.fc},
+              {"rc", e.rc},
+              {"gn", e.gn},
+              {"fn", e.fn},
+              {"rn", e.rn},
+              {"gs", e.gs},
+              {"fs", e.fs},
+              {"rs", e.rs}}},
         });
     }
     std::cout << Json{{"observations", observations}}.dump(2) << "\n";
@@ -116,8 +131,9 @@ void PrintCsv(const SeriesRead& r) {
         for (int i = 1; i <= o->spotCount; ++i) {
             const Spot& s = o->spot(i);
             const SpotValues v = ValuesOf(*o, s);
-            std::cout << head << Printf(",%u,%.4f,%.4f,%.4f,%.4f,%d,%d\n", unsigned(s.number), v.q, v.vz, v.b, v.l,
-                                        int(s.groupSpots), int(s.centralSpots));
+            std::cout << head
+                      << Printf(",%u,%.4f,%.4f,%.4f,%.4f,%d,%d\n", unsigned(s.number), v.q, v.vz, v.b, v.l,
+                                int(s.groupSpots), int(s.centralSpots));
         }
     }
 }
@@ -151,9 +167,12 @@ void registerShow(CLI::App& app, int& exitCode) {
             exitCode = 1;
             return;
         }
-        if (options->json) PrintJson(s.read);
-        else if (options->csv) PrintCsv(s.read);
-        else PrintText(options->file, s.read);
+        if (options->json)
+            PrintJson(s.read);
+        else if (options->csv)
+            PrintCsv(s.read);
+        else
+            PrintText(options->file, s.read);
         std::cout.flush();
         if (const std::string trouble = ReadTrouble(options->file, s.read); !trouble.empty()) {
             std::cerr << "maculograf-cli: " << trouble << "\n";
@@ -184,8 +203,8 @@ void registerShow(CLI::App& app, int& exitCode) {
             exitCode = 1;
             return;
         }
-        std::cout << options->out << ": " << s.read.intact
-                  << (s.read.intact == 1 ? " observation" : " observations") << " written\n";
+        std::cout << options->out << ": " << s.read.intact << (s.read.intact == 1 ? " observation" : " observations")
+                  << " written\n";
     });
 }
 

@@ -12,9 +12,7 @@
 namespace mg {
 namespace {
 
-std::error_code LastError() {
-    return std::error_code(errno ? errno : EIO, std::generic_category());
-}
+std::error_code LastError() { return std::error_code(errno ? errno : EIO, std::generic_category()); }
 
 std::FILE* Open(const std::filesystem::path& file, const char* mode) {
 #ifdef _WIN32
@@ -156,7 +154,8 @@ std::error_code FileStream::flushToDisk() {
     errno = 0;
     if (std::fflush(file_) != 0) enterErrorState(LastError());
 #ifdef MG_HAVE_FSYNC
-    else if (::fsync(fileno(file_)) != 0) enterErrorState(LastError());
+    else if (::fsync(fileno(file_)) != 0)
+        enterErrorState(LastError());
 #endif
     if (failed_ && !error_) error_ = std::make_error_code(std::errc::io_error);
     return error_;

@@ -61,8 +61,8 @@ private:
     bool writing_ = false;
     bool failed_ = false;
     std::error_code error_;
-    std::string bytes_;         // memory stream contents, or the read-ahead of a file
-    std::size_t ahead_ = 0;     // next unread byte of the read-ahead
+    std::string bytes_;      // memory stream contents, or the read-ahead of a file
+    std::size_t ahead_ = 0;  // next unread byte of the read-ahead
     std::uint64_t position_ = 0;
     std::uint64_t size_ = 0;
 };

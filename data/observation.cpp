@@ -98,8 +98,8 @@ void Observation::markModified() {
     if (series != nullptr) series->modified = true;
 }
 
-void Observation::setSpot(std::uint8_t index, Real48 positionAngleDegrees, Real48 distance,
-                          std::uint8_t number, std::int16_t groupSpots, std::int16_t centralSpots) {
+void Observation::setSpot(std::uint8_t index, Real48 positionAngleDegrees, Real48 distance, std::uint8_t number,
+                          std::int16_t groupSpots, std::int16_t centralSpots) {
     // Index 0 is no slot; like an index beyond spotCount it changes nothing but the flag.
     if (index >= 1 && index <= spotCount) {
         Spot& s = *spots[index];
@@ -113,8 +113,8 @@ void Observation::setSpot(std::uint8_t index, Real48 positionAngleDegrees, Real4
     markModified();
 }
 
-void Observation::addSpot(Real48 positionAngleDegrees, Real48 distance, std::uint8_t number,
-                          std::int16_t groupSpots, std::int16_t centralSpots) {
+void Observation::addSpot(Real48 positionAngleDegrees, Real48 distance, std::uint8_t number, std::int16_t groupSpots,
+                          std::int16_t centralSpots) {
     // A full observation takes no more spots: slot 21 does not exist.
     if (spotCount < MaxSpots) {
         ++spotCount;
@@ -133,8 +133,8 @@ void Observation::deleteSpot(std::uint8_t index) {
     markModified();
 }
 
-void Observation::setHeader(const CalendarDate& d, const ClockTime& t, Real48 radius,
-                            std::uint8_t seeingValue, std::uint8_t quality) {
+void Observation::setHeader(const CalendarDate& d, const ClockTime& t, Real48 radius, std::uint8_t seeingValue,
+                            std::uint8_t quality) {
     date = d;
     time = t;
     diskRadius = radius;

@@ -12,7 +12,7 @@
 namespace mg {
 
 struct ClockTime {
-    std::uint16_t hour = 0;     // UT
+    std::uint16_t hour = 0;  // UT
     std::int16_t minute = 0;
     std::int8_t zoneOffset = 0;
     std::uint8_t summerTime = 0;
@@ -66,19 +66,19 @@ public:
 
     virtual ~Observation();
 
-    void setSpot(std::uint8_t index, Real48 positionAngleDegrees, Real48 distance,
-                 std::uint8_t number, std::int16_t groupSpots, std::int16_t centralSpots);
-    void addSpot(Real48 positionAngleDegrees, Real48 distance, std::uint8_t number,
+    void setSpot(std::uint8_t index, Real48 positionAngleDegrees, Real48 distance, std::uint8_t number,
                  std::int16_t groupSpots, std::int16_t centralSpots);
+    void addSpot(Real48 positionAngleDegrees, Real48 distance, std::uint8_t number, std::int16_t groupSpots,
+                 std::int16_t centralSpots);
     void deleteSpot(std::uint8_t index);
-    void setHeader(const CalendarDate& date, const ClockTime& time, Real48 diskRadius,
-                   std::uint8_t seeing, std::uint8_t imageQuality);
+    void setHeader(const CalendarDate& date, const ClockTime& time, Real48 diskRadius, std::uint8_t seeing,
+                   std::uint8_t imageQuality);
 
     // Observer name as code-page-1250 bytes, at most 19, NUL-terminated in `observer`.
     std::string_view observerName() const;
     void setObserverName(std::string_view cp1250);  // cut to 19 bytes; no flag change
 
-    Spot& spot(int i) { return *spots[i]; }              // 1 <= i <= spotCount
+    Spot& spot(int i) { return *spots[i]; }  // 1 <= i <= spotCount
     const Spot& spot(int i) const { return *spots[i]; }
 
     Series* series = nullptr;

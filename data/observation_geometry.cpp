@@ -10,9 +10,7 @@ namespace mg {
 namespace {
 
 // 16-bit arithmetic, as the time group holds it: a minute of 60 or more simply adds.
-std::int16_t MinutesOfDay(const ClockTime& t) {
-    return static_cast<std::int16_t>(60 * t.hour + t.minute);
-}
+std::int16_t MinutesOfDay(const ClockTime& t) { return static_cast<std::int16_t>(60 * t.hour + t.minute); }
 
 }  // namespace
 

@@ -66,8 +66,8 @@ private:
     }
 
     ObserverList list_;
-    std::string line_;         // the first 256 characters of the line being read
-    std::size_t length_ = 0;   // its full length
+    std::string line_;        // the first 256 characters of the line being read
+    std::size_t length_ = 0;  // its full length
     bool ended_ = false;
 };
 

@@ -11,7 +11,9 @@ namespace mg {
 inline constexpr std::string_view UnknownObserver = "unknow";
 inline constexpr std::size_t MaxObserverEntries = 256;  // "unknow" and 255 from the file
 
-struct ObserverList { std::vector<std::string> names; };  // cp1250 bytes; names[0] == "unknow"; at most 256 entries
+struct ObserverList {
+    std::vector<std::string> names;
+};  // cp1250 bytes; names[0] == "unknow"; at most 256 entries
 
 struct ObserverListLoad {
     ObserverList list;

@@ -18,8 +18,8 @@ constexpr std::size_t MaxBlockLength = ZorBlockBaseLength + MaxObserverLength + 
 // Offsets within the 24-byte date and time group (year month month hour day year hour
 // minute minute zone summer zone summer summer firstChar) of the copies that are kept.
 namespace dt {
-constexpr std::size_t MonthAgain = 4, Day = 8, YearAgain = 10, HourAgain = 12, MinuteAgain = 16,
-                      ZoneAgain = 20, SummerThird = 22, FirstChar = 23, Length = 24;
+constexpr std::size_t MonthAgain = 4, Day = 8, YearAgain = 10, HourAgain = 12, MinuteAgain = 16, ZoneAgain = 20,
+                      SummerThird = 22, FirstChar = 23, Length = 24;
 }
 
 std::uint16_t U16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
@@ -132,8 +132,7 @@ BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev
     }
     const std::size_t n = block[head];
     const std::size_t nameLength = block[head + 2];
-    if (n > std::size_t(MaxSpots) || nameLength > std::size_t(MaxObserverLength))
-        return Damaged(offset, older);
+    if (n > std::size_t(MaxSpots) || nameLength > std::size_t(MaxObserverLength)) return Damaged(offset, older);
     const std::size_t length = older ? ZorOlderBlockBaseLength + nameLength + ZorOlderSpotLength * n
                                      : ZorBlockBaseLength + nameLength + ZorSpotLength * n;
     if (!in.read(block.data() + have, length - have)) return Damaged(offset, older);

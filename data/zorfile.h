@@ -29,7 +29,7 @@
 namespace mg {
 
 inline constexpr std::string_view ZorMagic = "ZOR4";
-inline constexpr std::size_t ZorBlockBaseLength = 95;     // current form, no name, no spots
+inline constexpr std::size_t ZorBlockBaseLength = 95;  // current form, no name, no spots
 inline constexpr std::size_t ZorSpotLength = 24;
 inline constexpr std::size_t ZorOlderBlockBaseLength = 87;
 inline constexpr std::size_t ZorOlderSpotLength = 16;
@@ -85,7 +85,10 @@ struct SeriesRead {
 SeriesRead readSeries(const std::filesystem::path& file, Series& series);
 SeriesRead readSeries(FileStream& in, Series& series);
 
-struct SeriesWrite { bool ok = false; std::error_code error; };
+struct SeriesWrite {
+    bool ok = false;
+    std::error_code error;
+};
 
 // Writes `first` and the observations after it to a new file in the target's folder,
 // flushes it to the disk and only then renames it over `file`; on any failure the new file

@@ -30,16 +30,14 @@ Real48 DistanceFraction(long double centimetres, long double radius) {
 }  // namespace
 
 DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers)
-    : fw::MdiChild(frame, std::string(texts::AppTitle)),
-      observers_(observers),
-      series_(std::make_unique<Series>()) {
+    : fw::MdiChild(frame, std::string(texts::AppTitle)), observers_(observers), series_(std::make_unique<Series>()) {
     firstObservation = currentObservation = Observation::create(*series_, nullptr);
     series_->modified = true;
     bindHandlers();
 }
 
-DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
-                             std::unique_ptr<Series> series, Observation* first, Observation* current)
+DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, std::unique_ptr<Series> series,
+                             Observation* first, Observation* current)
     : fw::MdiChild(frame, std::string(texts::AppTitle)),
       observers_(observers),
       series_(series ? std::move(series) : std::make_unique<Series>()) {
@@ -90,7 +88,7 @@ void DrawingWindow::bindHandlers() {
 fw::WindowClass DrawingWindow::classDescription() const {
     fw::WindowClass wc;
     wc.icon = "TRIVONEL";
-    wc.background = fw::Rgb{255, 255, 255};
+    wc.background = paint::Rgb{255, 255, 255};
     wc.redrawOnResize = true;
     return wc;
 }
@@ -107,7 +105,7 @@ void DrawingWindow::setupWindow() {
     }
 }
 
-void DrawingWindow::paint(fw::PaintDevice& dc) {
+void DrawingWindow::paint(paint::PaintDevice& dc) {
     if (currentObservation == nullptr) return;
     const fw::Rect client = clientRect();
     PaintDrawing(dc, *currentObservation, layout, selectedSpot, client.width(), client.height());
@@ -165,17 +163,15 @@ void DrawingWindow::onRightButtonUp(fw::Message& m) {
 
 // --- spot commands ---
 
-bool DrawingWindow::hasSelection() const {
-    return selectedSpot >= 1 && selectedSpot <= currentObservation->spotCount;
-}
+bool DrawingWindow::hasSelection() const { return selectedSpot >= 1 && selectedSpot <= currentObservation->spotCount; }
 
 void DrawingWindow::EditSelectedSpot(bool erase) {
     if (!hasSelection()) return;
     Observation& o = *currentObservation;
     const Spot& s = o.spot(selectedSpot);
     const long double radius = o.diskRadius.value();
-    SpotDialog dialog(this, s.positionAngle, Real48(s.distance.value() * radius), o.diskRadius, s.number,
-                      s.groupSpots, s.centralSpots);
+    SpotDialog dialog(this, s.positionAngle, Real48(s.distance.value() * radius), o.diskRadius, s.number, s.groupSpots,
+                      s.centralSpots);
     if (dialog.execute() == fw::IDOK)
         o.setSpot(selectedSpot, dialog.positionAngle, DistanceFraction(dialog.distance.value(), radius),
                   static_cast<std::uint8_t>(dialog.number & 0xFF), dialog.groupSpots, dialog.centralSpots);
@@ -323,9 +319,8 @@ bool DrawingWindow::saveDataAs() {
 
     std::error_code ignored;
     const auto status = std::filesystem::symlink_status(*chosen, ignored);
-    if (std::filesystem::exists(status) &&
-        fw::ui().messageBox(this, texts::OverwriteQuestion, texts::OverwriteCaption,
-                            fw::MessageButtons::YesNoCancel) != fw::IDYES)
+    if (std::filesystem::exists(status) && fw::ui().messageBox(this, texts::OverwriteQuestion, texts::OverwriteCaption,
+                                                               fw::MessageButtons::YesNoCancel) != fw::IDYES)
         return false;
     if (!writeTo(*chosen)) return false;
     fileName = *chosen;

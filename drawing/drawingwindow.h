@@ -46,7 +46,7 @@ public:
     fw::WindowClass classDescription() const override;
     void setupWindow() override;
     bool canClose() override;  // the close question, asked about this window's own series
-    void paint(fw::PaintDevice& dc) override;
+    void paint(paint::PaintDevice& dc) override;
 
     // Enables or grays commands 103, 109, 110 and 111 of the frame's menu.
     void EnableSpotCommands(bool enabled);
@@ -67,8 +67,8 @@ public:
 
     Observation* currentObservation = nullptr;
     Observation* firstObservation = nullptr;
-    DrawingLayout layout;             // centre, drawn radius and column width
-    std::uint8_t selectedSpot = 0;    // 1..20; 0 or above spotCount: none
+    DrawingLayout layout;           // centre, drawn radius and column width
+    std::uint8_t selectedSpot = 0;  // 1..20; 0 or above spotCount: none
 
     // Save dialog settings of this window; fileName "*.zor" or empty means no name yet.
     std::string fileTitle;

@@ -35,8 +35,7 @@ DrawingWindow* OpenDataFile(fw::MdiFrame& frame, const ObserverList& observers, 
                             fw::MessageButtons::Ok);
         return nullptr;
     case ReadStatus::Empty:
-        fw::ui().messageBox(&frame, texts::EmptyFileText(path), texts::OpenErrorCaption,
-                            fw::MessageButtons::Ok);
+        fw::ui().messageBox(&frame, texts::EmptyFileText(path), texts::OpenErrorCaption, fw::MessageButtons::Ok);
         return nullptr;
     case ReadStatus::Damaged:
         if (read.first == nullptr) {

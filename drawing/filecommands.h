@@ -5,18 +5,13 @@
 #include <string_view>
 
 #include "data/observers.h"
+#include "shell/drawingwindows.h"
 #include "shell/framework/ui.h"
 #include "shell/framework/window.h"
 
 namespace mg {
 
 class DrawingWindow;
-
-// The frame's open-dialog settings: the chosen path and the preset of the file-name field.
-struct OpenDialogState {
-    std::string openFileName;
-    std::string openFileTitle = "*.zor";
-};
 
 // The data-file dialog: both filters, the first selected, extension "zor" added to a bare name.
 fw::FileDialogRequest DataFileDialog(std::string_view title, std::string_view preset, bool mustExist);

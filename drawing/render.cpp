@@ -12,7 +12,7 @@
 namespace mg {
 namespace {
 
-using fw::Rgb;
+using paint::Rgb;
 
 constexpr Rgb Black{0, 0, 0};
 constexpr Rgb White{255, 255, 255};
@@ -29,9 +29,7 @@ std::string Cut(std::string s) {
 }
 
 // Rounded to tenths first, so that the text shows the rounded value with one decimal.
-std::string Tenths(long double v) {
-    return Cut(FormatFixed(static_cast<long double>(Round(v * 10)) / 10, 1));
-}
+std::string Tenths(long double v) { return Cut(FormatFixed(static_cast<long double>(Round(v * 10)) / 10, 1)); }
 
 std::string Degrees(double radians) {
     return Cut(FormatFixed(static_cast<long double>(Round(radians * 1800.0L / Pi)) / 10, 1));
@@ -43,17 +41,17 @@ Rgb SpotColour(int i) {
                static_cast<std::uint8_t>(30 + 15 * i)};
 }
 
-void Line(fw::PaintDevice& dc, int x1, int y1, int x2, int y2) {
+void Line(paint::PaintDevice& dc, int x1, int y1, int x2, int y2) {
     dc.moveTo(x1, y1);
     dc.lineTo(x2, y2);
 }
 
-void Circle(fw::PaintDevice& dc, int x, int y, int radius) {
+void Circle(paint::PaintDevice& dc, int x, int y, int radius) {
     dc.ellipse(x - radius, y - radius, x + radius, y + radius);
 }
 
-void PaintSpots(fw::PaintDevice& dc, const Observation& o, const DrawingLayout& l,
-                std::uint8_t selectedSpot, int n, int h) {
+void PaintSpots(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& l, std::uint8_t selectedSpot, int n,
+                int h) {
     const int cx = l.centreX, cy = l.centreY, r = l.drawnRadius, w = l.columnWidth;
     for (int i = 1; i <= n; ++i) {
         if (!o.spots[i]) continue;
@@ -76,7 +74,7 @@ void PaintSpots(fw::PaintDevice& dc, const Observation& o, const DrawingLayout& 
     }
 }
 
-void PaintLegend(fw::PaintDevice& dc, const Observation& o) {
+void PaintLegend(paint::PaintDevice& dc, const Observation& o) {
     dc.setBkColor(LegendBackground);
     dc.setTextColor(Black);
     const std::string rows[6][2] = {
@@ -96,7 +94,7 @@ void PaintLegend(fw::PaintDevice& dc, const Observation& o) {
 
 // Ticks start on the limb and point outwards; the rounded limb point is scaled and
 // rounded again, so that every tick of a direction lies on one ray of whole pixels.
-void PaintLimbScale(fw::PaintDevice& dc, const DrawingLayout& l) {
+void PaintLimbScale(paint::PaintDevice& dc, const DrawingLayout& l) {
     const int cx = l.centreX, cy = l.centreY;
     const long double r = l.drawnRadius;
     for (int i = 0; i <= 360; ++i) {
@@ -109,7 +107,7 @@ void PaintLimbScale(fw::PaintDevice& dc, const DrawingLayout& l) {
     }
 }
 
-void PaintCross(fw::PaintDevice& dc, const DrawingLayout& l) {
+void PaintCross(paint::PaintDevice& dc, const DrawingLayout& l) {
     const int cx = l.centreX, cy = l.centreY;
     const int r12 = static_cast<int>(Round(1.2L * l.drawnRadius));
     const int r11 = static_cast<int>(Round(1.1L * l.drawnRadius));
@@ -122,7 +120,7 @@ void PaintCross(fw::PaintDevice& dc, const DrawingLayout& l) {
 }
 
 // The axis and the equator ends turn with P; a positive P turns them clockwise.
-void PaintAxis(fw::PaintDevice& dc, const DrawingLayout& l, double p) {
+void PaintAxis(paint::PaintDevice& dc, const DrawingLayout& l, double p) {
     const int cx = l.centreX, cy = l.centreY;
     const long double r = l.drawnRadius;
     const long double minusP = -static_cast<long double>(p);
@@ -147,7 +145,7 @@ void PaintAxis(fw::PaintDevice& dc, const DrawingLayout& l, double p) {
     dc.textOut(cx + dy - 7, cy - dx - 8, "E");
 }
 
-void PaintTableFrame(fw::PaintDevice& dc, int w, int h) {
+void PaintTableFrame(paint::PaintDevice& dc, int w, int h) {
     dc.setBkColor(White);
     dc.setTextColor(Black);
     dc.textOut(0, h - 45, "číslo");
@@ -171,12 +169,12 @@ DrawingLayout ComputeLayout(std::uint16_t clientWidth, std::uint16_t clientHeigh
 }
 
 std::string DrawingCaption(const Observation& o) {
-    return "Maculograf " + FormatDate(o.date) + " " + FormatInt(o.time.hour, 2) + ":" +
-           FormatInt(o.time.minute, 2) + " UT";
+    return "Maculograf " + FormatDate(o.date) + " " + FormatInt(o.time.hour, 2) + ":" + FormatInt(o.time.minute, 2) +
+           " UT";
 }
 
-void PaintDrawing(fw::PaintDevice& dc, const Observation& o, const DrawingLayout& layout,
-                  std::uint8_t selectedSpot, int clientWidth, int clientHeight) {
+void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& layout, std::uint8_t selectedSpot,
+                  int clientWidth, int clientHeight) {
     (void)clientWidth;  // the table and the disk follow the layout; only H places the table
     const int h = clientHeight;
     const int w = layout.columnWidth;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/observation.h"
-#include "shell/framework/paintdevice.h"
+#include "paint/paintdevice.h"
 
 namespace mg {
 
@@ -29,7 +29,7 @@ std::string DrawingCaption(const Observation& o);
 // Paints the whole drawing for a client area of clientWidth x clientHeight, all but the
 // caption, which the window sets from DrawingCaption. selectedSpot 0 or above spotCount
 // selects nothing.
-void PaintDrawing(fw::PaintDevice& dc, const Observation& o, const DrawingLayout& layout,
-                  std::uint8_t selectedSpot, int clientWidth, int clientHeight);
+void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& layout, std::uint8_t selectedSpot,
+                  int clientWidth, int clientHeight);
 
 }  // namespace mg

@@ -13,28 +13,22 @@ std::string FileErrorReason(std::error_code error) {
     return "Operace se nezdařila (chyba č. " + std::to_string(error.value()) + ").";
 }
 
-static std::string Quoted(std::string_view path) {
-    return "„" + std::string(path) + "“";
-}
+static std::string Quoted(std::string_view path) { return "„" + std::string(path) + "“"; }
 
 std::string SaveFailedText(std::string_view path, std::error_code error) {
-    return "Soubor " + Quoted(path) + " nelze uložit.\n" + FileErrorReason(error) +
-           "\nZměny zůstávají neuložené.";
+    return "Soubor " + Quoted(path) + " nelze uložit.\n" + FileErrorReason(error) + "\nZměny zůstávají neuložené.";
 }
 
 std::string OpenFailedText(std::string_view path, std::error_code error) {
     return "Soubor " + Quoted(path) + " nelze otevřít.\n" + FileErrorReason(error);
 }
 
-std::string EmptyFileText(std::string_view path) {
-    return "Soubor " + Quoted(path) + " je prázdný.";
-}
+std::string EmptyFileText(std::string_view path) { return "Soubor " + Quoted(path) + " je prázdný."; }
 
 // "pozorování" keeps its form for every count, but the verb and the adjective agree
 // with the numeral: 1 takes the singular, 2 to 4 the plural, 5 and more the genitive.
 std::string DamagedFileText(std::string_view path, std::size_t intactObservations) {
-    if (intactObservations == 0)
-        return "Soubor " + Quoted(path) + " je poškozen a neobsahuje žádné celé pozorování.";
+    if (intactObservations == 0) return "Soubor " + Quoted(path) + " je poškozen a neobsahuje žádné celé pozorování.";
     const std::size_t n = intactObservations;
     const std::string count = std::to_string(n);
     const std::string sentence = n == 1   ? "Načteno bylo jen 1 nepoškozené pozorování."

@@ -8,15 +8,12 @@ namespace mg {
 
 const std::array<int, 12> MonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-const std::array<const char*, 12> MonthNames = {
-    "leden", "únor", "březen", "duben", "květen", "červen",
-    "červenec", "srpen", "zaří", "říjen", "listopad", "prosinec"};
+const std::array<const char*, 12> MonthNames = {"leden",    "únor",  "březen", "duben", "květen",   "červen",
+                                                "červenec", "srpen", "zaří",   "říjen", "listopad", "prosinec"};
 
 const std::array<const char*, 3> TimeZones = {"UT", "SEČ", "SELČ"};
 
-bool IsLeapYear(int year) {
-    return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
-}
+bool IsLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
 
 // A month outside 0..11 (only a damaged data file brings one) is given 31 days.
 int MonthLength(int month0, int year) {
@@ -52,10 +49,9 @@ double JulianDate(const CalendarDate& date, std::int16_t minutes) {
     const std::int32_t y = date.year;
     const std::int32_t m = date.month;
     const std::int32_t d = date.day;
-    const long double days =
-        static_cast<long double>(367 * y) -
-        std::trunc(7.0L * (y + std::trunc((m + 10) / 12.0L)) / 4.0L) +
-        std::trunc((275 * (m + 1)) / 9.0L) + d + CenturyCorrection(y, m);
+    const long double days = static_cast<long double>(367 * y) -
+                             std::trunc(7.0L * (y + std::trunc((m + 10) / 12.0L)) / 4.0L) +
+                             std::trunc((275 * (m + 1)) / 9.0L) + d + CenturyCorrection(y, m);
     return static_cast<double>(days + minutes / 1440.0L + 1721013.5L);
 }
 

@@ -59,8 +59,8 @@ SolarAngles SolarEphemeris(double jd) {
     const DiskLongitude d = ComputeDiskLongitude(jd);
     SolarAngles a;
     a.b0 = ArcSineBisection(static_cast<double>(0.126199L * std::sin(d.u)));
-    const long double p = std::atan(-0.4348124L * std::cos(d.lambda * Pi / 180.0L)) +
-                          std::atan(-0.12721661L * std::cos(d.u));
+    const long double p =
+        std::atan(-0.4348124L * std::cos(d.lambda * Pi / 180.0L)) + std::atan(-0.12721661L * std::cos(d.u));
     a.p = static_cast<double>(p);
     a.l0 = static_cast<double>(d.l0);
     return a;
@@ -82,7 +82,10 @@ double ArcSineBisection(double s) {
     for (int step = 0; step < 200; ++step) {
         const long double sx = std::sin(x);
         if (std::fabs(v - sx) <= 1e-6L) break;
-        if (sx > v) hi = x; else lo = x;
+        if (sx > v)
+            hi = x;
+        else
+            lo = x;
         x = (lo + hi) / 2.0L;
     }
     return static_cast<double>(x);
@@ -139,8 +142,7 @@ std::int16_t WalkRotations(double jd, long long& evaluations) {
     if (start - target > 1e6L) return std::numeric_limits<std::int16_t>::min();
     // The last instant either walk examines: jd itself, since start and jd differ by a
     // whole number of days in extended precision (for every jd above 1024).
-    const long double last = start > target ? start - std::floor(start - target)
-                                            : start + std::floor(target - start);
+    const long double last = start > target ? start - std::floor(start - target) : start + std::floor(target - start);
     if (last == start) return AnchorRotation;
     evaluations += 2;
     const long long count = TurnsOf(ComputeDiskLongitude(static_cast<double>(start))) -
@@ -158,8 +160,6 @@ std::int16_t FindRotationNumber(double jd) {
     return WalkRotations(jd, evaluations);
 }
 
-std::int16_t FindRotationNumber(double jd, long long& evaluations) {
-    return WalkRotations(jd, evaluations);
-}
+std::int16_t FindRotationNumber(double jd, long long& evaluations) { return WalkRotations(jd, evaluations); }
 
 }  // namespace mg

@@ -10,8 +10,8 @@ namespace {
 
 // Sums are formed in 64 bits; what a 16-bit field cannot hold is held at its limit.
 std::int16_t Clamp16(long long v) {
-    return static_cast<std::int16_t>(std::clamp<long long>(
-        v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        std::clamp<long long>(v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ DrawingEvaluation EvaluateGroups(std::span<const GroupCount> groups) {
 std::string FormatEvaluationReport(const DrawingEvaluation& e) {
     const auto line = [](const char* suffix, int g, int f, int r) {
         const std::string gap = "       ";
-        return "g" + std::string(suffix) + "=" + std::to_string(g) + gap + "f" + suffix + "=" +
-               std::to_string(f) + gap + "r" + suffix + "=" + std::to_string(r) + "\r";
+        return "g" + std::string(suffix) + "=" + std::to_string(g) + gap + "f" + suffix + "=" + std::to_string(f) +
+               gap + "r" + suffix + "=" + std::to_string(r) + "\r";
     };
     return line("", e.g, e.f, e.r) + line("c", e.gc, e.fc, e.rc) + line("n", e.gn, e.fn, e.rn) +
            line("s", e.gs, e.fs, e.rs);

@@ -15,7 +15,7 @@ struct DrawingEvaluation {
 };
 
 struct GroupCount {
-    long double latitude = 0;       // degrees
+    long double latitude = 0;  // degrees
     std::int16_t groupSpots = 0;
     std::int16_t centralSpots = 0;
 };

@@ -30,8 +30,8 @@ std::string FormatFixed(long double v, int decimals, int minWidth) {
     if (minWidth < 0) minWidth = 0;
     std::string text(64 + static_cast<std::size_t>(decimals), '\0');
     for (;;) {
-        const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), v,
-                                             std::chars_format::fixed, decimals);
+        const auto [end, ec] =
+            std::to_chars(text.data(), text.data() + text.size(), v, std::chars_format::fixed, decimals);
         if (ec == std::errc{}) {
             text.resize(static_cast<std::size_t>(end - text.data()));
             break;
@@ -116,8 +116,7 @@ std::optional<long long> ParseInt(std::string_view text) {
     constexpr auto Max = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
     if (negative) {
         if (magnitude > Max + 1) return std::nullopt;
-        return magnitude == Max + 1 ? std::numeric_limits<long long>::min()
-                                    : -static_cast<long long>(magnitude);
+        return magnitude == Max + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(magnitude);
     }
     if (magnitude > Max) return std::nullopt;
     return static_cast<long long>(magnitude);

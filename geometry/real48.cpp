@@ -36,7 +36,7 @@ Real48::Real48(long double v) {
 
     if (exponent < 1) return;  // below the smallest normal value: zero
     std::uint64_t fraction = mantissa & FractionMask;
-    if (exponent > 255) {      // beyond the largest value: the largest, with its sign
+    if (exponent > 255) {  // beyond the largest value: the largest, with its sign
         exponent = 255;
         fraction = FractionMask;
     }

@@ -26,8 +26,7 @@ SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle
     r.centreAngle = Real48(ArcSineBisection(static_cast<double>(distance.value())));
     const long double sigma = r.centreAngle.value();
 
-    const long double sinB = std::sin(b0) * std::cos(sigma) +
-                             std::cos(b0) * std::sin(sigma) * std::cos(p - q);
+    const long double sinB = std::sin(b0) * std::cos(sigma) + std::cos(b0) * std::sin(sigma) * std::cos(p - q);
     r.latitude = Real48(ArcSineBisection(static_cast<double>(sinB)));
     const long double b = r.latitude.value();
 
@@ -49,12 +48,9 @@ SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle
 
 // Linear interpolation within the day; the fraction of the day is held as the records
 // hold a real.
-SolarAngles InterpolateAngles(const SolarAngles& dayStart, const SolarAngles& nextDayStart,
-                              std::int16_t minutes) {
+SolarAngles InterpolateAngles(const SolarAngles& dayStart, const SolarAngles& nextDayStart, std::int16_t minutes) {
     const long double f = RoundToReal48(minutes / 1440.0L);
-    const auto mix = [f](double s, double n) {
-        return static_cast<double>((static_cast<long double>(n) - s) * f + s);
-    };
+    const auto mix = [f](double s, double n) { return static_cast<double>((static_cast<long double>(n) - s) * f + s); };
     SolarAngles a;
     a.l0 = mix(dayStart.l0, nextDayStart.l0);
     a.b0 = mix(dayStart.b0, nextDayStart.b0);

@@ -17,7 +17,6 @@ SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle
 
 // Linear interpolation of yearbook values at 0 h UT of the day (dayStart) and of the
 // next day (nextDayStart) to `minutes` after 0 h UT.
-SolarAngles InterpolateAngles(const SolarAngles& dayStart, const SolarAngles& nextDayStart,
-                              std::int16_t minutes);
+SolarAngles InterpolateAngles(const SolarAngles& dayStart, const SolarAngles& nextDayStart, std::int16_t minutes);
 
 }  // namespace mg

@@ -5,7 +5,8 @@ namespace mg::res {
 
 const std::vector<MenuPopup>& MainMenu() {
     static const std::vector<MenuPopup> menu = {
-        {"&Soubor", false,
+        {"&Soubor",
+         false,
          {
              {113, "&Nová data", "Ctrl+N", false},
              {116, "&Otevření dat", "Ctrl+L", false},
@@ -15,7 +16,8 @@ const std::vector<MenuPopup>& MainMenu() {
              {0, nullptr, nullptr, false},
              {24340, "&Konec", nullptr, false},
          }},
-        {"S&kvrna", false,
+        {"S&kvrna",
+         false,
          {
              {103, "&Zadej hodnoty", "Enter", true},
              {108, "&Přidej skvrnu", "Insert", true},
@@ -24,7 +26,8 @@ const std::vector<MenuPopup>& MainMenu() {
              {110, "&Další skvrna", "TAB", true},
              {111, "Př&edchozí skvrna", "Shift+TAB", true},
          }},
-        {"S&lunce", false,
+        {"S&lunce",
+         false,
          {
              {105, "&Datum", nullptr, true},
              {106, "&Iterace hodnot", nullptr, true},
@@ -36,7 +39,8 @@ const std::vector<MenuPopup>& MainMenu() {
              {121, "&Další pozorování", nullptr, true},
          }},
         // The window menu (position 3); the open drawing windows are listed after its items.
-        {"&Okno", true,
+        {"&Okno",
+         true,
          {
              {24336, "&Dlaždice", nullptr, true},
              {24337, "&Kaskáda", nullptr, true},
@@ -44,7 +48,8 @@ const std::vector<MenuPopup>& MainMenu() {
              {102, "Zavři &okno", "Alt+F4", true},
              {24338, "&Zavři všechny okna", nullptr, true},
          }},
-        {"&Pomoc", false,
+        {"&Pomoc",
+         false,
          {
              {107, "&Pomoc!", "F1", false},
              {150, "&Ovládání", "Shift+F1", false},

@@ -19,7 +19,7 @@ enum class ControlKind {
 };
 
 struct ControlTemplate {
-    int id;            // -1 for controls with no id
+    int id;  // -1 for controls with no id
     ControlKind kind;
     const char* text;  // UTF-8
     int x, y, cx, cy;  // dialog units

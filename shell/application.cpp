@@ -13,8 +13,12 @@
 
 namespace mg {
 
-MaculografApplication::MaculografApplication(int& argc, char** argv, const ObserverList& observers)
-    : fw::Application(argc, argv, ApplicationName), observers_(observers), platformTexts_(new QTranslator) {
+MaculografApplication::MaculografApplication(int& argc, char** argv, const ObserverList& observers,
+                                             DrawingWindows& drawings)
+    : fw::Application(argc, argv, ApplicationName),
+      observers_(observers),
+      drawings_(drawings),
+      platformTexts_(new QTranslator) {
     // Without the translation file Qt's own texts stay English; nothing else depends on it.
     if (platformTexts_->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(platformTexts_.get());
@@ -22,7 +26,7 @@ MaculografApplication::MaculografApplication(int& argc, char** argv, const Obser
 
 MaculografApplication::~MaculografApplication() = default;
 
-fw::MdiFrame* MaculografApplication::initMainWindow() { return new FrameWindow(observers_); }
+fw::MdiFrame* MaculografApplication::initMainWindow() { return new FrameWindow(observers_, drawings_); }
 
 std::filesystem::path ObserversFilePath(const char* argv0) {
     std::error_code ec;
@@ -38,12 +42,12 @@ void ReportUnreadableObservers(const std::filesystem::path& file) {
     fw::ui().messageBox(nullptr, text, ApplicationName, fw::MessageButtons::Ok);
 }
 
-int RunMaculograf(int argc, char** argv) {
+int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     // The list is read before anything else; a failure can only be shown once the
     // application (and with it the display) exists.
     const std::filesystem::path observersFile = ObserversFilePath(argc > 0 ? argv[0] : nullptr);
     const ObserverListLoad observers = LoadObserverList(observersFile);
-    MaculografApplication app(argc, argv, observers.list);
+    MaculografApplication app(argc, argv, observers.list, drawings);
     if (!observers.error.empty()) ReportUnreadableObservers(observersFile);
     InstallHelpViewer();
     app.start();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/observers.h"
+#include "shell/drawingwindows.h"
 #include "shell/framework/window.h"
 
 class QTranslator;
@@ -12,12 +13,13 @@ namespace mg {
 
 class MaculografApplication : public fw::Application {
 public:
-    MaculografApplication(int& argc, char** argv, const ObserverList& observers);
+    MaculografApplication(int& argc, char** argv, const ObserverList& observers, DrawingWindows& drawings);
     ~MaculografApplication() override;
     fw::MdiFrame* initMainWindow() override;
 
 private:
     const ObserverList& observers_;
+    DrawingWindows& drawings_;
     // Czech texts for what Qt itself shows (file dialogs, edit context menus).
     std::unique_ptr<QTranslator> platformTexts_;
 };
@@ -30,6 +32,6 @@ std::filesystem::path ObserversFilePath(const char* argv0);
 void ReportUnreadableObservers(const std::filesystem::path& file);
 
 // The whole program: observers list, application, frame, message loop. Returns the exit code.
-int RunMaculograf(int argc, char** argv);
+int RunMaculograf(int argc, char** argv, DrawingWindows& drawings);
 
 }  // namespace mg

@@ -6,27 +6,27 @@ namespace mg {
 namespace {
 
 // Hands every call on with the origin moved to (dx, dy).
-class OffsetPaintDevice : public fw::PaintDevice {
+class OffsetPaintDevice : public paint::PaintDevice {
 public:
-    OffsetPaintDevice(fw::PaintDevice& target, int dx, int dy) : target_(target), dx_(dx), dy_(dy) {}
-    void setPen(fw::Rgb colour) override { target_.setPen(colour); }
-    void setBrush(fw::Rgb colour) override { target_.setBrush(colour); }
+    OffsetPaintDevice(paint::PaintDevice& target, int dx, int dy) : target_(target), dx_(dx), dy_(dy) {}
+    void setPen(paint::Rgb colour) override { target_.setPen(colour); }
+    void setBrush(paint::Rgb colour) override { target_.setBrush(colour); }
     void ellipse(int l, int t, int r, int b) override { target_.ellipse(l + dx_, t + dy_, r + dx_, b + dy_); }
     void rectangle(int l, int t, int r, int b) override { target_.rectangle(l + dx_, t + dy_, r + dx_, b + dy_); }
     void moveTo(int x, int y) override { target_.moveTo(x + dx_, y + dy_); }
     void lineTo(int x, int y) override { target_.lineTo(x + dx_, y + dy_); }
-    void setTextColor(fw::Rgb colour) override { target_.setTextColor(colour); }
-    void setBkColor(fw::Rgb colour) override { target_.setBkColor(colour); }
+    void setTextColor(paint::Rgb colour) override { target_.setTextColor(colour); }
+    void setBkColor(paint::Rgb colour) override { target_.setBkColor(colour); }
     void textOut(int x, int y, std::string_view utf8) override { target_.textOut(x + dx_, y + dy_, utf8); }
     void drawBitmap(int x, int y, std::string_view name) override { target_.drawBitmap(x + dx_, y + dy_, name); }
 
 private:
-    fw::PaintDevice& target_;
+    paint::PaintDevice& target_;
     int dx_, dy_;
 };
 
-constexpr fw::Rgb Black{0, 0, 0};
-constexpr fw::Rgb LightGray{192, 192, 192};
+constexpr paint::Rgb Black{0, 0, 0};
+constexpr paint::Rgb LightGray{192, 192, 192};
 
 }  // namespace
 
@@ -38,7 +38,7 @@ fw::WindowClass BorderedWindow::classDescription() const {
     return c;
 }
 
-void BorderedWindow::paint(fw::PaintDevice& dc) {
+void BorderedWindow::paint(paint::PaintDevice& dc) {
     const fw::Rect outer = clientRect();
     const int right = outer.width() - 1, bottom = outer.height() - 1;
     dc.setPen(Black);

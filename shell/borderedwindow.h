@@ -15,9 +15,9 @@ public:
     BorderedWindow(fw::Window* parent, std::string title);
 
     fw::WindowClass classDescription() const override;  // light-gray background
-    void paint(fw::PaintDevice& dc) final;
+    void paint(paint::PaintDevice& dc) final;
     // Painting in client coordinates; the border is already drawn.
-    virtual void paintClient(fw::PaintDevice& dc) = 0;
+    virtual void paintClient(paint::PaintDevice& dc) = 0;
 
 protected:
     // The handler gets the pointer position in client coordinates as unsigned 16-bit values.

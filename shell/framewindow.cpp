@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QScreen>
 
-#include "drawing/drawingwindow.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
@@ -19,12 +18,12 @@ namespace {
 constexpr int WindowMenuPosition = 3;  // "&Okno"
 
 // The items that need a drawing window: enabled while at least one exists.
-constexpr std::array<std::uint16_t, 11> DrawingItems = {170, 117, 115, 108, 105, 106, 102,
-                                                       24335, 24336, 24337, 24338};
+constexpr std::array<std::uint16_t, 11> DrawingItems = {170, 117, 115, 108, 105, 106, 102, 24335, 24336, 24337, 24338};
 
 }  // namespace
 
-FrameWindow::FrameWindow(const ObserverList& observers) : fw::MdiFrame(ApplicationName), observers_(observers) {
+FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings)
+    : fw::MdiFrame(ApplicationName), observers_(observers), drawings_(drawings) {
     setWindowMenuPosition(WindowMenuPosition);
     toolbar = new Toolbar(this);
     statusBar = new StatusBar(this);
@@ -98,10 +97,10 @@ void FrameWindow::onStatusText(fw::Message& m) {
     if (statusBar != nullptr) statusBar->setText(reinterpret_cast<const char*>(m.lParam));
 }
 
-void FrameWindow::newDrawing() { createMdiChild(new DrawingWindow(this, observers_)); }
+void FrameWindow::newDrawing() { drawings_.newDrawing(*this, observers_); }
 
 void FrameWindow::openData() {
-    OpenDataFile(*this, observers_, openDialog);
+    drawings_.openDrawing(*this, observers_, openDialog);
     statusBar->invalidate(false);
 }
 

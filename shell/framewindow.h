@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "data/observers.h"
-#include "drawing/filecommands.h"
+#include "shell/drawingwindows.h"
 #include "shell/framework/window.h"
 
 namespace mg {
@@ -30,7 +30,7 @@ inline constexpr unsigned long HelpTopicContext = 101;
 
 class FrameWindow : public fw::MdiFrame {
 public:
-    explicit FrameWindow(const ObserverList& observers);
+    FrameWindow(const ObserverList& observers, DrawingWindows& drawings);
     ~FrameWindow() override;
 
     fw::WindowClass classDescription() const override;
@@ -53,6 +53,7 @@ private:
     void closeActiveDrawing();
 
     const ObserverList& observers_;
+    DrawingWindows& drawings_;
 };
 
 }  // namespace mg

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QKeySequence>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -68,16 +68,15 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
-        setWindowTitle(QStringLiteral("Nápověda Maculograf – ") + browser_->documentTitle());
-    });
+    connect(browser_, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(QStringLiteral("Nápověda Maculograf – ") + browser_->documentTitle()); });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { QWidget::close(); });
     new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this, [this] { browser_->backward(); });
     new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this, [this] { browser_->forward(); });
 }
 
-void HelpViewer::showHelp(unsigned command, unsigned long data) {
-    browser_->setSource(QUrl(HelpPage(command, data)));
+void HelpViewer::showHelp(unsigned command, unsigned long context) {
+    browser_->setSource(QUrl(HelpPage(command, context)));
     show();
     raise();
     activateWindow();

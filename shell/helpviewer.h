@@ -21,7 +21,7 @@ public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
     // Shows the page of the request and brings the viewer to the front.
-    void showHelp(unsigned command, unsigned long data);
+    void showHelp(unsigned command, unsigned long context);
     QString currentPage() const;
     QString currentTitle() const;
 

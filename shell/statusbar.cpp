@@ -4,8 +4,8 @@
 
 namespace mg {
 namespace {
-constexpr fw::Rgb Black{0, 0, 0};
-constexpr fw::Rgb LightGray{192, 192, 192};
+constexpr paint::Rgb Black{0, 0, 0};
+constexpr paint::Rgb LightGray{192, 192, 192};
 constexpr int PanelRight = 200;  // the panel keeps its width whatever the window's
 }  // namespace
 
@@ -18,7 +18,7 @@ void StatusBar::setupWindow() {
     moveWindow(-1, -1, 200, Height);
 }
 
-void StatusBar::paintClient(fw::PaintDevice& dc) {
+void StatusBar::paintClient(paint::PaintDevice& dc) {
     dc.setBkColor(LightGray);
     dc.setBrush(LightGray);
     dc.setPen(Black);

@@ -12,7 +12,7 @@ public:
     explicit StatusBar(fw::Window* frame);
 
     void setupWindow() override;
-    void paintClient(fw::PaintDevice& dc) override;
+    void paintClient(paint::PaintDevice& dc) override;
 
     // Not owned: a constant hint, or null for no text.
     void setText(const char* text);

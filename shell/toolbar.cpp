@@ -8,8 +8,8 @@
 namespace mg {
 namespace {
 
-constexpr fw::Rgb Black{0, 0, 0};
-constexpr fw::Rgb White{255, 255, 255};
+constexpr paint::Rgb Black{0, 0, 0};
+constexpr paint::Rgb White{255, 255, 255};
 
 constexpr int ButtonPitch = 27;  // left = (index - 1) * 27 + 1
 // A press selects button x div 30 + 1 when x mod 30 lies in 3..27.
@@ -17,9 +17,12 @@ constexpr int HitPitch = 30, HitFirst = 3, HitLast = 27;
 
 }  // namespace
 
-ToolbarButton::ToolbarButton(std::uint16_t command, const char* bitmapName, const char* hint, int left, int top)
-    : command(command), bitmap(bitmapName), hint(hint), left(static_cast<std::int16_t>(left)),
-      top(static_cast<std::int16_t>(top)) {
+ToolbarButton::ToolbarButton(std::uint16_t commandNumber, const char* bitmapName, const char* hintText, int x, int y)
+    : command(commandNumber),
+      bitmap(bitmapName),
+      hint(hintText),
+      left(static_cast<std::int16_t>(x)),
+      top(static_cast<std::int16_t>(y)) {
     const QImage picture = fw::LoadBitmap(bitmap);
     right = static_cast<std::int16_t>(left + picture.width() + 2);
     bottom = static_cast<std::int16_t>(top + picture.height() + 2);
@@ -29,7 +32,7 @@ bool ToolbarButton::contains(std::uint16_t x, std::uint16_t y) const {
     return !(x < left || x > right || y < top || y > bottom);
 }
 
-void ToolbarButton::paint(fw::PaintDevice& dc) const {
+void ToolbarButton::paint(paint::PaintDevice& dc) const {
     const bool down = state == Down;
     dc.setPen(down ? Black : White);
     dc.moveTo(right, top);
@@ -57,7 +60,7 @@ void Toolbar::setupWindow() {
     moveWindow(-1, -1, 200, Height);
 }
 
-void Toolbar::paintClient(fw::PaintDevice& dc) {
+void Toolbar::paintClient(paint::PaintDevice& dc) {
     dc.setBrush(Black);
     for (const auto& b : buttons_) b->paint(dc);
     dc.setBrush(White);

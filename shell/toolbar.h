@@ -17,13 +17,13 @@ public:
     ToolbarButton(std::uint16_t command, const char* bitmapName, const char* hint, int left, int top);
 
     std::uint16_t command;
-    std::string bitmap;   // resource name of the picture
-    const char* hint;     // status-bar text while the button is held down
+    std::string bitmap;  // resource name of the picture
+    const char* hint;    // status-bar text while the button is held down
     std::uint8_t state = Up;
     std::int16_t left, top, right, bottom;
 
     bool contains(std::uint16_t x, std::uint16_t y) const;
-    void paint(fw::PaintDevice& dc) const;
+    void paint(paint::PaintDevice& dc) const;
 };
 
 class Toolbar : public BorderedWindow {
@@ -33,7 +33,7 @@ public:
     explicit Toolbar(fw::MdiFrame* frame);
 
     void setupWindow() override;
-    void paintClient(fw::PaintDevice& dc) override;
+    void paintClient(paint::PaintDevice& dc) override;
 
     const ToolbarButton& button(int index) const { return *buttons_[index - 1]; }
     std::uint8_t pressedButton = 0;  // 1 or 2 while a button is held down, 0 otherwise

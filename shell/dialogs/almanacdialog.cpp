@@ -38,8 +38,7 @@ void AlmanacValuesDialog::setupDialog() {
     WriteAnglesToControls(*this, FirstDayAngles, dayStart);
     WriteAnglesToControls(*this, NextDayAngles, nextDayStart);
     for (int first : {FirstDayAngles, NextDayAngles})
-        for (int id = first; id < first + 3; ++id)
-            LimitToFieldWidth(*this, id, static_cast<int>(ShownCharacters));
+        for (int id = first; id < first + 3; ++id) LimitToFieldWidth(*this, id, static_cast<int>(ShownCharacters));
 }
 
 void AlmanacValuesDialog::ok() {

@@ -35,8 +35,7 @@ std::optional<long double> ReadRealField(const fw::Dialog& dialog, int id, std::
 }
 
 bool FitsReal48(long double v) {
-    static const long double largest =
-        Real48::fromBytes({255, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}).value();
+    static const long double largest = Real48::fromBytes({255, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}).value();
     return std::isfinite(v) && std::fabs(v) <= largest;
 }
 

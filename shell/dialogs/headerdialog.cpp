@@ -36,15 +36,15 @@ std::optional<std::uint8_t> ReadCondition(const fw::Dialog& dialog, int id) {
 }
 }  // namespace
 
-HeaderDialog::HeaderDialog(fw::Window* parent, const CalendarDate& date, const ClockTime& time, Real48 diskRadius,
-                           std::array<char, MaxObserverLength + 1>& observer, std::uint8_t seeing,
-                           std::uint8_t imageQuality, const ObserverList& observers)
+HeaderDialog::HeaderDialog(fw::Window* parent, const CalendarDate& initialDate, const ClockTime& initialTime,
+                           Real48 initialRadius, std::array<char, MaxObserverLength + 1>& observer,
+                           std::uint8_t initialSeeing, std::uint8_t initialQuality, const ObserverList& observers)
     : fw::Dialog(parent, "DATUM"),
-      date(date),
-      time(time),
-      diskRadius(diskRadius),
-      seeing(seeing),
-      imageQuality(imageQuality),
+      date(initialDate),
+      time(initialTime),
+      diskRadius(initialRadius),
+      seeing(initialSeeing),
+      imageQuality(initialQuality),
       observer_(observer),
       observers_(observers) {
     this->time.hour = static_cast<std::uint16_t>(

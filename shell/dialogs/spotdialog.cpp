@@ -24,15 +24,15 @@ std::optional<Real48> ReadStoredWithin(const fw::Dialog& dialog, int id, long do
 }
 }  // namespace
 
-SpotDialog::SpotDialog(fw::Window* parent, Real48 positionAngle, Real48 distance, Real48 diskRadius,
-                       std::uint16_t number, std::int16_t groupSpots, std::int16_t centralSpots)
+SpotDialog::SpotDialog(fw::Window* parent, Real48 initialAngle, Real48 initialDistance, Real48 radius,
+                       std::uint16_t initialNumber, std::int16_t initialSpots, std::int16_t initialCentral)
     : fw::Dialog(parent, "SOURADNICE"),
-      positionAngle(positionAngle),
-      distance(distance),
-      diskRadius(diskRadius),
-      number(number),
-      groupSpots(groupSpots),
-      centralSpots(centralSpots) {}
+      positionAngle(initialAngle),
+      distance(initialDistance),
+      diskRadius(radius),
+      number(initialNumber),
+      groupSpots(initialSpots),
+      centralSpots(initialCentral) {}
 
 void SpotDialog::setupDialog() {
     positionAngle = Real48(positionAngle.value() * 180.0L / Pi);

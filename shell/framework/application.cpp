@@ -33,15 +33,24 @@ bool Matches(const res::Accelerator& acc, const QKeyEvent& e) {
     const bool exact = !other && shift == wantShift && control == wantControl;
     const int key = e.key();
     switch (acc.key) {
-    case res::Key::Insert: return exact && key == Qt::Key_Insert;
-    case res::Key::Delete: return exact && key == Qt::Key_Delete;
-    case res::Key::Enter: return exact && (key == Qt::Key_Return || key == Qt::Key_Enter);
-    case res::Key::F1: return exact && key == Qt::Key_F1;
-    case res::Key::Tab: return exact && (key == Qt::Key_Tab || (shift && key == Qt::Key_Backtab));
-    case res::Key::N: return wantControl && control && !other && key == Qt::Key_N;
-    case res::Key::L: return wantControl && control && !other && key == Qt::Key_L;
-    case res::Key::S: return wantControl && control && !other && key == Qt::Key_S;
-    case res::Key::A: return wantControl && control && !other && key == Qt::Key_A;
+    case res::Key::Insert:
+        return exact && key == Qt::Key_Insert;
+    case res::Key::Delete:
+        return exact && key == Qt::Key_Delete;
+    case res::Key::Enter:
+        return exact && (key == Qt::Key_Return || key == Qt::Key_Enter);
+    case res::Key::F1:
+        return exact && key == Qt::Key_F1;
+    case res::Key::Tab:
+        return exact && (key == Qt::Key_Tab || (shift && key == Qt::Key_Backtab));
+    case res::Key::N:
+        return wantControl && control && !other && key == Qt::Key_N;
+    case res::Key::L:
+        return wantControl && control && !other && key == Qt::Key_L;
+    case res::Key::S:
+        return wantControl && control && !other && key == Qt::Key_S;
+    case res::Key::A:
+        return wantControl && control && !other && key == Qt::Key_A;
     }
     return false;
 }
@@ -51,8 +60,8 @@ bool Matches(const res::Accelerator& acc, const QKeyEvent& e) {
 bool IsMdiSystemKey(const QKeyEvent& e) {
     const bool control = e.modifiers() & Qt::ControlModifier;
     const int key = e.key();
-    return control && (key == Qt::Key_F4 || key == Qt::Key_F6 || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-                       key == Qt::Key_W);
+    return control &&
+           (key == Qt::Key_F4 || key == Qt::Key_F6 || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_W);
 }
 
 }  // namespace
@@ -73,8 +82,8 @@ protected:
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
         if (widget->window() != frame->widget()) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const auto acc = std::find_if(table.begin(), table.end(),
-                                      [key](const res::Accelerator& a) { return Matches(a, *key); });
+        const auto acc =
+            std::find_if(table.begin(), table.end(), [key](const res::Accelerator& a) { return Matches(a, *key); });
         const bool mdiKey = IsMdiSystemKey(*key);
         if (acc == table.end() && !mdiKey) return false;
         if (event->type() == QEvent::ShortcutOverride) {

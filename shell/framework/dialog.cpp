@@ -32,8 +32,10 @@ bool IsTabStop(res::ControlKind kind) {
     case res::ControlKind::DefPushButton:
     case res::ControlKind::Edit:
     case res::ControlKind::DropDownList:
-    case res::ControlKind::DropDownCombo: return true;
-    default: return false;
+    case res::ControlKind::DropDownCombo:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -115,8 +117,7 @@ bool Dialog::acceptsText(int id, std::string_view utf8) const {
     if (!c || !IsEditable(c->kind)) return false;
     // A text already over the limit (set by the program) may still be shortened.
     const std::size_t length = CharacterCount(utf8);
-    if (c->limit >= 0 && length > static_cast<std::size_t>(c->limit) && length > CharacterCount(c->text))
-        return false;
+    if (c->limit >= 0 && length > static_cast<std::size_t>(c->limit) && length > CharacterCount(c->text)) return false;
     return !c->filter || c->filter(utf8);
 }
 
@@ -191,8 +192,10 @@ int Dialog::result() const { return impl_->result; }
 
 void Dialog::pressButton(int id) {
     if (impl_->ended) return;
-    if (id == IDOK) ok();
-    else if (id == IDCANCEL) cancel();
+    if (id == IDOK)
+        ok();
+    else if (id == IDCANCEL)
+        cancel();
 }
 
 const res::DialogTemplate& Dialog::dialogTemplate() const { return impl_->tmpl ? *impl_->tmpl : impl_->empty; }

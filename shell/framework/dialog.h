@@ -20,9 +20,9 @@ public:
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
-    virtual void setupDialog() {}           // after the controls exist
-    virtual void ok() { endDialog(1); }     // button 1: check the fields, then endDialog(1)
-    virtual void cancel() { endDialog(2); } // button 2, closing, Escape
+    virtual void setupDialog() {}            // after the controls exist
+    virtual void ok() { endDialog(1); }      // button 1: check the fields, then endDialog(1)
+    virtual void cancel() { endDialog(2); }  // button 2, closing, Escape
 
     // Modal run through the seam (fw::ui().runModal); returns 1 or 2.
     int execute();
@@ -42,12 +42,12 @@ public:
     // `utf8` (the on-screen edits ask this for every keystroke and paste).
     bool acceptsText(int id, std::string_view utf8) const;
     void setFocus(int id);
-    int focusedItem() const;  // id, or 0 when none
+    int focusedItem() const;                        // id, or 0 when none
     void addString(int id, std::string_view utf8);  // list or combo
     int itemCount(int id) const;
     std::string itemString(int id, int index) const;
     void setCurSel(int id, int index);
-    int curSel(int id) const;                        // -1 when none
+    int curSel(int id) const;  // -1 when none
 
     void endDialog(int result);
     bool ended() const;

@@ -70,8 +70,10 @@ private:
     };
 
     void finish() {
-        if (dialog_.ended() && isVisible()) QDialog::done(dialog_.result());
-        else if (dialog_.ended()) setResult(dialog_.result());
+        if (dialog_.ended() && isVisible())
+            QDialog::done(dialog_.result());
+        else if (dialog_.ended())
+            setResult(dialog_.result());
     }
     Dialog::Impl::Control* model(int id) { return dialog_.impl().find(id); }
     void showText(int id);
@@ -185,7 +187,8 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
                 if (syncing_) return;
                 if (auto* m = model(id)) {
                     m->curSel = index;
-                    if (m->kind == ControlKind::DropDownCombo && index >= 0) m->text = cb->itemText(index).toStdString();
+                    if (m->kind == ControlKind::DropDownCombo && index >= 0)
+                        m->text = cb->itemText(index).toStdString();
                 }
             });
             // The template's height is that of the open list; closed, it is one line high.
@@ -217,8 +220,8 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
     l.listChanged = [this](int id) { showList(id); };
     l.focusChanged = [this](int id) { showFocus(id); };
     l.ended = [this] { finish(); };
-    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
-                               [this](QWidget*, QWidget* now) { focusChanged(now); });
+    focusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
     showFocus(dialog.focusedItem());
 }
 

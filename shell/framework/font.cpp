@@ -30,8 +30,8 @@ QFont WindowFont() {
 DialogBaseUnits BaseUnits(const QFont& font) {
     // The platform's rule: the extent of the 52 letters, halved and rounded.
     const QFontMetrics metrics(font);
-    const int extent = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int extent =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     DialogBaseUnits base;
     base.x = (extent / 26 + 1) / 2;
     base.y = metrics.height();

@@ -17,7 +17,7 @@
 namespace mg::fw {
 namespace {
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(paint::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Box corners in either order, as the platform accepts them.
 void Normalise(int& left, int& top, int& right, int& bottom) {
@@ -62,16 +62,14 @@ QPainterDevice::QPainterDevice(QPainter& painter) : painter_(painter) {
     painter_.setBrush(brush_);
 }
 
-void QPainterDevice::applyPen() {
-    painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-}
+void QPainterDevice::applyPen() { painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)); }
 
-void QPainterDevice::setPen(Rgb colour) {
+void QPainterDevice::setPen(paint::Rgb colour) {
     pen_ = ToQColor(colour);
     applyPen();
 }
 
-void QPainterDevice::setBrush(Rgb colour) {
+void QPainterDevice::setBrush(paint::Rgb colour) {
     brush_ = ToQColor(colour);
     painter_.setBrush(brush_);
 }
@@ -134,9 +132,9 @@ void QPainterDevice::lineTo(int x, int y) {
     y_ = y;
 }
 
-void QPainterDevice::setTextColor(Rgb colour) { text_ = ToQColor(colour); }
+void QPainterDevice::setTextColor(paint::Rgb colour) { text_ = ToQColor(colour); }
 
-void QPainterDevice::setBkColor(Rgb colour) { background_ = ToQColor(colour); }
+void QPainterDevice::setBkColor(paint::Rgb colour) { background_ = ToQColor(colour); }
 
 void QPainterDevice::textOut(int x, int y, std::string_view utf8) {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

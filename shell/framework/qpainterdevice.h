@@ -4,26 +4,26 @@
 // bottom edges excluded, opaque text placed by the top-left corner of its cell.
 #include <QColor>
 
-#include "shell/framework/paintdevice.h"
+#include "paint/paintdevice.h"
 
 class QPainter;
 
 namespace mg::fw {
 
-class QPainterDevice : public PaintDevice {
+class QPainterDevice : public paint::PaintDevice {
 public:
     // Sets the window font and switches antialiasing off on `painter`. Pixel devices
     // (images, windows) get exact pixels; vector devices (PDF) get the same shapes as paths.
     explicit QPainterDevice(QPainter& painter);
 
-    void setPen(Rgb colour) override;
-    void setBrush(Rgb colour) override;
+    void setPen(paint::Rgb colour) override;
+    void setBrush(paint::Rgb colour) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void rectangle(int left, int top, int right, int bottom) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
-    void setTextColor(Rgb colour) override;
-    void setBkColor(Rgb colour) override;
+    void setTextColor(paint::Rgb colour) override;
+    void setBkColor(paint::Rgb colour) override;
     void textOut(int x, int y, std::string_view utf8) override;
     void drawBitmap(int x, int y, std::string_view name) override;
 

@@ -23,7 +23,7 @@ struct FileDialogRequest {
     int filterIndex = 1;                                       // 1-based
     std::string fileName;                                      // preset, e.g. "*.zor"
     bool mustExist = false;
-    std::string defaultExt;                                    // without the period, e.g. "zor"
+    std::string defaultExt;  // without the period, e.g. "zor"
 };
 
 // Help commands of the help request.
@@ -35,8 +35,7 @@ public:
     // Runs a created-or-not dialog modally; returns its result (IDOK or IDCANCEL).
     virtual int runModal(Dialog& dialog) = 0;
     // No icon. Returns IDOK, IDYES, IDNO or IDCANCEL.
-    virtual int messageBox(Window* owner, std::string_view text, std::string_view caption,
-                           MessageButtons buttons) = 0;
+    virtual int messageBox(Window* owner, std::string_view text, std::string_view caption, MessageButtons buttons) = 0;
     // The chosen path (UTF-8), or nullopt when cancelled. A name typed without an
     // extension gets defaultExt.
     virtual std::optional<std::string> openFileName(Window* owner, const FileDialogRequest& request) = 0;

@@ -6,12 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +26,7 @@ namespace mg::fw {
 
 namespace {
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor ToQColor(paint::Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -39,7 +39,7 @@ enum : std::uint32_t { MK_LBUTTON = 0x01, MK_RBUTTON = 0x02, MK_SHIFT = 0x04, MK
 // window's paint hook when it is invalid, and turns mouse and size events into messages.
 class ClientWidget : public QWidget {
 public:
-    explicit ClientWidget(Window* owner, QWidget* parent) : QWidget(parent), owner(owner) {
+    explicit ClientWidget(Window* window, QWidget* parent) : QWidget(parent), owner(window) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setMouseTracking(true);
@@ -136,9 +136,12 @@ private:
     void button(QMouseEvent* e, bool down) {
         if (!owner || !inside(e)) return;
         std::uint32_t id = 0;
-        if (e->button() == Qt::LeftButton) id = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-        else if (e->button() == Qt::RightButton) id = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-        else return;
+        if (e->button() == Qt::LeftButton)
+            id = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        else if (e->button() == Qt::RightButton)
+            id = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        else
+            return;
         owner->sendMessage(id, keyState(e), position(e));
     }
 };
@@ -146,7 +149,7 @@ private:
 // The main window of a frame.
 class FrameWidget : public QMainWindow {
 public:
-    explicit FrameWidget(Window* owner) : owner(owner) {}
+    explicit FrameWidget(Window* window) : owner(window) {}
     Window* owner;
     ClientWidget* client = nullptr;
 
@@ -164,7 +167,7 @@ protected:
 // The sub-window of an MDI child.
 class ChildSubWindow : public QMdiSubWindow {
 public:
-    explicit ChildSubWindow(Window* owner) : owner(owner) { setAttribute(Qt::WA_DeleteOnClose, false); }
+    explicit ChildSubWindow(Window* window) : owner(window) { setAttribute(Qt::WA_DeleteOnClose, false); }
     Window* owner;
 
 protected:
@@ -289,7 +292,7 @@ bool Window::canClose() {
     return true;
 }
 
-void Window::paint(PaintDevice&) {}
+void Window::paint(paint::PaintDevice&) {}
 
 QWidget* Window::makeWidget(QWidget* parentWidget) {
     auto* client = new ClientWidget(this, parentWidget);
@@ -410,8 +413,8 @@ Rect Window::clientRect() const {
 
 Rect Window::windowRect() const {
     if (!widget_) return {};
-    const QRect g = widget_->isWindow() ? widget_->frameGeometry()
-                                        : QRect(widget_->mapToGlobal(QPoint(0, 0)), widget_->size());
+    const QRect g =
+        widget_->isWindow() ? widget_->frameGeometry() : QRect(widget_->mapToGlobal(QPoint(0, 0)), widget_->size());
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
@@ -482,13 +485,12 @@ QWidget* MdiChild::makeWidget(QWidget*) {
     auto& d = NativeWindow::impl(*this);
     d.client = client;
     d.sub = sub;
-    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, client,
-                     [client](Qt::WindowStates, Qt::WindowStates now) {
-                         if (now & Qt::WindowMinimized)
-                             client->sendSize(SIZE_MINIMIZED, QSize(0, 0));
-                         else
-                             client->sendSize(client->sizeKind(), client->size());
-                     });
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, client, [client](Qt::WindowStates, Qt::WindowStates now) {
+        if (now & Qt::WindowMinimized)
+            client->sendSize(SIZE_MINIMIZED, QSize(0, 0));
+        else
+            client->sendSize(client->sizeKind(), client->size());
+    });
     return sub;
 }
 
@@ -677,7 +679,8 @@ std::vector<MdiChild*> MdiFrame::mdiChildren() const {
 QWidget* MdiFrame::mdiClientWidget() const { return NativeWindow::impl(*this).frame->area; }
 
 void MdiFrame::moveMdiClient(int x, int y, int width, int height) {
-    if (QMdiArea* area = NativeWindow::impl(*this).frame->area) area->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    if (QMdiArea* area = NativeWindow::impl(*this).frame->area)
+        area->setGeometry(x, y, std::max(0, width), std::max(0, height));
 }
 
 void MdiFrame::enableMenuItem(std::uint16_t command, bool enabled) {

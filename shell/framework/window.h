@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/framework/paintdevice.h"
+#include "paint/paintdevice.h"
 
 class QImage;
 class QWidget;
@@ -54,8 +54,8 @@ struct Rect {
 };
 
 struct WindowClass {
-    std::string icon;          // icon resource name, e.g. "TRIVONEL"; empty: none
-    Rgb background{255, 255, 255};
+    std::string icon;  // icon resource name, e.g. "TRIVONEL"; empty: none
+    paint::Rgb background{255, 255, 255};
     bool redrawOnResize = false;
 };
 
@@ -69,9 +69,9 @@ public:
 
     // Hooks, in the order the framework knows them.
     virtual WindowClass classDescription() const;
-    virtual void setupWindow();         // after the native window exists; overrides call this first
-    virtual bool canClose();            // close query; true lets the window close
-    virtual void paint(PaintDevice& dc);
+    virtual void setupWindow();  // after the native window exists; overrides call this first
+    virtual bool canClose();     // close query; true lets the window close
+    virtual void paint(paint::PaintDevice& dc);
 
     // Makes the native window (and those of the children), then runs setupWindow().
     void create();
@@ -105,7 +105,7 @@ public:
     // The painted picture of the client area (each window keeps one of its client size).
     QImage picture() const;
     Rect clientRect() const;
-    Rect windowRect() const;      // outer rectangle, frame and caption included
+    Rect windowRect() const;  // outer rectangle, frame and caption included
     void setCaption(std::string_view utf8);
     std::string caption() const;
     void moveWindow(int x, int y, int width, int height);  // keeps the window order
@@ -142,6 +142,7 @@ public:
     // Outer size in pixels; 480 x 480 at construction, recorded again at restored size changes.
     int outerWidth = 480;
     int outerHeight = 480;
+
 protected:
     QWidget* makeWidget(QWidget* parentWidget) override;
 };
@@ -173,6 +174,7 @@ public:
     // 24335 arrange icons, 24336 tile, 24337 cascade, 24338 close all (each asked).
     // Closing the frame asks every child first.
     bool canClose() override;
+
 protected:
     QWidget* makeWidget(QWidget* parentWidget) override;
 };
@@ -193,6 +195,7 @@ public:
     int run();  // returns 0 when the frame has closed
     MdiFrame* mainWindow() const;
     static Application* instance();
+
 private:
     friend void ForgetMainWindow(Application& app);
     struct Impl;

@@ -3,12 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -82,7 +82,10 @@ TEST(CliSpot, ReducesAsTheProgramDoes) {
 }
 
 TEST(CliArguments, BadArgumentsNameTheArgumentAndExitWithTwo) {
-    struct Case { const char* args; const char* named; };
+    struct Case {
+        const char* args;
+        const char* named;
+    };
     const Case cases[] = {
         {"ephemeris 2000-02-30 00:00", "DATE"},
         {"ephemeris 2000-01-01 24:00", "TIME"},

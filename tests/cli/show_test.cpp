@@ -3,13 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 
 #include "data/cp1250.h"
 #include "data/observation_geometry.h"
@@ -152,9 +152,9 @@ TEST_F(CliShow, CsvHasAHeaderAndOneRowPerSpot) {
 TEST_F(CliShow, TextShowsHeaderSpotsAndEvaluation) {
     const CliResult r = run("show " + quoted(writeTwo()));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    for (const char* part : {"2 observations", "date 2000-01-01  time 00:00 UT  observer Nováková, Jiřina",
-                             "image quality not stated", "rotation 1957", "  23.550   341.736",
-                             "whole disk", "date 2001-03-15  time 10:30 UT  observer unknow"})
+    for (const char* part :
+         {"2 observations", "date 2000-01-01  time 00:00 UT  observer Nováková, Jiřina", "image quality not stated",
+          "rotation 1957", "  23.550   341.736", "whole disk", "date 2001-03-15  time 10:30 UT  observer unknow"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 }
 
@@ -185,10 +185,9 @@ TEST_F(CliShow, UnreadableFileIsOneSentenceAndExitCodeOne) {
 // example block of the current form with seeing and image quality not stated.
 TEST_F(CliShow, ConvertWritesTheCurrentForm) {
     std::string older(93, '\0');
-    const unsigned char head[] = {0x00, 0x00, 0x06, 'u',  'n',  'k',  'n',  'o',  'w',  0x84, 0x00, 0x00,
-                                  0x00, 0x00, 0x48, 0xD1, 0x07, 0x02, 0x00, 0x02, 0x00, 0x0A, 0x00, 0x0F,
-                                  0x00, 0xD1, 0x07, 0x0A, 0x00, 0x1E, 0x00, 0x1E, 0x00, 0x00, 0x00, 0x00,
-                                  0x00, 0x00, 'u'};
+    const unsigned char head[] = {0x00, 0x00, 0x06, 'u',  'n',  'k',  'n',  'o',  'w',  0x84, 0x00, 0x00, 0x00,
+                                  0x00, 0x48, 0xD1, 0x07, 0x02, 0x00, 0x02, 0x00, 0x0A, 0x00, 0x0F, 0x00, 0xD1,
+                                  0x07, 0x0A, 0x00, 0x1E, 0x00, 0x1E, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 'u'};
     older.replace(0, sizeof head, reinterpret_cast<const char*>(head), sizeof head);
     const fs::path in = dir_ / "old.zor", out = dir_ / "new.zor";
     std::ofstream(in, std::ios::binary) << older;
@@ -216,8 +215,9 @@ TEST_F(CliShow, ConvertRefusesDamagedInputAndLeavesOutputAlone) {
     std::ofstream(out, std::ios::binary) << "keep";
     const CliResult damaged = run("convert " + quoted(in) + " " + quoted(out));
     EXPECT_EQ(damaged.exitCode, 1);
-    EXPECT_NE(damaged.err.find("is damaged at byte offset 0; 0 observations before it are intact. Nothing was written."),
-              std::string::npos)
+    EXPECT_NE(
+        damaged.err.find("is damaged at byte offset 0; 0 observations before it are intact. Nothing was written."),
+        std::string::npos)
         << damaged.err;
     EXPECT_EQ(ReadAll(out), "keep");
 

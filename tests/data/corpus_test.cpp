@@ -1,7 +1,7 @@
 // The committed fuzzer corpus, read as data files. The seeds were built byte by byte by
 // fuzz/make_corpus.py, independently of the program's writer.
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <map>
 
 #include "data/cp1250.h"
@@ -22,18 +22,17 @@ TEST(FuzzCorpus, EveryFileKeepsWhatReadingMustKeep) {
 }
 
 TEST(FuzzCorpus, SeedsReadAsBuilt) {
-    struct Expected { ReadStatus status; std::size_t intact; std::uint64_t offset = 0; };
+    struct Expected {
+        ReadStatus status;
+        std::size_t intact;
+        std::uint64_t offset = 0;
+    };
     const std::map<std::string, Expected> seeds = {
-        {"example.zor", {ReadStatus::Whole, 1}},
-        {"spots.zor", {ReadStatus::Whole, 1}},
-        {"older.zor", {ReadStatus::Whole, 1}},
-        {"mixed.zor", {ReadStatus::Whole, 3}},
-        {"odd-time.zor", {ReadStatus::Whole, 1}},
-        {"empty.zor", {ReadStatus::Empty, 0}},
-        {"cut.zor", {ReadStatus::Damaged, 1, 101}},
-        {"long-name.zor", {ReadStatus::Damaged, 1, 101}},
-        {"stray.zor", {ReadStatus::Damaged, 1, 101}},
-        {"many-spots.zor", {ReadStatus::Damaged, 0, 0}},
+        {"example.zor", {ReadStatus::Whole, 1}},      {"spots.zor", {ReadStatus::Whole, 1}},
+        {"older.zor", {ReadStatus::Whole, 1}},        {"mixed.zor", {ReadStatus::Whole, 3}},
+        {"odd-time.zor", {ReadStatus::Whole, 1}},     {"empty.zor", {ReadStatus::Empty, 0}},
+        {"cut.zor", {ReadStatus::Damaged, 1, 101}},   {"long-name.zor", {ReadStatus::Damaged, 1, 101}},
+        {"stray.zor", {ReadStatus::Damaged, 1, 101}}, {"many-spots.zor", {ReadStatus::Damaged, 0, 0}},
         {"month12.zor", {ReadStatus::Whole, 1}},
     };
     for (const auto& [name, want] : seeds) {

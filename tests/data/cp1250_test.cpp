@@ -31,15 +31,21 @@ TEST(Cp1250, EveryDefinedByteComesBackAndTheFiveUndefinedOnesBecomeReplacement) 
 }
 
 TEST(Cp1250, SpotChecksOfTheUpperHalf) {
-    struct Row { unsigned char byte; const char* utf8; };
-    for (const Row& r : {Row{0x80, "€"}, Row{0x84, "„"}, Row{0x93, "“"}, Row{0x96, "–"},
-                         Row{0xA0, "\u00A0"}, Row{0xA1, "ˇ"}, Row{0xB0, "°"}, Row{0xB5, "µ"},
-                         Row{0xD7, "×"}, Row{0xDF, "ß"}, Row{0xE4, "ä"}, Row{0xFF, "˙"}})
+    struct Row {
+        unsigned char byte;
+        const char* utf8;
+    };
+    for (const Row& r :
+         {Row{0x80, "€"}, Row{0x84, "„"}, Row{0x93, "“"}, Row{0x96, "–"}, Row{0xA0, "\u00A0"}, Row{0xA1, "ˇ"},
+          Row{0xB0, "°"}, Row{0xB5, "µ"}, Row{0xD7, "×"}, Row{0xDF, "ß"}, Row{0xE4, "ä"}, Row{0xFF, "˙"}})
         EXPECT_EQ(Cp1250ToUtf8(std::string(1, char(r.byte))), r.utf8) << int(r.byte);
 }
 
 TEST(Cp1250, RefusesWhatTheCodePageCannotHoldOrWhatIsNotUtf8) {
-    struct Row { const char* name; std::string utf8; };
+    struct Row {
+        const char* name;
+        std::string utf8;
+    };
     const Row rows[] = {
         {"a with ring (Scandinavian)", "å"},
         {"n with tilde (Spanish)", "ñ"},

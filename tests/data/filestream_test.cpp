@@ -1,10 +1,10 @@
 #include "data/filestream.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <fstream>
-#include <gtest/gtest.h>
+#include <vector>
 
 #include "tests/data/zorfile_test_support.h"
 
@@ -82,7 +82,7 @@ TEST_P(FileStreamReading, PiecesOfAnySizeComeBackInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backings, FileStreamReading, ::testing::Values(Backing::File, Backing::Memory),
-                         [](const auto& info) { return info.param == Backing::File ? "File" : "Memory"; });
+                         [](const auto& row) { return row.param == Backing::File ? "File" : "Memory"; });
 
 TEST(FileStream, CreateTruncatesAndWrites) {
     TempDir dir;

@@ -43,8 +43,7 @@ TEST_F(ObservationGeometry, MinutesBeyondSixtySimplyAdd) {
     o->addSpot(Real48(45.0L), Real48(0.6L), 1, 1, 0);
     ComputeObservationGeometry(*o);
     const double jd = o->julianDate;
-    const SolarAngles angles = o->angles, dayStart = o->anglesDayStart,
-                      nextDayStart = o->anglesNextDayStart;
+    const SolarAngles angles = o->angles, dayStart = o->anglesDayStart, nextDayStart = o->anglesNextDayStart;
     const double l = longitude(1);
     at({7, 1998, 8}, 11, 15);
     ComputeObservationGeometry(*o);
@@ -83,7 +82,7 @@ TEST_F(ObservationGeometry, YearbookValuesInterpolateAndAreReplacedByTheDateComm
     EXPECT_EQ(o->rotationNumber, 7);
     EXPECT_EQ(o->anglesDayStart, s);
     EXPECT_EQ(o->anglesNextDayStart, n);
-    EXPECT_NEAR(o->angles.l0 / Rad, 93.4L, 1e-9);
+    EXPECT_NEAR(static_cast<double>(o->angles.l0 / Rad), static_cast<double>(93.4L), 1e-9);
     EXPECT_NEAR(longitude(1), 63.4, 0.0006);  // 30 degrees east of L0
     EXPECT_FALSE(series.modified);
 
@@ -99,10 +98,10 @@ TEST_F(ObservationGeometry, YearbookValuesAcrossZeroKeepLongitudesInOneTurn) {
     at({1, 2000, 0}, 12, 0);
     o->addSpot(Real48(90.0L), Real48(0.5L), 1, 1, 0);
     ApplyYearbookValues({0, 0, static_cast<double>(5 * Rad)}, {0, 0, static_cast<double>(-8.2L * Rad)}, *o);
-    EXPECT_NEAR(o->angles.l0 / Rad, -1.6L, 1e-9);
+    EXPECT_NEAR(static_cast<double>(o->angles.l0 / Rad), static_cast<double>(-1.6L), 1e-9);
     EXPECT_NEAR(longitude(1), 328.4, 0.0006);
     ApplyYearbookValues({0, 0, static_cast<double>(5 * Rad)}, {0, 0, static_cast<double>(351.8L * Rad)}, *o);
-    EXPECT_NEAR(o->angles.l0 / Rad, 178.4L, 1e-9);
+    EXPECT_NEAR(static_cast<double>(o->angles.l0 / Rad), static_cast<double>(178.4L), 1e-9);
 }
 
 TEST_F(ObservationGeometry, YearbookValuesWithoutSpotsAndWithLongMinutes) {

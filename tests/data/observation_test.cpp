@@ -58,7 +58,11 @@ TEST_F(ObservationCreate, DefaultsAndTheClockOneHourBack) {
 }
 
 TEST_F(ObservationCreate, MidnightGoesBackToTheDayBefore) {
-    struct Case { const char* name; LocalDateTime local; CalendarDate date; };
+    struct Case {
+        const char* name;
+        LocalDateTime local;
+        CalendarDate date;
+    };
     const Case cases[] = {
         {"0:30 on 1 January", {2001, 1, 1, 0, 30}, {31, 2000, 11}},
         {"0:05 on 1 March of a leap year", {2000, 3, 1, 0, 5}, {29, 2000, 1}},

@@ -11,7 +11,11 @@ using Names = std::vector<std::string>;
 
 // Characters 2 to 4, "/", characters 8 up to but not including the last one; 19 at most.
 TEST(ObserverEntry, LineMechanics) {
-    struct Row { const char* name; std::string line; std::string entry; };
+    struct Row {
+        const char* name;
+        std::string line;
+        std::string entry;
+    };
     const Row rows[] = {
         {"code and name between ignored characters", "#017   ABCDEFG;", "017/ABCDEFG"},
         {"empty line", "", "/"},
@@ -29,12 +33,18 @@ TEST(ObserverEntry, LineMechanics) {
 }
 
 TEST(ObserverListText, LinesInFileOrderWithEitherLineEnd) {
-    struct Row { const char* name; std::string text; Names names; };
+    struct Row {
+        const char* name;
+        std::string text;
+        Names names;
+    };
     const Row rows[] = {
         {"empty file", "", {"unknow"}},
-        {"three lines, CR LF", "#001   Adam;\r\n#002   Bara;\r\n#003   Cyril;\r\n",
+        {"three lines, CR LF",
+         "#001   Adam;\r\n#002   Bara;\r\n#003   Cyril;\r\n",
          {"unknow", "001/Adam", "002/Bara", "003/Cyril"}},
-        {"three lines, LF", "#001   Adam;\n#002   Bara;\n#003   Cyril;\n",
+        {"three lines, LF",
+         "#001   Adam;\n#002   Bara;\n#003   Cyril;\n",
          {"unknow", "001/Adam", "002/Bara", "003/Cyril"}},
         {"last line without its end", "#001   Adam;\r\n#002   Bara;", {"unknow", "001/Adam", "002/Bara"}},
         {"one empty line", "\r\n", {"unknow", "/"}},
@@ -42,7 +52,8 @@ TEST(ObserverListText, LinesInFileOrderWithEitherLineEnd) {
         {"a CR inside a line stays a character", "#00\r   Adam;\n", {"unknow", "00\r/Adam"}},
         {"Ctrl+Z ends the text", "#001   Adam;\r\n\x1A", {"unknow", "001/Adam"}},
         {"the rest of a line beyond 255 characters is skipped, not a line of its own",
-         "#001   " + std::string(300, 'z') + "\r\n#002   Bara;\r\n", {"unknow", "001/" + std::string(15, 'z'), "002/Bara"}},
+         "#001   " + std::string(300, 'z') + "\r\n#002   Bara;\r\n",
+         {"unknow", "001/" + std::string(15, 'z'), "002/Bara"}},
     };
     for (const Row& r : rows) EXPECT_EQ(ObserverListFromText(r.text).names, r.names) << r.name;
 }

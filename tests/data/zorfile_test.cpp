@@ -1,8 +1,8 @@
 #include "data/zorfile.h"
 
+#include <gtest/gtest.h>
 #include <bit>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <random>
 
 #include "data/cp1250.h"
@@ -12,9 +12,9 @@
 #include "tests/data/zorfile_test_support.h"
 
 #ifdef __unix__
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <csignal>
 #endif
 
 namespace mg {
@@ -37,8 +37,10 @@ protected:
     Observation* make(Observation* prev = nullptr) {
         Observation* o = Observation::create(series_, prev);
         if (!prev) {
-            if (!guard_.head) guard_.head = o;
-            else others_.emplace_back(new SeriesGuard)->head = o;
+            if (!guard_.head)
+                guard_.head = o;
+            else
+                others_.emplace_back(new SeriesGuard)->head = o;
         }
         return o;
     }
@@ -54,8 +56,8 @@ protected:
         o->angles = o->anglesDayStart = o->anglesNextDayStart = SolarAngles{};
         return o;
     }
-    static void putSpot(Observation* o, std::uint16_t number, long double pa, long double distance,
-                        std::int16_t group, std::int16_t central) {
+    static void putSpot(Observation* o, std::uint16_t number, long double pa, long double distance, std::int16_t group,
+                        std::int16_t central) {
         auto s = std::make_unique<Spot>();
         s->number = number;
         s->positionAngle = Real48(pa);
@@ -169,12 +171,15 @@ TEST_F(ZorFile, ReadsTheExampleBlock) {
 
 // Where a value is stored more than once, the copy that comes last in the block counts.
 TEST_F(ZorFile, ReaderKeepsTheLastCopyAndIgnoresFillers) {
-    struct Row { const char* name; std::size_t offset; unsigned char value; };
-    const Row ignored[] = {{"filler at 5", 5, 0x77},   {"image quality at 14+L", 20, 5},
-                           {"filler at 16+L", 22, 9},  {"year at 17+L", 23, 0xC0},
-                           {"month at 19+L", 25, 7},   {"hour at 23+L", 29, 3},
-                           {"minute at 31+L", 37, 5},  {"zone at 35+L", 41, 2},
-                           {"summer at 36+L", 42, 1},  {"summer at 38+L", 44, 1}};
+    struct Row {
+        const char* name;
+        std::size_t offset;
+        unsigned char value;
+    };
+    const Row ignored[] = {{"filler at 5", 5, 0x77},   {"image quality at 14+L", 20, 5}, {"filler at 16+L", 22, 9},
+                           {"year at 17+L", 23, 0xC0}, {"month at 19+L", 25, 7},         {"hour at 23+L", 29, 3},
+                           {"minute at 31+L", 37, 5},  {"zone at 35+L", 41, 2},          {"summer at 36+L", 42, 1},
+                           {"summer at 38+L", 44, 1}};
     for (const Row& r : ignored) {
         std::string b = ExampleBlock;
         b[r.offset] = char(r.value);
@@ -188,15 +193,15 @@ TEST_F(ZorFile, ReaderKeepsTheLastCopyAndIgnoresFillers) {
     }
 
     std::string b = ExampleBlock;
-    b[21] = 3;          // image quality at 15+L
-    b[27] = 5;          // month at 21+L
-    b[31] = 9;          // day at 25+L
-    b[33] = char(0xD0); // year at 27+L: 2000
-    b[35] = 11;         // hour at 29+L
-    b[39] = 45;         // minute at 33+L
-    b[43] = 1;          // zone at 37+L
-    b[45] = 1;          // summer time at 39+L
-    b[46] = 'U';        // first character of the name at 40+L
+    b[21] = 3;           // image quality at 15+L
+    b[27] = 5;           // month at 21+L
+    b[31] = 9;           // day at 25+L
+    b[33] = char(0xD0);  // year at 27+L: 2000
+    b[35] = 11;          // hour at 29+L
+    b[39] = 45;          // minute at 33+L
+    b[43] = 1;           // zone at 37+L
+    b[45] = 1;           // summer time at 39+L
+    b[46] = 'U';         // first character of the name at 40+L
     FileStream in;
     in.openMemory(b);
     const BlockRead r = readObservationBlock(in, series_, nullptr);
@@ -212,9 +217,9 @@ TEST_F(ZorFile, ReaderKeepsTheLastCopyAndIgnoresFillers) {
 std::string OlderBlock(unsigned char number) {
     std::string b = ExampleBlock.substr(4);
     b.erase(9 + 6, 4);  // 13+L..16+L of the current form, L = 6
-    b[0] = 1;  // one spot
-    const std::string spot = std::string{char(number), 0} + Bytes6(Real48(1.0L)).substr(0, 2) +
-                             Bytes6(Real48(1.0L)) + Bytes6(Real48(0.5L));
+    b[0] = 1;           // one spot
+    const std::string spot =
+        std::string{char(number), 0} + Bytes6(Real48(1.0L)).substr(0, 2) + Bytes6(Real48(1.0L)) + Bytes6(Real48(0.5L));
     return b + spot;
 }
 
@@ -223,11 +228,11 @@ TEST_F(ZorFile, ReaderKeepsTheLastCopyInSpotsAndInOlderBlocks) {
     Observation* o = example();
     putSpot(o, 9, 1.0L, 0.5L, 6, 2);
     std::string b = encodeObservationBlock(*o);
-    b[7] = 'X';                    // first name character, superseded by its copy at 40+L
-    const std::size_t r = 95 + 6;  // the spot record
+    b[7] = 'X';                        // first name character, superseded by its copy at 40+L
+    const std::size_t r = 95 + 6;      // the spot record
     b[r + 2] = b[r + 3] = char(0xAA);  // position-angle bytes before the value
-    b[r + 18] = 7;                 // centralSpots, superseded by its copy at 20
-    b[r + 22] = b[r + 23] = 0x55;  // filler
+    b[r + 18] = 7;                     // centralSpots, superseded by its copy at 20
+    b[r + 22] = b[r + 23] = 0x55;      // filler
     {
         FileStream in;
         in.openMemory(b);
@@ -248,8 +253,8 @@ TEST_F(ZorFile, ReaderKeepsTheLastCopyInSpotsAndInOlderBlocks) {
     const std::pair<std::size_t, unsigned char> firstCopies[] = {
         {1, 0x77}, {3, 'X'}, {15, 0xC0}, {17, 7}, {21, 3}, {29, 5}, {33, 2}, {34, 1}, {36, 1}, {95, 0xAA}, {96, 0xAA}};
     for (const auto& [at, v] : firstCopies) old[at] = char(v);
-    const std::pair<std::size_t, unsigned char> lastCopies[] = {
-        {19, 5}, {23, 9}, {25, 0xD0}, {26, 0x07}, {27, 11}, {31, 45}, {35, 1}, {37, 1}, {38, 'U'}};
+    const std::pair<std::size_t, unsigned char> lastCopies[] = {{19, 5},  {23, 9}, {25, 0xD0}, {26, 0x07}, {27, 11},
+                                                                {31, 45}, {35, 1}, {37, 1},    {38, 'U'}};
     for (const auto& [at, v] : lastCopies) old[at] = char(v);
     FileStream in;
     in.openMemory(old);
@@ -307,8 +312,16 @@ TEST_F(ZorFile, DamageKeepsTheIntactObservations) {
         twoSpots = encodeObservationBlock(*o);
     }
     const std::string pad(600, '\0');
-    auto with = [](std::string b, std::size_t i, unsigned char v) { b[i] = char(v); return b; };
-    struct Row { const char* name; std::string bytes; std::size_t intact; std::uint64_t offset; };
+    auto with = [](std::string b, std::size_t i, unsigned char v) {
+        b[i] = char(v);
+        return b;
+    };
+    struct Row {
+        const char* name;
+        std::string bytes;
+        std::size_t intact;
+        std::uint64_t offset;
+    };
     const Row rows[] = {
         {"first block cut by one byte", ExampleBlock.substr(0, 100), 0, 0},
         {"second block cut in its header", ExampleBlock + ExampleBlock.substr(0, 60), 1, 101},
@@ -465,8 +478,8 @@ public:
         o->setObserverName(name());
         o->date = CalendarDate{std::uint16_t(uniform(1, 31)), std::uint16_t(uniform(1600, 2400)),
                                std::uint16_t(uniform(0, 11))};
-        o->time = ClockTime{std::uint16_t(uniform(0, 23)), std::int16_t(uniform(0, 59)),
-                            std::int8_t(uniform(-12, 12)), std::uint8_t(uniform(0, 1))};
+        o->time = ClockTime{std::uint16_t(uniform(0, 23)), std::int16_t(uniform(0, 59)), std::int8_t(uniform(-12, 12)),
+                            std::uint8_t(uniform(0, 1))};
         o->diskRadius = Real48(real(1, 30));
         o->seeing = pickScale();
         o->imageQuality = pickScale();
@@ -491,8 +504,8 @@ private:
     long double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
     std::uint8_t pickScale() { return uniform(0, 5) == 0 ? 255 : std::uint8_t(uniform(1, 5)); }
     std::string name() {
-        static const char* letters[] = {"a", "á", "č", "ď", "e", "é", "ě", "í", "ň", "ó", "ř", "š",
-                                        "ť", "ú", "ů", "ý", "ž", "Č", "Ř", "Š", "Ž", " ", "k", "N", "v"};
+        static const char* letters[] = {"a", "á", "č", "ď", "e", "é", "ě", "í", "ň", "ó", "ř", "š", "ť",
+                                        "ú", "ů", "ý", "ž", "Č", "Ř", "Š", "Ž", " ", "k", "N", "v"};
         std::string utf8;
         const int length = uniform(0, MaxObserverLength);
         for (int i = 0; i < length; ++i) utf8 += letters[uniform(0, std::size(letters) - 1)];
@@ -642,8 +655,7 @@ TEST_F(ZorFile, SavingThatCannotWriteEveryByteLeavesTheOldFile) {
         const SeriesWrite w = writeSeries(file, *head);
         _exit(!w.ok && w.error == std::errc::file_too_large ? 3 : 4);
     };
-    EXPECT_EXIT(saveWithLimit(),
-        ::testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(saveWithLimit(), ::testing::ExitedWithCode(3), "");
     EXPECT_EQ(ReadFileBytes(file), "the old series");
     EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"s.zor"});
 }

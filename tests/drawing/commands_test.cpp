@@ -63,7 +63,7 @@ TEST_F(CommandsTest, InsertOnAnEmptyObservationAddsSelectsAndEnables) {
     EXPECT_EQ(repaintOf(*w, [&] { frame->command(108); }), Repaint::Erased);
     ASSERT_EQ(w->currentObservation->spotCount, 1);
     const Spot& s = w->currentObservation->spot(1);
-    EXPECT_NEAR(static_cast<double>(s.positionAngle.value()), 120.0 * Pi / 180.0, 1e-11);
+    EXPECT_NEAR(static_cast<double>(s.positionAngle.value()), static_cast<double>(120.0L * Pi / 180.0L), 1e-11);
     EXPECT_NEAR(static_cast<double>(s.distance.value()), 0.5, 1e-11);
     EXPECT_EQ(s.number, 7);
     EXPECT_EQ(w->selectedSpot, 1);
@@ -107,15 +107,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteSpot,
                                            DeleteCase{"ThirdOfThree", 3, 3, true, 2, 2, 2, true},
                                            DeleteCase{"TheOnlyOne", 1, 1, true, 0, 0, 0, false},
                                            DeleteCase{"AnsweredNe", 3, 2, false, 3, 2, 2, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandsTest, SpotCommandsWithoutASelectionDoNothing) {
     ProbeWindow* w = newWindow();
     addSpots(*w, 3);
     w->series().modified = false;
-    for (std::uint8_t selected : {0, 4}) {
+    for (std::uint8_t selected : std::initializer_list<std::uint8_t>{0, 4}) {
         w->selectedSpot = selected;
-        for (std::uint16_t command : {103, 112, 109})
+        for (std::uint16_t command : std::initializer_list<std::uint16_t>{103, 112, 109})
             EXPECT_EQ(repaintOf(*w, [&] { frame->command(command); }), Repaint::None) << command;
     }
     EXPECT_TRUE(ui.calls().empty());
@@ -186,17 +186,15 @@ TEST_P(StepSpot, WrapsAroundAndStartsFromAnEnd) {
     EXPECT_EQ(r, c.spots == 0 ? Repaint::None : Repaint::Drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StepSpot,
-                         ::testing::Values(StepCase{"TabOnLast", 3, 3, 110, 1}, StepCase{"TabInside", 3, 1, 110, 2},
-                                           StepCase{"TabWithoutSelection", 3, 0, 110, 1},
-                                           StepCase{"TabAboveSpotCount", 3, 7, 110, 1},
-                                           StepCase{"ShiftTabOnFirst", 3, 1, 111, 3},
-                                           StepCase{"ShiftTabInside", 3, 3, 111, 2},
-                                           StepCase{"ShiftTabWithoutSelection", 3, 0, 111, 3},
-                                           StepCase{"ShiftTabAboveSpotCount", 3, 9, 111, 3},
-                                           StepCase{"TabWithoutSpots", 0, 0, 110, 0},
-                                           StepCase{"ShiftTabWithoutSpots", 0, 0, 111, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepSpot,
+    ::testing::Values(StepCase{"TabOnLast", 3, 3, 110, 1}, StepCase{"TabInside", 3, 1, 110, 2},
+                      StepCase{"TabWithoutSelection", 3, 0, 110, 1}, StepCase{"TabAboveSpotCount", 3, 7, 110, 1},
+                      StepCase{"ShiftTabOnFirst", 3, 1, 111, 3}, StepCase{"ShiftTabInside", 3, 3, 111, 2},
+                      StepCase{"ShiftTabWithoutSelection", 3, 0, 111, 3},
+                      StepCase{"ShiftTabAboveSpotCount", 3, 9, 111, 3}, StepCase{"TabWithoutSpots", 0, 0, 110, 0},
+                      StepCase{"ShiftTabWithoutSpots", 0, 0, 111, 0}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- header, yearbook values, evaluation ----
 
@@ -366,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteObservation,
                          ::testing::Values(DeleteObservationCase{"First", 1, {2, 3}, 2},
                                            DeleteObservationCase{"Middle", 2, {1, 3}, 3},
                                            DeleteObservationCase{"Last", 3, {1, 2}, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandsTest, DeletingTheOnlyObservationClosesWithoutAsking) {
     ProbeWindow* w = newWindow();
@@ -397,7 +395,8 @@ TEST_P(CloseQuestion, AsksAboutThisWindowsChanges) {
     addSpots(*w, 1);
     const std::filesystem::path file = dir / "kresba.zor";
     ui.onMessageBox(c.answer);
-    if (c.answer == fw::IDYES) ui.onSaveFile(c.saveDialogAnswers ? std::optional<std::string>(file.string()) : std::nullopt);
+    if (c.answer == fw::IDYES)
+        ui.onSaveFile(c.saveDialogAnswers ? std::optional<std::string>(file.string()) : std::nullopt);
 
     ASSERT_EQ(w->closeWindow(), c.closes);
     ASSERT_GE(ui.calls().size(), 1u);
@@ -419,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CloseQuestion,
                                            CloseCase{"YesAndSaveCancelled", fw::IDYES, false, false, false},
                                            CloseCase{"No", fw::IDNO, false, true, false},
                                            CloseCase{"Cancel", fw::IDCANCEL, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandsTest, UnchangedWindowClosesWithoutAsking) {
     ProbeWindow* w = newWindow();

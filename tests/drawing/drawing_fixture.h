@@ -11,18 +11,18 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "data/observation.h"
 #include "data/observers.h"
 #include "drawing/drawingwindow.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
-#include "shell/framework/scriptedui.h"
 #include "shell/framework/window.h"
+#include "tests/support/scriptedui.h"
 
 namespace mg::testing {
 
@@ -45,7 +45,7 @@ public:
 class ProbeWindow : public DrawingWindow {
 public:
     using DrawingWindow::DrawingWindow;
-    void paint(fw::PaintDevice& dc) override {
+    void paint(paint::PaintDevice& dc) override {
         DrawingWindow::paint(dc);
         ++paints;
         if (markNext) {
@@ -56,7 +56,7 @@ public:
             markNext = false;
         }
     }
-    static constexpr fw::Rgb Red{255, 0, 0};
+    static constexpr paint::Rgb Red{255, 0, 0};
     int paints = 0;
     bool markNext = false;
 };
@@ -75,9 +75,9 @@ protected:
         frame->widget()->resize(900, 700);
         frame->widget()->show();
         QApplication::processEvents();
-        dir = std::filesystem::temp_directory_path() /
-              ("mg-draw-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("mg-draw-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -39,8 +39,8 @@ TEST_F(DrawingWindowTest, SetUpPreparesTheSaveDialogAndTellsTheFrame) {
     EXPECT_EQ(frame->counts, std::vector<std::uint32_t>{1});
     EXPECT_EQ(w->fileName, "");
     EXPECT_EQ(w->fileTitle, "*.zor");
-    const auto filters = std::vector<std::pair<std::string, std::string>>{
-        {"MACULOGRAF - data(*.zor)", "*.zor"}, {"Všechny soubory(*.*)", "*.*"}};
+    const auto filters = std::vector<std::pair<std::string, std::string>>{{"MACULOGRAF - data(*.zor)", "*.zor"},
+                                                                          {"Všechny soubory(*.*)", "*.*"}};
     EXPECT_EQ(w->fileDialog.filters, filters);
     EXPECT_EQ(w->fileDialog.filterIndex, 1);
     EXPECT_EQ(w->fileDialog.defaultExt, "zor");
@@ -50,7 +50,9 @@ TEST_F(DrawingWindowTest, SetUpPreparesTheSaveDialogAndTellsTheFrame) {
     EXPECT_EQ(w->windowRect().height(), 480);
     EXPECT_EQ(w->outerHeight, 480);
     const fw::Rect client = w->clientRect();
-    EXPECT_EQ(w->layout, ComputeLayout(client.width(), client.height())) << "the first size message sets the layout";
+    EXPECT_EQ(w->layout,
+              ComputeLayout(static_cast<std::uint16_t>(client.width()), static_cast<std::uint16_t>(client.height())))
+        << "the first size message sets the layout";
     w->updateWindow();
     EXPECT_EQ(w->caption(), DrawingCaption(*w->currentObservation));
 }
@@ -89,10 +91,10 @@ TEST_F(DrawingWindowTest, ActivationSetsTheSpotCommandsAndClosingGraysThem) {
 
 struct Click {
     const char* name;
-    int column;     // x = column * w + 5 + dx
+    int column;  // x = column * w + 5 + dx
     int dx;
     int rowFromBottom;  // y = H - rowFromBottom
-    int selected;   // expected selectedSpot, from none
+    int selected;       // expected selectedSpot, from none
 };
 
 class TableClick : public DrawingWindowTest, public ::testing::WithParamInterface<Click> {};
@@ -109,14 +111,13 @@ TEST_P(TableClick, LeftButtonSelectsOnlyASpotColumnOfTheTable) {
     EXPECT_EQ(ToString(r), ToString(c.selected != 0 ? Repaint::Drawn : Repaint::None));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TableClick,
-    ::testing::Values(Click{"Column3", 3, 1, 20, 3}, Click{"LastPixelOfColumn5", 6, -1, 1, 5},
-                      Click{"TopEdgeOfTable", 2, 0, 45, 2}, Click{"JustAboveTable", 2, 3, 46, 0},
-                      Click{"ColumnWithoutSpot", 7, 2, 20, 0}, Click{"HeaderColumn", 0, 2, 20, 0},
-                      Click{"LeftOfTable", 0, -1, 20, 0}, Click{"AtXZero", 0, -5, 20, 0},
-                      Click{"BelowClientArea", 3, 1, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TableClick,
+                         ::testing::Values(Click{"Column3", 3, 1, 20, 3}, Click{"LastPixelOfColumn5", 6, -1, 1, 5},
+                                           Click{"TopEdgeOfTable", 2, 0, 45, 2}, Click{"JustAboveTable", 2, 3, 46, 0},
+                                           Click{"ColumnWithoutSpot", 7, 2, 20, 0}, Click{"HeaderColumn", 0, 2, 20, 0},
+                                           Click{"LeftOfTable", 0, -1, 20, 0}, Click{"AtXZero", 0, -5, 20, 0},
+                                           Click{"BelowClientArea", 3, 1, 0, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DrawingWindowTest, MaximisedWindowHitsTheTableWhereItIsDrawn) {
     ProbeWindow* w = newWindow();
@@ -179,7 +180,7 @@ TEST_F(DrawingWindowTest, RightButtonOnTheSelectedSpotEditsIt) {
     EXPECT_EQ(shownDistance, "1.5") << "distance shown in centimetres";
     EXPECT_EQ(shownNumber, "3");
     const Spot& s = w->currentObservation->spot(3);
-    EXPECT_NEAR(static_cast<double>(s.positionAngle.value()), 45.0 * Pi / 180.0, 1e-11);
+    EXPECT_NEAR(static_cast<double>(s.positionAngle.value()), static_cast<double>(45.0L * Pi / 180.0L), 1e-11);
     EXPECT_NEAR(static_cast<double>(s.distance.value()), 0.2, 1e-11) << "stored as a fraction of the radius";
     EXPECT_EQ(s.number, 33);
     EXPECT_EQ(s.groupSpots, 4);

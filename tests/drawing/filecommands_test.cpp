@@ -28,7 +28,8 @@ protected:
             last = Observation::create(series, last);
             if (first == nullptr) first = last;
             for (int k = 1; k <= spots; ++k)
-                last->addSpot(Real48(20.0L * k), Real48(0.1L * k), static_cast<std::uint8_t>(k == 1 ? i : 50 + k), 2, 1);
+                last->addSpot(Real48(20.0L * k), Real48(0.1L * k), static_cast<std::uint8_t>(k == 1 ? i : 50 + k), 2,
+                              1);
         }
         const std::filesystem::path file = dir / name;
         EXPECT_TRUE(writeSeries(file, *first).ok);
@@ -164,10 +165,10 @@ TEST_P(OverwriteAnswer, OnlyYesOverwritesAnExistingFile) {
     EXPECT_TRUE(ui.allConsumed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, OverwriteAnswer, ::testing::Values(fw::IDYES, fw::IDNO, fw::IDCANCEL),
-                         [](const auto& info) {
-                             return std::string(info.param == fw::IDYES ? "Yes" : info.param == fw::IDNO ? "No" : "Cancel");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OverwriteAnswer, ::testing::Values(fw::IDYES, fw::IDNO, fw::IDCANCEL), [](const auto& row) {
+        return std::string(row.param == fw::IDYES ? "Yes" : row.param == fw::IDNO ? "No" : "Cancel");
+    });
 
 TEST_F(FileCommandsTest, CancelledOpenMakesNoWindow) {
     ui.onOpenFile(std::nullopt);
@@ -281,16 +282,15 @@ TEST_P(ErrorReason, CommonCausesAreSaidInCzech) {
     EXPECT_EQ(texts::FileErrorReason(std::error_code(c.error, std::system_category())), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, ErrorReason,
-    ::testing::Values(ReasonCase{"Missing", ENOENT, "Soubor nebo složka neexistuje."},
-                      ReasonCase{"Denied", EACCES, "Přístup byl odepřen."},
-                      ReasonCase{"NotPermitted", EPERM, "Přístup byl odepřen."},
-                      ReasonCase{"DiskFull", ENOSPC, "Na disku není dost místa."},
-                      ReasonCase{"ReadOnly", EROFS, "Disk je určen jen pro čtení."},
-                      ReasonCase{"Directory", EISDIR, "Zadaný název patří složce."},
-                      ReasonCase{"Other", EIO, "Operace se nezdařila (chyba č. 5)."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, ErrorReason,
+                         ::testing::Values(ReasonCase{"Missing", ENOENT, "Soubor nebo složka neexistuje."},
+                                           ReasonCase{"Denied", EACCES, "Přístup byl odepřen."},
+                                           ReasonCase{"NotPermitted", EPERM, "Přístup byl odepřen."},
+                                           ReasonCase{"DiskFull", ENOSPC, "Na disku není dost místa."},
+                                           ReasonCase{"ReadOnly", EROFS, "Disk je určen jen pro čtení."},
+                                           ReasonCase{"Directory", EISDIR, "Zadaný název patří složce."},
+                                           ReasonCase{"Other", EIO, "Operace se nezdařila (chyba č. 5)."}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- a file that cannot be read whole ----
 

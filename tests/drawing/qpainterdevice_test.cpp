@@ -2,10 +2,10 @@
 // by pixel.
 #include "shell/framework/qpainterdevice.h"
 
+#include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "data/observation.h"
 #include "drawing/render.h"
@@ -69,11 +69,8 @@ TEST(QPainterDevice, LinesLeaveOutTheirEndPixel) {
         int lastX, lastY;  // last pixel drawn
     };
     const Row rows[] = {
-        {"to the right", 1, 1, 7, 1, 6, 1},
-        {"to the left", 7, 3, 1, 3, 2, 3},
-        {"down", 9, 1, 9, 7, 9, 6},
-        {"up", 11, 7, 11, 1, 11, 2},
-        {"diagonal down-left", 7, 5, 2, 10, 3, 9},
+        {"to the right", 1, 1, 7, 1, 6, 1}, {"to the left", 7, 3, 1, 3, 2, 3},         {"down", 9, 1, 9, 7, 9, 6},
+        {"up", 11, 7, 11, 1, 11, 2},        {"diagonal down-left", 7, 5, 2, 10, 3, 9},
     };
     for (const Row& r : rows) {
         QImage image = Blank(14, 12);
@@ -178,10 +175,10 @@ TEST(QPainterDevice, PaintsTheDrawingOnAnImage) {
     EXPECT_EQ(image.pixel(232 + 2, 195 + 78), BlackPx);               // spot 2, selected
     EXPECT_EQ(image.pixel(232 + 78 + 4, 195 - 1), BlackPx);           // spot 1 outline: box right - 1
     EXPECT_EQ(image.pixel(232 + 78 + 5, 195 - 1), qRgb(255, 255, 175));
-    EXPECT_EQ(image.pixel(232, 195), BlackPx);                        // the cross
-    EXPECT_EQ(image.pixel(3 * 21 + 5 + 10, 440 - 2), WhitePx);        // blank column 3
-    EXPECT_EQ(image.pixel(3 * 21 + 5, 440 - 2), BlackPx);             // its outline
-    EXPECT_EQ(image.pixel(463, 0), WhitePx);                          // untouched background
+    EXPECT_EQ(image.pixel(232, 195), BlackPx);                  // the cross
+    EXPECT_EQ(image.pixel(3 * 21 + 5 + 10, 440 - 2), WhitePx);  // blank column 3
+    EXPECT_EQ(image.pixel(3 * 21 + 5, 440 - 2), BlackPx);       // its outline
+    EXPECT_EQ(image.pixel(463, 0), WhitePx);                    // untouched background
     Observation::destroy(o);
 }
 

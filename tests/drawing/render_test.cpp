@@ -10,20 +10,20 @@
 
 #include "data/observation.h"
 #include "geometry/ephemeris.h"
-#include "shell/framework/recordingpaintdevice.h"
+#include "tests/support/recordingpaintdevice.h"
 
 namespace mg {
 namespace {
 
-using fw::RecordingPaintDevice;
-using fw::Rgb;
-using Op = RecordingPaintDevice::Op;
+using paint::RecordingPaintDevice;
+using paint::Rgb;
+using Op = paint::RecordingPaintDevice::Op;
 
-constexpr Rgb Black{0, 0, 0};
-constexpr Rgb White{255, 255, 255};
-constexpr Rgb Green{0, 255, 0};
-constexpr Rgb LegendGrey{240, 240, 240};
-constexpr Rgb Disk{255, 255, 175};
+constexpr paint::Rgb Black{0, 0, 0};
+constexpr paint::Rgb White{255, 255, 255};
+constexpr paint::Rgb Green{0, 255, 0};
+constexpr paint::Rgb LegendGrey{240, 240, 240};
+constexpr paint::Rgb Disk{255, 255, 175};
 
 // The default client area of the render command: 464 x 440 gives centre (232, 195),
 // radius Round(0.8 * 195) = 156 and columns of (464 - 5) div 21 = 21 pixels.
@@ -39,8 +39,7 @@ struct Drawing {
     }
     ~Drawing() { Observation::destroy(o); }
 
-    Spot& addSpot(long double qRadians, long double d, std::uint16_t number = 1, long double b = 0,
-                  long double l = 0) {
+    Spot& addSpot(long double qRadians, long double d, std::uint16_t number = 1, long double b = 0, long double l = 0) {
         const int i = ++o->spotCount;
         o->spots[i] = std::make_unique<Spot>();
         Spot& s = *o->spots[i];
@@ -55,8 +54,8 @@ struct Drawing {
         for (int i = 0; i < n; ++i) addSpot(0.3L * i, 0.5L, static_cast<std::uint16_t>(i + 1));
     }
 
-    RecordingPaintDevice paint(std::uint8_t selected = 0, DrawingLayout layout = Layout, int h = H) const {
-        RecordingPaintDevice dc;
+    paint::RecordingPaintDevice paint(std::uint8_t selected = 0, DrawingLayout layout = Layout, int h = H) const {
+        paint::RecordingPaintDevice dc;
         PaintDrawing(dc, *o, layout, selected, W, h);
         return dc;
     }
@@ -66,15 +65,15 @@ struct Drawing {
 };
 
 // Spot symbols: the ellipses with a box of 10 pixels.
-std::vector<RecordingPaintDevice::Call> SpotSymbols(const RecordingPaintDevice& dc) {
-    std::vector<RecordingPaintDevice::Call> out;
+std::vector<paint::RecordingPaintDevice::Call> SpotSymbols(const paint::RecordingPaintDevice& dc) {
+    std::vector<paint::RecordingPaintDevice::Call> out;
     for (const auto& c : dc.ofKind(Op::Ellipse))
         if (c.x2 - c.x1 == 10) out.push_back(c);
     return out;
 }
 // Table cells of the spots: rectangles whose bottom is the client bottom.
-std::vector<RecordingPaintDevice::Call> SpotCells(const RecordingPaintDevice& dc, int h = H) {
-    std::vector<RecordingPaintDevice::Call> out;
+std::vector<paint::RecordingPaintDevice::Call> SpotCells(const paint::RecordingPaintDevice& dc, int h = H) {
+    std::vector<paint::RecordingPaintDevice::Call> out;
     for (const auto& c : dc.ofKind(Op::Rectangle))
         if (c.y2 == h) out.push_back(c);
     return out;
@@ -101,9 +100,7 @@ TEST(ComputeLayout, FollowsTheClientSize) {
     for (const Row& r : rows) EXPECT_EQ(ComputeLayout(r.w, r.h), r.expected) << r.name;
 }
 
-TEST(DrawingLayout, DefaultsAreThoseOfANewWindow) {
-    EXPECT_EQ(DrawingLayout{}, (DrawingLayout{220, 220, 180, 22}));
-}
+TEST(DrawingLayout, DefaultsAreThoseOfANewWindow) { EXPECT_EQ(DrawingLayout{}, (DrawingLayout{220, 220, 180, 22})); }
 
 TEST(DrawingCaption, NumbersAreRightAlignedWithSpaces) {
     struct Row {
@@ -227,14 +224,11 @@ TEST(PaintDrawing, ACountAboveTwentyDrawsTwentySpots) {
 TEST(PaintDrawing, SpotColoursWrapInEightBits) {
     struct Row {
         int spot;
-        Rgb colour;
+        paint::Rgb colour;
     };
     const Row rows[] = {
-        {1, {150, 66, 45}},
-        {3, {250, 110, 75}},
-        {4, {44, 132, 90}},  // red 300 wraps to 44
-        {10, {88, 8, 180}},
-        {20, {76, 228, 74}},
+        {1, {150, 66, 45}}, {3, {250, 110, 75}}, {4, {44, 132, 90}},  // red 300 wraps to 44
+        {10, {88, 8, 180}}, {20, {76, 228, 74}},
     };
     Drawing d;
     d.addSpots(20);
@@ -261,11 +255,8 @@ TEST(PaintDrawing, OnlyTheSelectedSpotIsBlack) {
         int blackSpot;  // 0: none
     };
     const Row rows[] = {
-        {"no selection", 0, 0},
-        {"spot 3 of 5", 3, 3},
-        {"last spot", 5, 5},
-        {"beyond spotCount", 6, 0},
-        {"beyond every slot", 20, 0},
+        {"no selection", 0, 0},     {"spot 3 of 5", 3, 3},        {"last spot", 5, 5},
+        {"beyond spotCount", 6, 0}, {"beyond every slot", 20, 0},
     };
     for (const Row& r : rows) {
         Drawing d;
@@ -320,7 +311,7 @@ TEST(PaintDrawing, SpotTextsShowNumberLatitudeAndLongitude) {
 
 // ---- Legend ---------------------------------------------------------------------------
 
-std::string LegendValue(const RecordingPaintDevice& dc, int row) {
+std::string LegendValue(const paint::RecordingPaintDevice& dc, int row) {
     const auto texts = dc.textsAt(20, 20 * row);
     return texts.empty() ? "<none>" : texts.front().text;
 }
@@ -400,12 +391,12 @@ TEST(PaintDrawing, LimbScaleTicksRoundTwice) {
     const auto dc = d.paint(0, layout, 480);  // the table clear of the limb
     // Regression values from an independent computation: at 5 degrees the limb point is
     // (16, 179); 1.1 * 16 = 17.6 gives 18, where 1.1 * sin(5 deg) * 180 = 17.26 would give 17.
-    EXPECT_TRUE(dc.hasLine(220, 220 + 180, 220, 220 + 198));             // 0 deg, long
-    EXPECT_TRUE(dc.hasLine(220 + 6, 220 + 180, 220 + 6, 220 + 189));     // 2 deg, short
-    EXPECT_TRUE(dc.hasLine(220 + 13, 220 + 180, 220 + 14, 220 + 189));   // 4 deg: 13.65 -> 14
-    EXPECT_TRUE(dc.hasLine(220 + 16, 220 + 179, 220 + 18, 220 + 197));   // 5 deg, long
-    EXPECT_TRUE(dc.hasLine(220 + 180, 220, 220 + 198, 220));             // 90 deg
-    EXPECT_TRUE(dc.hasLine(220, 220 - 180, 220, 220 - 198));             // 180 deg
+    EXPECT_TRUE(dc.hasLine(220, 220 + 180, 220, 220 + 198));            // 0 deg, long
+    EXPECT_TRUE(dc.hasLine(220 + 6, 220 + 180, 220 + 6, 220 + 189));    // 2 deg, short
+    EXPECT_TRUE(dc.hasLine(220 + 13, 220 + 180, 220 + 14, 220 + 189));  // 4 deg: 13.65 -> 14
+    EXPECT_TRUE(dc.hasLine(220 + 16, 220 + 179, 220 + 18, 220 + 197));  // 5 deg, long
+    EXPECT_TRUE(dc.hasLine(220 + 180, 220, 220 + 198, 220));            // 90 deg
+    EXPECT_TRUE(dc.hasLine(220, 220 - 180, 220, 220 - 198));            // 180 deg
     // 361 ticks (360 repeats 0) drawn with the black pen, all starting on the limb.
     int ticks = 0;
     for (const auto& c : dc.ofKind(Op::LineTo)) {
@@ -443,11 +434,11 @@ TEST(PaintDrawing, CrossHasNoLineBelowTheCentre) {
 
 struct CircleMark {
     const char* letter;
-    int cx, cy;        // centre of the circle
-    int textDx;        // letter offset in x; y offset is always -8
+    int cx, cy;  // centre of the circle
+    int textDx;  // letter offset in x; y offset is always -8
 };
 
-void ExpectGreenCircle(const RecordingPaintDevice& dc, const CircleMark& m, const char* name) {
+void ExpectGreenCircle(const paint::RecordingPaintDevice& dc, const CircleMark& m, const char* name) {
     const auto at = dc.find(Op::Ellipse, m.cx - 10, m.cy - 10, m.cx + 10, m.cy + 10);
     ASSERT_GE(at, 0) << name << " " << m.letter;
     EXPECT_EQ(dc.calls()[at].brush, Green) << name << " " << m.letter;
@@ -593,8 +584,8 @@ TEST(PaintDrawing, TableHeaderAndLinesComeLast) {
 TEST(PaintDrawing, TinyWindowPaintsWithoutFault) {
     Drawing d;
     d.addSpots(20);
-    for (auto [w, h] : {std::pair<int, int>{0, 0}, {1, 1}, {25, 30}}) {
-        RecordingPaintDevice dc;
+    for (auto [w, h] : {std::pair<std::uint16_t, std::uint16_t>{0, 0}, {1, 1}, {25, 30}}) {
+        paint::RecordingPaintDevice dc;
         PaintDrawing(dc, *d.o, ComputeLayout(w, h), 1, w, h);
         EXPECT_FALSE(dc.calls().empty());
     }

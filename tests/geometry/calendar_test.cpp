@@ -9,8 +9,7 @@ namespace mg {
 namespace {
 
 CalendarDate Date(int day, int month0, int year) {
-    return {static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(year),
-            static_cast<std::uint16_t>(month0)};
+    return {static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month0)};
 }
 
 // The 367-formula without century correction, written out as first given: 367 y formed
@@ -19,8 +18,7 @@ double UncorrectedJulianDate(const CalendarDate& date, std::int16_t minutes) {
     const std::int32_t y = date.year, m = date.month, d = date.day;
     const long double jd = static_cast<long double>(367 * y) -
                            std::trunc(7.0L * (y + std::trunc((m + 10) / 12.0L)) / 4.0L) +
-                           std::trunc((275 * (m + 1)) / 9.0L) + d + minutes / 1440.0L +
-                           1721013.5L;
+                           std::trunc((275 * (m + 1)) / 9.0L) + d + minutes / 1440.0L + 1721013.5L;
     return static_cast<double>(jd);
 }
 
@@ -33,7 +31,12 @@ long JulianDayNumber(long year, long month1, long day) {
 }
 
 TEST(JulianDate, KnownInstants) {
-    struct Case { const char* name; CalendarDate date; int minutes; double jd; };
+    struct Case {
+        const char* name;
+        CalendarDate date;
+        int minutes;
+        double jd;
+    };
     const Case cases[] = {
         // J2000.0 is JD 2451545.0 at 12 h UT of 1 January 2000 (Meeus, ch. 7).
         {"1 January 2000, 0:00", Date(1, 0, 2000), 0, 2451544.5},
@@ -68,8 +71,7 @@ TEST(JulianDate, EqualsTheUncorrectedFormulaToTheLastBitFrom1900To2100) {
     int days = 0;
     for (; !(d == end); NextDay(d), ++days) {
         for (std::int16_t minutes : minuteSamples) {
-            ASSERT_EQ(JulianDate(d, minutes), UncorrectedJulianDate(d, minutes))
-                << FormatDate(d) << " " << minutes;
+            ASSERT_EQ(JulianDate(d, minutes), UncorrectedJulianDate(d, minutes)) << FormatDate(d) << " " << minutes;
         }
     }
     EXPECT_EQ(days, 73049);
@@ -83,7 +85,11 @@ TEST(JulianDate, EveryGregorianDayAgreesWithTheIntegerDayNumber) {
 }
 
 TEST(CalendarSteps, NextAndPreviousDay) {
-    struct Case { const char* name; CalendarDate from; CalendarDate to; };
+    struct Case {
+        const char* name;
+        CalendarDate from;
+        CalendarDate to;
+    };
     const Case cases[] = {
         {"28 February 2000, leap year", Date(28, 1, 2000), Date(29, 1, 2000)},
         {"29 February 2000", Date(29, 1, 2000), Date(1, 2, 2000)},

@@ -18,7 +18,11 @@ constexpr double ThreeDecimals = 0.0006;  // degrees
 
 TEST(SolarEphemeris, PublishedInstants) {
     // Expected values: the worked examples that came with the method (three decimals).
-    struct Case { const char* name; double jd; double b0, p, l0; };
+    struct Case {
+        const char* name;
+        double jd;
+        double b0, p, l0;
+    };
     const Case cases[] = {
         {"1 January 2000, 0:00 UT", 2451544.5, -2.955, 2.360, 8.054},
         {"7 September 1998, 0:00 UT, B0 near its maximum", 2451063.5, 7.247, 22.505, 235.242},
@@ -74,7 +78,11 @@ TEST(ArcSineBisection, ArgumentsBeyondTheDomainAreClamped) {
 }
 
 TEST(FindRotationNumber, PublishedInstants) {
-    struct Case { const char* name; double jd; int rotation; };
+    struct Case {
+        const char* name;
+        double jd;
+        int rotation;
+    };
     const Case cases[] = {
         {"1 January 2000, 0:00 UT", 2451544.5, 1957},
         {"1 January 2000, 12:00 UT", 2451545.0, 1957},
@@ -218,8 +226,7 @@ TEST(FindRotationNumber, EqualsTheDayByDayWalkAtTheInstantOfRotationStarts) {
 
 TEST(FindRotationNumber, CountsTwoEvaluationsWhateverTheDistance) {
     long long evaluations = 0;
-    EXPECT_EQ(FindRotationNumber(2450846.0 + 36525.25, evaluations),
-              LiteralRotationNumber(2450846.0 + 36525.25));
+    EXPECT_EQ(FindRotationNumber(2450846.0 + 36525.25, evaluations), LiteralRotationNumber(2450846.0 + 36525.25));
     EXPECT_EQ(evaluations, 2);
     evaluations = 0;
     EXPECT_EQ(FindRotationNumber(2450846.0, evaluations), 1932);

@@ -10,16 +10,20 @@ namespace {
 DrawingEvaluation Evaluate(const std::vector<GroupCount>& groups) { return EvaluateGroups(groups); }
 
 TEST(EvaluateGroups, CountsGroupsSpotsAndRelativeNumbers) {
-    struct Case { const char* name; std::vector<GroupCount> groups; DrawingEvaluation e; };
+    struct Case {
+        const char* name;
+        std::vector<GroupCount> groups;
+        DrawingEvaluation e;
+    };
     const Case cases[] = {
         {"no spots", {}, {}},
-        {"one spot on the equator counts as northern", {{0.0L, 1, 1}},
-         {1, 1, 11, 1, 1, 11, 1, 1, 11, 0, 0, 0}},
+        {"one spot on the equator counts as northern", {{0.0L, 1, 1}}, {1, 1, 11, 1, 1, 11, 1, 1, 11, 0, 0, 0}},
         {"worked example: 4 spots (3 central) and 1 in the north, 2 in the south",
          {{12.0L, 4, 3}, {30.5L, 1, 0}, {-8.0L, 2, 0}},
          {3, 7, 37, 1, 3, 13, 2, 5, 25, 1, 2, 12}},
         {"5 spots of which 2 central", {{-1.0L, 5, 2}}, {1, 5, 15, 1, 2, 12, 0, 0, 0, 1, 5, 15}},
-        {"groupSpots 0 of an older file still counts as a group", {{3.0L, 0, 0}},
+        {"groupSpots 0 of an older file still counts as a group",
+         {{3.0L, 0, 0}},
          {1, 0, 10, 0, 0, 0, 1, 0, 10, 0, 0, 0}},
         {"just south of the equator", {{-1e-30L, 2, 0}}, {1, 2, 12, 0, 0, 0, 0, 0, 0, 1, 2, 12}},
     };

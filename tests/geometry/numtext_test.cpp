@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -15,10 +15,21 @@ namespace mg {
 namespace {
 
 TEST(Round, HalvesGoToEven) {
-    struct Case { long double x; std::int64_t r; };
-    const Case cases[] = {{0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
-                          {std::nextafter(2.5L, 0.0L), 2}, {std::nextafter(2.5L, 3.0L), 3}, {-7.2L, -7},
-                          {1e15L + 0.5L, 1000000000000000}, {0.0L, 0}};
+    struct Case {
+        long double x;
+        std::int64_t r;
+    };
+    const Case cases[] = {{0.5L, 0},
+                          {1.5L, 2},
+                          {2.5L, 2},
+                          {-0.5L, 0},
+                          {-1.5L, -2},
+                          {-2.5L, -2},
+                          {std::nextafter(2.5L, 0.0L), 2},
+                          {std::nextafter(2.5L, 3.0L), 3},
+                          {-7.2L, -7},
+                          {1e15L + 0.5L, 1000000000000000},
+                          {0.0L, 0}};
     for (const Case& c : cases) EXPECT_EQ(Round(c.x), c.r) << static_cast<double>(c.x);
     EXPECT_EQ(Round(std::nanl("")), 0);
     EXPECT_EQ(Round(1e30L), std::numeric_limits<std::int64_t>::max());
@@ -29,7 +40,7 @@ TEST(NumberText, FormatsRightAlignedWithSpaces) {
     EXPECT_EQ(FormatFixed(3.14159L, 3), "3.142");
     EXPECT_EQ(FormatFixed(3.14159L, 3, 8), "   3.142");
     EXPECT_EQ(FormatFixed(-2.5L, 1, 6), "  -2.5");
-    EXPECT_EQ(FormatFixed(12.5L, 0), "12");  // the exact binary tie goes to even
+    EXPECT_EQ(FormatFixed(12.5L, 0), "12");                 // the exact binary tie goes to even
     EXPECT_EQ(FormatFixed(123456.25L, 2, 3), "123456.25");  // the width is a minimum
     EXPECT_EQ(FormatInt(5, 2), " 5");
     EXPECT_EQ(FormatInt(-42, 5), "  -42");
@@ -44,7 +55,10 @@ TEST(NumberText, FixedTextKeepsItsPointInACommaLocale) {
     const char* comma = nullptr;
     const auto findComma = [&] {
         for (const char* name : {"cs_CZ.UTF-8", "cs_CZ.utf8", "cs_CZ", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
-            if (std::setlocale(LC_NUMERIC, name) != nullptr) { comma = name; return; }
+            if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+                comma = name;
+                return;
+            }
     };
     findComma();
     bool ownPath = false;
@@ -80,37 +94,19 @@ TEST(NumberText, FixedTextKeepsItsPointInACommaLocale) {
 }
 
 TEST(NumberText, ReadingRule) {
-    struct Case { const char* text; std::optional<long double> real; std::optional<long long> integer; };
+    struct Case {
+        const char* text;
+        std::optional<long double> real;
+        std::optional<long long> integer;
+    };
     const std::nullopt_t no = std::nullopt;
     const Case cases[] = {
-        {"12", 12.0L, 12},
-        {"-3", -3.0L, -3},
-        {"+7", 7.0L, 7},
-        {"   42", 42.0L, 42},
-        {"\t8", 8.0L, 8},
-        {"12.", 12.0L, no},
-        {".5", 0.5L, no},
-        {"-.25", -0.25L, no},
-        {"1.5E-3", 1.5e-3L, no},
-        {"1e2", 100.0L, no},
-        {"2.5e+1", 25.0L, no},
-        {"007", 7.0L, 7},
-        {"", no, no},
-        {"   ", no, no},
-        {"-", no, no},
-        {".", no, no},
-        {"1,5", no, no},
-        {"12 ", no, no},
-        {"12a", no, no},
-        {"1e", no, no},
-        {"1e+", no, no},
-        {"e5", no, no},
-        {"- 5", no, no},
-        {"+-5", no, no},
-        {"0x10", no, no},
-        {"inf", no, no},
-        {"nan", no, no},
-        {"1.2.3", no, no},
+        {"12", 12.0L, 12},     {"-3", -3.0L, -3}, {"+7", 7.0L, 7},      {"   42", 42.0L, 42},    {"\t8", 8.0L, 8},
+        {"12.", 12.0L, no},    {".5", 0.5L, no},  {"-.25", -0.25L, no}, {"1.5E-3", 1.5e-3L, no}, {"1e2", 100.0L, no},
+        {"2.5e+1", 25.0L, no}, {"007", 7.0L, 7},  {"", no, no},         {"   ", no, no},         {"-", no, no},
+        {".", no, no},         {"1,5", no, no},   {"12 ", no, no},      {"12a", no, no},         {"1e", no, no},
+        {"1e+", no, no},       {"e5", no, no},    {"- 5", no, no},      {"+-5", no, no},         {"0x10", no, no},
+        {"inf", no, no},       {"nan", no, no},   {"1.2.3", no, no},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");

@@ -13,7 +13,11 @@ using Bytes = std::array<std::uint8_t, 6>;
 // Expected bytes follow from the layout: exponent biased by 129, 39-bit fraction with
 // byte 1 least significant, sign in the top bit of byte 5.
 TEST(Real48, BytesOfKnownValues) {
-    struct Case { const char* name; long double v; Bytes bytes; };
+    struct Case {
+        const char* name;
+        long double v;
+        Bytes bytes;
+    };
     const Case cases[] = {
         {"default disk radius 12.5 = 1.5625 * 2^3", 12.5L, {132, 0, 0, 0, 0, 72}},
         {"zero", 0.0L, {0, 0, 0, 0, 0, 0}},
@@ -33,7 +37,11 @@ TEST(Real48, BytesOfKnownValues) {
 
 TEST(Real48, RoundsToNearestWithTiesToEven) {
     const long double ulp = std::ldexp(1.0L, -39);  // of values in [1, 2)
-    struct Case { const char* name; long double v; long double stored; };
+    struct Case {
+        const char* name;
+        long double v;
+        long double stored;
+    };
     const Case cases[] = {
         {"below half an ulp", 1.0L + ulp * 0.49L, 1.0L},
         {"above half an ulp", 1.0L + ulp * 0.51L, 1.0L + ulp},
@@ -52,7 +60,9 @@ TEST(Real48, RoundsToNearestWithTiesToEven) {
 TEST(Real48, EveryFortyBitValueSurvivesTheRoundTrip) {
     std::uint64_t x = 0x9E3779B97F4A7C15ull;
     for (int i = 0; i < 20000; ++i) {
-        x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
         const auto mantissa = static_cast<long double>((x & ((1ull << 39) - 1)) | (1ull << 39));
         const int exponent = static_cast<int>((x >> 40) % 250) - 125;
         const long double v = std::ldexp(mantissa, exponent - 39) * ((x >> 63) ? -1 : 1);

@@ -18,7 +18,11 @@ SpotReduction Reduce(const SolarAngles& a, long double qDegrees, long double rho
 TEST(ReduceSpotPosition, WorkedExamples) {
     const SolarAngles zero{};
     const SolarAngles jan2000 = SolarEphemeris(2451544.5);  // 1 January 2000, 0 h UT
-    struct Case { const char* name; SolarAngles a; double q, rho, b, l; };
+    struct Case {
+        const char* name;
+        SolarAngles a;
+        double q, rho, b, l;
+    };
     const Case cases[] = {
         {"east of the centre, no tilt", zero, 90, 0.5, 0.0, 330.0},
         {"west of the centre, no tilt", zero, 270, 0.5, 0.0, 30.0},
@@ -39,8 +43,7 @@ TEST(ReduceSpotPosition, WorkedExamples) {
 
 TEST(ReduceSpotPosition, LongitudeStaysWithinOneTurn) {
     // A spot 30 degrees east of the central meridian (no tilt, Q 90, rho 0.5).
-    for (auto [l0, expected] : {std::pair{350.0L, 320.0}, {10.0L, 340.0}, {-725.0L, 325.0},
-                                {1090.0L, 340.0}}) {
+    for (auto [l0, expected] : {std::pair{350.0L, 320.0}, {10.0L, 340.0}, {-725.0L, 325.0}, {1090.0L, 340.0}}) {
         SCOPED_TRACE(static_cast<double>(l0));
         const SolarAngles a{0.0, 0.0, static_cast<double>(l0 * Rad)};
         EXPECT_NEAR(static_cast<double>(Reduce(a, 90, 0.5).longitude.value()), expected, 0.0006);
@@ -62,16 +65,16 @@ TEST(ReduceSpotPosition, DamagedDistancesStillGiveNumbers) {
         EXPECT_FALSE(std::isnan(static_cast<double>(r.latitude.value()))) << rho;
         EXPECT_FALSE(std::isnan(static_cast<double>(r.longitude.value()))) << rho;
     }
-    const SpotReduction pole = Reduce(SolarAngles{Pi / 2, 0.0, 0.0}, 0, 0.0);
+    const SpotReduction pole = Reduce(SolarAngles{static_cast<double>(Pi / 2), 0.0, 0.0}, 0, 0.0);
     EXPECT_NEAR(static_cast<double>(pole.latitude.value()), 90.0, 0.1);
 }
 
 // Yearbook interpolation: (N - S) f + S with f the fraction of the UT day.
 TEST(InterpolateAngles, LinearWithinTheDayWithoutReduction) {
     const auto at = [](double s, double n, int minutes) {
-        const SolarAngles a = InterpolateAngles({0, 0, static_cast<double>(s * Rad)},
-                                                {0, 0, static_cast<double>(n * Rad)},
-                                                static_cast<std::int16_t>(minutes));
+        const SolarAngles a =
+            InterpolateAngles({0, 0, static_cast<double>(s * Rad)}, {0, 0, static_cast<double>(n * Rad)},
+                              static_cast<std::int16_t>(minutes));
         return static_cast<double>(a.l0 / Rad);
     };
     EXPECT_NEAR(at(100, 86.8, 720), 93.4, 1e-9);

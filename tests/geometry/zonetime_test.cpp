@@ -11,9 +11,9 @@ TEST(DayFitsMonth, AnyYear) {
         int day, month0;
         bool fits;
     } rows[] = {
-        {"29 February", 29, 1, true},   {"30 February", 30, 1, false}, {"31 April", 31, 3, false},
-        {"30 April", 30, 3, true},      {"31 December", 31, 11, true}, {"day 0", 0, 0, false},
-        {"day 32", 32, 0, false},       {"day -1", -1, 0, false},      {"month 12", 1, 12, false},
+        {"29 February", 29, 1, true}, {"30 February", 30, 1, false}, {"31 April", 31, 3, false},
+        {"30 April", 30, 3, true},    {"31 December", 31, 11, true}, {"day 0", 0, 0, false},
+        {"day 32", 32, 0, false},     {"day -1", -1, 0, false},      {"month 12", 1, 12, false},
         {"month -1", 1, -1, false},
     };
     for (const Row& r : rows) EXPECT_EQ(DayFitsMonth(r.day, r.month0), r.fits) << r.name;
@@ -25,9 +25,12 @@ TEST(DayFitsMonth, LeapYears) {
         int day, month0, year;
         bool fits;
     } rows[] = {
-        {"29 February 1900", 29, 1, 1900, false}, {"29 February 2000", 29, 1, 2000, true},
-        {"29 February 2003", 29, 1, 2003, false}, {"29 February 2004", 29, 1, 2004, true},
-        {"28 February 2003", 28, 1, 2003, true},  {"31 March 2003", 31, 2, 2003, true},
+        {"29 February 1900", 29, 1, 1900, false},
+        {"29 February 2000", 29, 1, 2000, true},
+        {"29 February 2003", 29, 1, 2003, false},
+        {"29 February 2004", 29, 1, 2004, true},
+        {"28 February 2003", 28, 1, 2003, true},
+        {"31 March 2003", 31, 2, 2003, true},
         {"day 0", 0, 2, 2003, false},
     };
     for (const Row& r : rows) EXPECT_EQ(DayFitsMonth(r.day, r.month0, r.year), r.fits) << r.name;

@@ -1,14 +1,15 @@
 #include "shell/application.h"
+#include "app/drawingwindowmaker.h"
 
 #include <filesystem>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <gtest/gtest.h>
 
-#include "shell/framework/scriptedui.h"
 #include "shell/framewindow.h"
+#include "tests/support/scriptedui.h"
 
 namespace mg::test {
 namespace {
@@ -53,7 +54,8 @@ TEST(ApplicationTest, StartShowsTheFrameWhoseKeysGoThroughTheAccelerators) {
     char* argv[] = {name, nullptr};
     const ObserverList observers{{"unknow"}};
     fw::ScriptedUi ui;
-    MaculografApplication app(argc, argv, observers);
+    DrawingWindowMaker drawings;
+    MaculografApplication app(argc, argv, observers, drawings);
     app.start();
     app.loadAccelerators("MACULOGRAF");
     auto* frame = dynamic_cast<FrameWindow*>(app.mainWindow());

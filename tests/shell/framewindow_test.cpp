@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
@@ -93,7 +93,8 @@ TEST_F(FrameWindowTest, HelpCommandsAskForZorHlp) {
         unsigned helpCommand;
         unsigned long data;
     };
-    const Row rows[] = {{CM_HELPINDEX, fw::HELP_INDEX, 0}, {CM_HELPONHELP, fw::HELP_HELPONHELP, 0},
+    const Row rows[] = {{CM_HELPINDEX, fw::HELP_INDEX, 0},
+                        {CM_HELPONHELP, fw::HELP_HELPONHELP, 0},
                         {CM_HELPTOPIC, fw::HELP_CONTEXT, 101}};
     for (const Row& row : rows) frame->command(row.command);
     ASSERT_EQ(ui.calls().size(), 3u);

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "shell/framework/ui.h"
 

@@ -2,20 +2,21 @@
 // A frame window on the offscreen platform, with a scripted Ui answering every question.
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QWidget>
-#include <gtest/gtest.h>
 
+#include "app/drawingwindowmaker.h"
 #include "data/observers.h"
-#include "shell/framework/scriptedui.h"
 #include "shell/framewindow.h"
+#include "tests/support/scriptedui.h"
 
 namespace mg::test {
 
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        frame = std::make_unique<FrameWindow>(observers);
+        frame = std::make_unique<FrameWindow>(observers, drawings);
         frame->create();
         frame->widget()->resize(640, 480);
         frame->widget()->show();
@@ -27,6 +28,7 @@ protected:
     }
 
     ObserverList observers{{std::string(UnknownObserver)}};
+    DrawingWindowMaker drawings;
     fw::ScriptedUi ui;
     std::unique_ptr<FrameWindow> frame;
 };

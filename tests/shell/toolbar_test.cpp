@@ -2,22 +2,22 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "shell/framework/bitmaps.h"
-#include "shell/framework/recordingpaintdevice.h"
 #include "shell/framework/window.h"
 #include "shell/statusbar.h"
 #include "shellfixture.h"
+#include "tests/support/recordingpaintdevice.h"
 
 namespace mg::test {
 namespace {
 
-using Op = fw::RecordingPaintDevice::Op;
-constexpr fw::Rgb Black{0, 0, 0}, White{255, 255, 255}, LightGray{192, 192, 192};
+using Op = paint::RecordingPaintDevice::Op;
+constexpr paint::Rgb Black{0, 0, 0}, White{255, 255, 255}, LightGray{192, 192, 192};
 
 class ToolbarTest : public ShellTest {
 protected:
@@ -47,9 +47,8 @@ TEST_F(ToolbarTest, PressHitTestGoesByColumnsOfThirtyPixels) {
         int x, y;
         int pressed;
     };
-    const Row rows[] = {{2, 10, 0},  {3, 10, 1},  {27, 10, 1}, {28, 10, 0}, {30, 10, 0}, {32, 10, 0},
-                        {33, 10, 2}, {40, 10, 2}, {57, 10, 2}, {58, 10, 0}, {63, 10, 0}, {10, 0, 1},
-                        {40, 30, 2},  // whatever y is
+    const Row rows[] = {{2, 10, 0},  {3, 10, 1},  {27, 10, 1}, {28, 10, 0}, {30, 10, 0}, {32, 10, 0}, {33, 10, 2},
+                        {40, 10, 2}, {57, 10, 2}, {58, 10, 0}, {63, 10, 0}, {10, 0, 1},  {40, 30, 2},  // whatever y is
                         {-1, 10, 0}};  // the border pixel
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "x = " << row.x << ", y = " << row.y);
@@ -111,16 +110,16 @@ TEST_F(ToolbarTest, ReleaseSendsTheCommandAsFromTheMenu) {
 }
 
 TEST_F(ToolbarTest, PaintsRaisedAndSunkenButtons) {
-    fw::RecordingPaintDevice up;
+    paint::RecordingPaintDevice up;
     frame->toolbar->paintClient(up);
     mouse(fw::WM_LBUTTONDOWN, 40, 10);
-    fw::RecordingPaintDevice down;
+    paint::RecordingPaintDevice down;
     frame->toolbar->paintClient(down);
     mouse(fw::WM_MOUSEMOVE, 200, 200);
 
     struct Line {
         int x1, y1, x2, y2;
-        fw::Rgb upPen, downPen;
+        paint::Rgb upPen, downPen;
     };
     // Light from the top left: white top and left edges when up, black when down.
     for (const auto& [left, right] : {std::pair{1, 26}, std::pair{28, 53}}) {
@@ -156,14 +155,14 @@ TEST_F(ToolbarTest, ScreenShowsThePicturesInsideTheBorder) {
     ASSERT_FALSE(open.isNull());
     // Client (2, 2) is outer (3, 3).
     EXPECT_EQ(shot.copy(3, 3, 23, 23), open);
-    EXPECT_EQ(QColor(shot.pixel(0, 10)), QColor(Qt::black));      // border
-    EXPECT_EQ(QColor(shot.pixel(2, 10)), QColor(Qt::white));      // left edge of button 1 (client x 1)
-    EXPECT_EQ(QColor(shot.pixel(27, 10)), QColor(Qt::black));     // right edge (client x 26)
-    EXPECT_EQ(QColor(shot.pixel(100, 10)), QColor(192, 192, 192)); // background
+    EXPECT_EQ(QColor(shot.pixel(0, 10)), QColor(Qt::black));        // border
+    EXPECT_EQ(QColor(shot.pixel(2, 10)), QColor(Qt::white));        // left edge of button 1 (client x 1)
+    EXPECT_EQ(QColor(shot.pixel(27, 10)), QColor(Qt::black));       // right edge (client x 26)
+    EXPECT_EQ(QColor(shot.pixel(100, 10)), QColor(192, 192, 192));  // background
 }
 
 TEST_F(ToolbarTest, StatusBarPaintsItsPanelAndText) {
-    fw::RecordingPaintDevice empty;
+    paint::RecordingPaintDevice empty;
     frame->statusBar->paintClient(empty);
     const auto boxes = empty.ofKind(Op::Rectangle);
     ASSERT_EQ(boxes.size(), 1u);
@@ -173,7 +172,7 @@ TEST_F(ToolbarTest, StatusBarPaintsItsPanelAndText) {
     EXPECT_TRUE(empty.ofKind(Op::TextOut).empty());
 
     mouse(fw::WM_LBUTTONDOWN, 10, 10);
-    fw::RecordingPaintDevice hint;
+    paint::RecordingPaintDevice hint;
     frame->statusBar->paintClient(hint);
     const auto texts = hint.textsAt(2, 2);
     ASSERT_EQ(texts.size(), 1u);
@@ -183,7 +182,7 @@ TEST_F(ToolbarTest, StatusBarPaintsItsPanelAndText) {
     // A wider frame leaves the panel as it was.
     frame->widget()->resize(1000, 400);
     QApplication::processEvents();
-    fw::RecordingPaintDevice wide;
+    paint::RecordingPaintDevice wide;
     frame->statusBar->paintClient(wide);
     EXPECT_EQ(wide.ofKind(Op::Rectangle)[0].x2, 200);
 }

@@ -94,8 +94,12 @@ TEST_F(AlmanacValuesDialogTest, OnlyNineCharactersOfLongitudeAreRead) {
         ASSERT_TRUE(pressOk({{L, r.text}, {NextL, r.text}})) << r.text;
         // Through a double in radians: some units of its 53-bit precision.
         const long double tolerance = 1e-14L * std::fabs(r.degrees);
-        EXPECT_NEAR(Degrees(dialog->dayStart.l0), r.degrees, tolerance) << r.text;
-        EXPECT_NEAR(Degrees(dialog->nextDayStart.l0), r.degrees, tolerance) << r.text;
+        EXPECT_NEAR(static_cast<double>(Degrees(dialog->dayStart.l0)), static_cast<double>(r.degrees),
+                    static_cast<double>(tolerance))
+            << r.text;
+        EXPECT_NEAR(static_cast<double>(Degrees(dialog->nextDayStart.l0)), static_cast<double>(r.degrees),
+                    static_cast<double>(tolerance))
+            << r.text;
     }
 }
 
@@ -104,12 +108,12 @@ TEST_F(AlmanacValuesDialogTest, ConfirmingUnchangedFieldsMovesL0ByLessThanTheCut
     const SolarAngles next{Radians(-2.8L), Radians(2.8L), Radians(136.6L)};
     open({10, 2004, 5}, day, next);
     ASSERT_TRUE(pressOk({}));
-    EXPECT_NEAR(Degrees(dialog->dayStart.l0), 123.45678L, 1e-11);
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->dayStart.l0)), static_cast<double>(123.45678L), 1e-11);
     EXPECT_LT(Degrees(day.l0) - Degrees(dialog->dayStart.l0), 0.00001L);
-    EXPECT_NEAR(Degrees(dialog->dayStart.b0), -2.9551512L, 1e-11);
-    EXPECT_NEAR(Degrees(dialog->dayStart.p), 2.35976123L, 1e-11);
-    EXPECT_NEAR(Degrees(dialog->nextDayStart.l0), 136.6L, 1e-11);
-    EXPECT_NEAR(Degrees(dialog->nextDayStart.b0), -2.8L, 1e-11);
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->dayStart.b0)), static_cast<double>(-2.9551512L), 1e-11);
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->dayStart.p)), static_cast<double>(2.35976123L), 1e-11);
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->nextDayStart.l0)), static_cast<double>(136.6L), 1e-11);
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->nextDayStart.b0)), static_cast<double>(-2.8L), 1e-11);
 }
 
 TEST_F(AlmanacValuesDialogTest, AcceptsAndRefusesEntries) {
@@ -158,8 +162,8 @@ TEST_F(AlmanacValuesDialogTest, ARefusedOkReadsAllSixFieldsAgainNextTime) {
     open();
     EXPECT_FALSE(pressOk({{L, "10"}, {NextB, "8"}}));
     ASSERT_TRUE(pressOk({{L, "20"}, {NextB, "-1"}}));
-    EXPECT_NEAR(Degrees(dialog->dayStart.l0), 20.0L, 1e-12);
-    EXPECT_NEAR(Degrees(dialog->nextDayStart.b0), -1.0L, 1e-12);
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->dayStart.l0)), static_cast<double>(20.0L), 1e-12);
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->nextDayStart.b0)), static_cast<double>(-1.0L), 1e-12);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/framework/scriptedui.h"
+#include "tests/support/scriptedui.h"
 
 namespace mg {
 namespace {

@@ -11,8 +11,18 @@
 namespace mg {
 namespace {
 
-enum : int { Month = 200, Day = 201, Year = 202, Hour = 203, Minute = 204, Seeing = 205, Quality = 206,
-             Zone = 207, Radius = 230, Observer = 231 };
+enum : int {
+    Month = 200,
+    Day = 201,
+    Year = 202,
+    Hour = 203,
+    Minute = 204,
+    Seeing = 205,
+    Quality = 206,
+    Zone = 207,
+    Radius = 230,
+    Observer = 231
+};
 
 using Fields = std::vector<std::pair<int, std::string>>;
 
@@ -34,7 +44,9 @@ protected:
     }
     std::string observerName() const { return std::string(observer.data(), strnlen(observer.data(), 20)); }
 
-    ObserverList observers{{"unknow", "Nov\xE1k", "\x8A" "afr\xE1nek"}};  // cp1250: Novák, Šafránek
+    ObserverList observers{{"unknow", "Nov\xE1k",
+                            "\x8A"
+                            "afr\xE1nek"}};  // cp1250: Novák, Šafránek
     std::array<char, MaxObserverLength + 1> observer{'u', 'n', 'k', 'n', 'o', 'w'};
     std::unique_ptr<HeaderDialog> dialog;
 };
@@ -134,9 +146,8 @@ TEST_F(HeaderDialogTest, SeeingAndImageQuality) {
         const char* text;
         bool accepted;
         std::uint8_t stored;
-    } rows[] = {{"0", false, 0},   {"1", true, 1},     {"5", true, 5},     {"6", false, 0},
-                {"255", true, 255}, {"-1", true, 255}, {"257", false, 0}, {"-255", false, 0},
-                {"", false, 0}};
+    } rows[] = {{"0", false, 0},   {"1", true, 1},    {"5", true, 5},     {"6", false, 0}, {"255", true, 255},
+                {"-1", true, 255}, {"257", false, 0}, {"-255", false, 0}, {"", false, 0}};
     for (int id : {Seeing, Quality}) {
         for (const Row& r : rows) {
             open();
@@ -166,8 +177,10 @@ TEST_F(HeaderDialogTest, ZoneTimeIsStoredInUt) {
     };
     for (const Row& r : rows) {
         open();
-        ASSERT_TRUE(pressOk({{Day, std::to_string(r.date.day)}, {Year, std::to_string(r.date.year)},
-                             {Hour, r.hour}, {Minute, r.minute}},
+        ASSERT_TRUE(pressOk({{Day, std::to_string(r.date.day)},
+                             {Year, std::to_string(r.date.year)},
+                             {Hour, r.hour},
+                             {Minute, r.minute}},
                             r.date.month, r.zone))
             << r.name;
         EXPECT_EQ(dialog->date, r.utDate) << r.name;
@@ -217,11 +230,15 @@ TEST_F(HeaderDialogTest, MonthOutsideTheListWaitsForAMonthToBeChosen) {
 TEST_F(HeaderDialogTest, NameTypedStaysAfterARefusedOkAndCancel) {
     open();
     EXPECT_FALSE(pressOk({{Observer, "Šafránek"}, {Day, "32"}}));
-    EXPECT_EQ(observerName(), "\x8A" "afr\xE1nek");
+    EXPECT_EQ(observerName(),
+              "\x8A"
+              "afr\xE1nek");
     dialog->pressButton(2);
     EXPECT_TRUE(dialog->ended());
     EXPECT_EQ(dialog->result(), 2);
-    EXPECT_EQ(observerName(), "\x8A" "afr\xE1nek");
+    EXPECT_EQ(observerName(),
+              "\x8A"
+              "afr\xE1nek");
 }
 
 TEST_F(HeaderDialogTest, NameIsCutTo19CharactersOfCodePage1250) {

@@ -2,19 +2,19 @@
 // on-screen host built from a template.
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "shell/framework/dialog.h"
 #include "shell/framework/dialoghost.h"
 #include "shell/framework/font.h"
-#include "shell/framework/scriptedui.h"
 #include "shell/framework/window.h"
+#include "tests/support/scriptedui.h"
 
 namespace mg::fw {
 namespace {
@@ -29,7 +29,8 @@ public:
         for (const char* o : {"unknow", "Novák"}) addString(231, o);
         setItemText(201, "5");
         setTextLimit(201, 2);
-        setInputFilter(201, [](std::string_view t) { return t.find_first_not_of("0123456789") == std::string_view::npos; });
+        setInputFilter(201,
+                       [](std::string_view t) { return t.find_first_not_of("0123456789") == std::string_view::npos; });
         setFocus(202);
     }
     void ok() override {

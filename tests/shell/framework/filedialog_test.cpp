@@ -2,6 +2,7 @@
 // that decides the list, and wildcards that are never returned as the chosen file.
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "shell/framework/filedialog.h"
 #include "shell/framework/ui.h"
@@ -51,7 +51,8 @@ class FileDialogTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        for (const char* name : {"a.zor", "b.txt"}) std::ofstream(QDir(folder.path()).filePath(name).toStdString()) << "x";
+        for (const char* name : {"a.zor", "b.txt"})
+            std::ofstream(QDir(folder.path()).filePath(name).toStdString()) << "x";
     }
 
     void type(QLineEdit* edit, const QString& text) {
@@ -90,7 +91,7 @@ TEST_P(FileDialogTest, PresetPatternShowsInTheFieldIsNeverChosenAndAPlainNameIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenAndSave, FileDialogTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Save" : "Open"; });
+                         [](const auto& row) { return row.param ? "Save" : "Open"; });
 
 }  // namespace
 }  // namespace mg::fw

@@ -1,9 +1,11 @@
 // The multiple-document frame: command routing, children and the window menu, the close
 // path, and the accelerator table.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
@@ -11,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "shell/framework/window.h"
 
@@ -22,8 +23,8 @@ std::vector<std::string> journal;
 
 class Child : public MdiChild {
 public:
-    Child(MdiFrame* frame, std::string title, bool mayClose = true)
-        : MdiChild(frame, std::move(title)), mayClose(mayClose) {
+    Child(MdiFrame* frame, std::string title, bool allowClose = true)
+        : MdiChild(frame, std::move(title)), mayClose(allowClose) {
         bindMessage(WM_MDIACTIVATE, [this](Message& m) {
             defaultProcessing(m);
             journal.push_back(this->title() + (m.wParam ? " on" : " off"));
@@ -47,7 +48,8 @@ public:
 class Frame : public MdiFrame {
 public:
     Frame() : MdiFrame("Maculograf") {
-        for (std::uint16_t c : {110, 113, 116, 119}) bindCommand(c, [c] { journal.push_back("frame " + std::to_string(c)); });
+        for (std::uint16_t c : std::initializer_list<std::uint16_t>{110, 113, 116, 119})
+            bindCommand(c, [c] { journal.push_back("frame " + std::to_string(c)); });
     }
     void setupWindow() override {
         setWindowMenuPosition(3);
@@ -79,8 +81,10 @@ protected:
         QStringList texts;
         bool after = false;
         for (QAction* a : popup(QStringLiteral("&Okno"))->actions()) {
-            if (a->isSeparator()) after = true;
-            else if (after) texts << a->text();
+            if (a->isSeparator())
+                after = true;
+            else if (after)
+                texts << a->text();
         }
         return texts;
     }
@@ -127,7 +131,7 @@ TEST_F(MdiTest, CommandsGoToTheActiveChildFirstThenToTheFrame) {
     EXPECT_TRUE(frame->command(110));
     EXPECT_TRUE(frame->command(116));  // the child has none: the frame
     EXPECT_FALSE(frame->command(4711));
-    frame->sendMessage(WM_COMMAND, 112);  // as the toolbar sends them
+    frame->sendMessage(WM_COMMAND, 112);                           // as the toolbar sends them
     popup(QStringLiteral("&Soubor"))->actions().at(1)->trigger();  // the menu: 116
     EXPECT_EQ(journal, (std::vector<std::string>{"frame 110", "A on", "A 110", "frame 116", "A 112", "frame 116"}));
     EXPECT_EQ(frame->activeChild(), a);
@@ -187,7 +191,7 @@ TEST_F(MdiTest, ClosingTheFrameAsksTheChildrenAndOneRefusalKeepsEverything) {
     Child* a = open("A");
     Child* b = open("B", false);
     journal.clear();
-    b->widget()->close();  // the close button of a child: its close query
+    b->widget()->close();      // the close button of a child: its close query
     frame->widget()->close();  // the close button of the frame
     EXPECT_EQ(journal, (std::vector<std::string>{"ask B", "ask A", "ask B"}));
     EXPECT_EQ(frame->mdiChildren().size(), 2u);
@@ -239,7 +243,7 @@ TEST(Accelerators, KeysBecomeCommandsBeforeAnyWidgetSeesThemGrayedItemsDoNothing
     QTest::keyClick(keys, Qt::Key_Tab);  // 110 is grayed: taken, and nothing happens
     frame->enableMenuItem(110, true);
     QTest::keyClick(keys, Qt::Key_Tab);
-    QTest::keyClick(keys, Qt::Key_Return);  // 112 has no menu item: always goes
+    QTest::keyClick(keys, Qt::Key_Return);                 // 112 has no menu item: always goes
     QTest::keyClick(keys, Qt::Key_F1, Qt::ShiftModifier);  // 119 is grayed
     QTest::keyClick(keys, Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(keys, Qt::Key_X);
@@ -287,16 +291,26 @@ TEST(Accelerators, EachEntryOfTheTableGivesItsCommand) {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } presses[] = {
-        {Qt::Key_Insert, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier},
-        {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
-        {Qt::Key_F1, Qt::NoModifier},     {Qt::Key_N, Qt::ControlModifier},  {Qt::Key_L, Qt::ControlModifier},
-        {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier},  {Qt::Key_F1, Qt::ShiftModifier},
+        {Qt::Key_Insert, Qt::NoModifier},
+        {Qt::Key_Delete, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Backtab, Qt::ShiftModifier},
+        {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_F1, Qt::NoModifier},
+        {Qt::Key_N, Qt::ControlModifier},
+        {Qt::Key_L, Qt::ControlModifier},
+        {Qt::Key_S, Qt::ControlModifier},
+        {Qt::Key_A, Qt::ControlModifier},
+        {Qt::Key_F1, Qt::ShiftModifier},
         // Not in the table: Alt+Insert, Ctrl+F1, Ctrl+Insert reach the widget.
-        {Qt::Key_Insert, Qt::AltModifier}, {Qt::Key_F1, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ControlModifier},
+        {Qt::Key_Insert, Qt::AltModifier},
+        {Qt::Key_F1, Qt::ControlModifier},
+        {Qt::Key_Insert, Qt::ControlModifier},
     };
     for (const auto& p : presses) QTest::keyClick(keys, p.key, p.modifiers);
-    EXPECT_EQ(journal, (std::vector<std::string>{"108", "109", "110", "111", "112", "112", "107", "113", "116",
-                                                 "115", "117", "119"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"108", "109", "110", "111", "112", "112", "107", "113", "116", "115",
+                                                 "117", "119"}));
     EXPECT_EQ(keys->keys, (QList<int>{Qt::Key_Insert, Qt::Key_F1, Qt::Key_Insert}));
     frame->closeWindow();
 }

@@ -1,10 +1,10 @@
 // Window objects: dispatch by number, the picture kept between paints, mouse and size messages.
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "shell/framework/messages.h"
 #include "shell/framework/window.h"
@@ -20,13 +20,13 @@ struct Received {
 // A plain window that records its messages and paints a black 4 x 4 square at `spot`.
 class Probe : public Window {
 public:
-    explicit Probe(Window* parent = nullptr, Rgb background = {10, 20, 30}, bool redraw = false)
+    explicit Probe(Window* parent = nullptr, paint::Rgb background = {10, 20, 30}, bool redraw = false)
         : Window(parent, "Probe"), background_(background), redraw_(redraw) {
         for (std::uint32_t id : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MOUSEMOVE, WM_SIZE})
             bindMessage(id, [this](Message& m) { received.push_back({m.id, m.wParam, m.lParam}); });
     }
     WindowClass classDescription() const override { return {"", background_, redraw_}; }
-    void paint(PaintDevice& dc) override {
+    void paint(paint::PaintDevice& dc) override {
         ++paints;
         dc.setPen({0, 0, 0});
         dc.setBrush({0, 0, 0});
@@ -37,7 +37,7 @@ public:
     int spotX = 2;
 
 private:
-    Rgb background_;
+    paint::Rgb background_;
     bool redraw_;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // The small device-context interface all painting goes through, so the same drawing
-// code paints a window, an image, a PDF and a test recorder. No Qt here.
+// code paints a window, an image, a PDF, a printer page and a test recorder. No Qt here.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace mg::fw {
+namespace mg::paint {
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -36,4 +36,4 @@ public:
     virtual void drawBitmap(int x, int y, std::string_view name) = 0;
 };
 
-}  // namespace mg::fw
+}  // namespace mg::paint

@@ -44,8 +44,7 @@ public:
     bool allConsumed() const;
 
     int runModal(Dialog& dialog) override;
-    int messageBox(Window* owner, std::string_view text, std::string_view caption,
-                   MessageButtons buttons) override;
+    int messageBox(Window* owner, std::string_view text, std::string_view caption, MessageButtons buttons) override;
     std::optional<std::string> openFileName(Window* owner, const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(Window* owner, const FileDialogRequest& request) override;
     void help(Window* owner, std::string_view file, unsigned command, unsigned long data) override;

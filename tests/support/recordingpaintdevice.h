@@ -6,13 +6,24 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/framework/paintdevice.h"
+#include "paint/paintdevice.h"
 
-namespace mg::fw {
+namespace mg::paint {
 
 class RecordingPaintDevice : public PaintDevice {
 public:
-    enum class Op { SetPen, SetBrush, Ellipse, Rectangle, MoveTo, LineTo, SetTextColor, SetBkColor, TextOut, DrawBitmap };
+    enum class Op {
+        SetPen,
+        SetBrush,
+        Ellipse,
+        Rectangle,
+        MoveTo,
+        LineTo,
+        SetTextColor,
+        SetBkColor,
+        TextOut,
+        DrawBitmap
+    };
 
     // One call. Ellipse, Rectangle: the box in x1..y2. LineTo: from (x1, y1), the current
     // position, to (x2, y2). MoveTo, TextOut, DrawBitmap: (x1, y1). Set*: `colour`.
@@ -58,4 +69,4 @@ private:
     int x_ = 0, y_ = 0;
 };
 
-}  // namespace mg::fw
+}  // namespace mg::paint

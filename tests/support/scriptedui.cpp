@@ -1,4 +1,4 @@
-#include "shell/framework/scriptedui.h"
+#include "tests/support/scriptedui.h"
 
 #include <algorithm>
 #include <cctype>
@@ -77,8 +77,7 @@ int ScriptedUi::messageBox(Window* owner, std::string_view text, std::string_vie
 }
 
 std::optional<std::string> ScriptedUi::answerFile(Call::Kind kind, std::deque<std::optional<std::string>>& answers,
-                                                  const char* what, Window* owner,
-                                                  const FileDialogRequest& request) {
+                                                  const char* what, Window* owner, const FileDialogRequest& request) {
     Call call{};
     call.kind = kind;
     call.request = request;

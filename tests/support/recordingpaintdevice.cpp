@@ -1,6 +1,6 @@
-#include "shell/framework/recordingpaintdevice.h"
+#include "tests/support/recordingpaintdevice.h"
 
-namespace mg::fw {
+namespace mg::paint {
 
 RecordingPaintDevice::Call RecordingPaintDevice::make(Op op) const {
     Call c;
@@ -108,10 +108,9 @@ bool RecordingPaintDevice::hasLine(int x1, int y1, int x2, int y2) const {
 std::ptrdiff_t RecordingPaintDevice::find(Op op, int x1, int y1, int x2, int y2) const {
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const Call& c = calls_[i];
-        if (c.op == op && c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2)
-            return static_cast<std::ptrdiff_t>(i);
+        if (c.op == op && c.x1 == x1 && c.y1 == y1 && c.x2 == x2 && c.y2 == y2) return static_cast<std::ptrdiff_t>(i);
     }
     return -1;
 }
 
-}  // namespace mg::fw
+}  // namespace mg::paint

@@ -1,0 +1,19 @@
+#include "app/drawingwindowmaker.h"
+
+#include "drawing/drawingwindow.h"
+#include "drawing/filecommands.h"
+
+namespace mg {
+
+fw::MdiChild* DrawingWindowMaker::newDrawing(fw::MdiFrame& frame, const ObserverList& observers) {
+    auto* window = new DrawingWindow(&frame, observers);
+    frame.createMdiChild(window);
+    return window;
+}
+
+fw::MdiChild* DrawingWindowMaker::openDrawing(fw::MdiFrame& frame, const ObserverList& observers,
+                                              OpenDialogState& state) {
+    return OpenDataFile(frame, observers, state);
+}
+
+}  // namespace mg

@@ -1,0 +1,13 @@
+#pragma once
+// The drawing windows the frame makes: the program's composition of the shell and drawing/.
+#include "shell/drawingwindows.h"
+
+namespace mg {
+
+class DrawingWindowMaker : public DrawingWindows {
+public:
+    fw::MdiChild* newDrawing(fw::MdiFrame& frame, const ObserverList& observers) override;
+    fw::MdiChild* openDrawing(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state) override;
+};
+
+}  // namespace mg

@@ -1,0 +1,28 @@
+#pragma once
+// What the frame needs of drawing windows: making a new one and opening a data file into
+// one. The program hands the frame an implementation; the shell never sees the windows'
+// own type.
+#include <string>
+
+#include "data/observers.h"
+#include "shell/framework/window.h"
+
+namespace mg {
+
+// The frame's open-dialog settings: the chosen path and the preset of the file-name field.
+struct OpenDialogState {
+    std::string openFileName;
+    std::string openFileTitle = "*.zor";
+};
+
+class DrawingWindows {
+public:
+    virtual ~DrawingWindows() = default;
+    // Command 113: a new drawing window with one observation, created on screen.
+    virtual fw::MdiChild* newDrawing(fw::MdiFrame& frame, const ObserverList& observers) = 0;
+    // Command 116: the open dialog, reading, messages and the new window. nullptr when
+    // nothing was opened.
+    virtual fw::MdiChild* openDrawing(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state) = 0;
+};
+
+}  // namespace mg
