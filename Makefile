@@ -2,6 +2,7 @@
 BUILD ?= build
 SANBUILD ?= build-san
 JOBS ?= $(shell nproc)
+WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: deps configure build run test test-core test-sanitize bench fuzz clean
@@ -10,7 +11,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DMACULOGRAF_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -26,7 +27,7 @@ test: build test-sanitize
 # geometry/ and data/ under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
 	@CXX=clang++ cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DMACULOGRAF_SANITIZE=address,undefined >/dev/null
+	  -DMACULOGRAF_SANITIZE=address,undefined -DMACULOGRAF_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(SANBUILD) -j $(JOBS)
 	@cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
