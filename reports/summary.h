@@ -1,0 +1,117 @@
+#pragma once
+// The monthly summary that observers send to their networks: one row per observed day of a
+// calendar month in UT, taken from one or more series, with the month's means.
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/observation.h"
+#include "geometry/calendar.h"
+#include "geometry/evaluation.h"
+
+namespace mg::reports {
+
+struct YearMonth {
+    int year = 2000;
+    int month = 1;  // 1..12
+    friend auto operator<=>(const YearMonth&, const YearMonth&) = default;
+};
+
+// "YYYY-MM" with a four-digit year and the month 01..12; nothing for anything else.
+std::optional<YearMonth> ParseYearMonth(std::string_view text);
+std::string YearMonthText(YearMonth m);                      // "2024-05"
+extern const std::array<const char*, 12> EnglishMonthNames;  // "January" ...
+
+// An instant in UT as a calendar date and the minutes after its 0 h (0..1439).
+struct UtStamp {
+    CalendarDate date;
+    int minutes = 0;
+    friend bool operator==(const UtStamp&, const UtStamp&) = default;
+};
+std::strong_ordering operator<=>(const UtStamp& a, const UtStamp& b);
+
+// The UT instant of an observation. The stored time is UT already (the zone fields only say
+// how it was shown); an hour above 23 or a minute outside 0..59, which only a file brings,
+// is carried into the neighbouring days exactly as the Julian date of the drawing counts it.
+// Nothing when the stored date is no calendar date (day 0, 31 April, month 13).
+std::optional<UtStamp> UtStampOf(const Observation& o);
+std::string DateText(const CalendarDate& d);  // "2024-05-03" (ISO 8601)
+std::string TimeText(int minutes);            // "10:05"
+
+// One series given to the summary: a data file or an open drawing window.
+struct SeriesSource {
+    std::string name;  // UTF-8, shown when an observation is named
+    const Observation* first = nullptr;
+};
+
+// One observation of the sources: which source, its place in that series (1 = first).
+struct ObservationRef {
+    int source = 0;
+    int index = 0;
+    const Observation* observation = nullptr;
+    UtStamp stamp;
+};
+// "a.zor, observation 3 (2024-05-03 10:15 UT)"
+std::string NameObservation(const ObservationRef& ref, std::span<const std::string> sourceNames);
+
+// Seeing and image quality: 1 is the best value; "not stated" (255, and any value outside
+// 1..5, which only a damaged file holds) ranks below 5.
+int ConditionRank(std::uint8_t value);
+bool ConditionStated(std::uint8_t value);
+
+// A monthly mean of one daily value, kept as its exact integer sum over the observed days.
+// Rounded to one decimal with exact halves away from zero, from the integer sum alone: no
+// binary fraction comes between the counts and the printed digit (3 / 20 = 0.15 gives 0.2,
+// where a double holds 0.1499... and would print 0.1).
+struct MonthlyMean {
+    std::int64_t sum = 0;
+    int days = 0;
+    bool defined() const { return days > 0; }
+    std::int64_t tenths() const;  // the mean in tenths; 0 when not defined
+    std::string text() const;     // "12.3", "-0.5"; empty when not defined
+};
+
+struct MonthlyMeans {
+    MonthlyMean g, f, r, gc, fc, rc, gn, fn, rn, gs, fs, rs;
+};
+
+// North-south asymmetry (rn - rs) / (rn + rs) of the monthly means; the days cancel, so it
+// is formed from the exact sums. Not defined when rn + rs is 0 (no day, or no spots).
+struct Asymmetry {
+    bool defined = false;
+    double value = 0;
+    std::string text() const;  // "+0.123", "-0.046"; empty when not defined
+};
+
+struct DayRow {
+    int day = 1;
+    ObservationRef taken;  // the observation that represents the day
+    std::string observer;  // UTF-8
+    std::uint8_t seeing = 255, imageQuality = 255;
+    DrawingEvaluation evaluation;           // EvaluateDrawing of `taken`, as its evaluation box shows it
+    std::vector<ObservationRef> alsoTaken;  // the day's other observations, earliest first
+};
+
+struct MonthlySummary {
+    YearMonth month;
+    std::vector<std::string> sources;  // the names of the sources, in the order given
+    std::vector<DayRow> days;          // observed days in day order
+    int observations = 0;              // all observations of the month, also those not taken
+    MonthlyMeans means;                // over the observed days, one value a day
+    Asymmetry asymmetry;
+};
+
+// The summary of one month. Networks take one count a day: of several observations of a
+// day the best seeing is taken, then the best image quality, then the earliest; then the
+// first in the order of the sources and of each series.
+MonthlySummary SummariseMonth(std::span<const SeriesSource> sources, YearMonth month);
+
+// The months (UT) that hold at least one observation, earliest first.
+std::vector<YearMonth> MonthsPresent(std::span<const SeriesSource> sources);
+
+}  // namespace mg::reports
