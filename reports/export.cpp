@@ -3,6 +3,7 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -26,6 +27,9 @@ std::filesystem::path PartName(const std::filesystem::path& file) {
 
 // libxlsxwriter keeps the file name and writes the whole workbook when it is closed.
 ExportResult WriteWorkbook(const std::filesystem::path& file, const Sheet& sheet) {
+    // The library would say why it cannot make the file on standard error, not to us.
+    if (!std::ofstream(file, std::ios::binary | std::ios::trunc))
+        return Trouble(ExportResult::Status::CannotWrite, std::error_code(errno, std::generic_category()).message());
     lxw_workbook* book = workbook_new(file.string().c_str());
     if (!book) return Trouble(ExportResult::Status::CannotWrite, "the workbook could not be made");
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.c_str());
