@@ -116,7 +116,12 @@ ExportResult WriteReport(const std::filesystem::path& file, ReportFormat format,
                          const ReportCodes& codes) {
     std::string text;
     if (ExportResult r = RenderReportText(format, s, codes, text); r.status != ExportResult::Status::Written) return r;
-    const std::filesystem::path part = PartName(file);
+    // A new file is renamed over a regular one; anything else that is there already (a
+    // link, a device such as /dev/stdout, a pipe) is written through, and left in place.
+    std::error_code ec;
+    const std::filesystem::file_status there = std::filesystem::symlink_status(file, ec);
+    const bool inPlace = std::filesystem::exists(there) && !std::filesystem::is_regular_file(there);
+    const std::filesystem::path part = inPlace ? file : PartName(file);
     ExportResult r;
     if (format == ReportFormat::Ceslopol)
         r = WriteWorkbook(part, CeslopolSheet(s, codes));
@@ -124,7 +129,7 @@ ExportResult WriteReport(const std::filesystem::path& file, ReportFormat format,
         r = WriteWorkbook(part, BaaSheet(s, codes));
     else
         r = WriteText(part, text);
-    std::error_code ec;
+    if (inPlace) return r;
     if (r.status == ExportResult::Status::Written) {
         std::filesystem::rename(part, file, ec);
         if (ec) r = Trouble(ExportResult::Status::CannotWrite, ec.message());

@@ -26,7 +26,8 @@ ExportResult RenderReportText(ReportFormat format, const MonthlySummary& s, cons
                               std::string& text);
 
 // Writes the report to a new file beside `file` and only then renames it over `file`, so
-// that a failed export leaves an earlier report as it was.
+// that a failed export leaves an earlier report as it was. A link, a device or a pipe at
+// `file` is written through instead and stays what it is.
 ExportResult WriteReport(const std::filesystem::path& file, ReportFormat format, const MonthlySummary& s,
                          const ReportCodes& codes);
 

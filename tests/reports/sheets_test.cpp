@@ -320,6 +320,14 @@ TEST(ReportFiles, NamesAndAFailedWriteLeavesNothingBehind) {
         EXPECT_FALSE(r.detail.empty());
     }
     EXPECT_TRUE(std::filesystem::is_empty(files.dir()));
+
+    // A link is written through, not replaced by a file of its own.
+    const std::filesystem::path real = files.dir() / "real.csv", link = files.dir() / "link.csv";
+    std::ofstream(real) << "old";
+    std::filesystem::create_symlink(real, link);
+    EXPECT_EQ(WriteReport(link, ReportFormat::Csv, MonthlySummary{}, codes).status, ExportResult::Status::Written);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), FormatSummaryCsv(MonthlySummary{}));
 }
 
 TEST(ReportFiles, AnEmptyMonthStillMakesEachFormat) {
