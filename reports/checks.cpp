@@ -64,33 +64,50 @@ std::vector<EntryCheck> CheckMonth(std::span<const SeriesSource> sources, YearMo
     return out;
 }
 
-std::string DescribeCheck(const EntryCheck& c, std::span<const std::string> sourceNames) {
-    std::string where = NameObservation(c.observation, sourceNames);
-    const std::string group = "group " + std::to_string(c.groupNumber) + " (entry " + std::to_string(c.slot) + ")";
+std::string DescribeCheck(const EntryCheck& c, std::span<const std::string> sourceNames, Language language) {
+    const bool cs = language == Language::Czech;
+    const std::string where = NameObservation(c.observation, sourceNames, language);
+    const std::string group = (cs ? "skupina " : "group ") + std::to_string(c.groupNumber) +
+                              (cs ? " (záznam " : " (entry ") + std::to_string(c.slot) + ")";
     char value[64];
     switch (c.kind) {
     case CheckKind::SameTime:
-        return where + " has the same date and time as " + NameObservation(c.other, sourceNames) + ".";
+        return where + (cs ? " má stejné datum a čas jako " : " has the same date and time as ") +
+               NameObservation(c.other, sourceNames, language) + ".";
     case CheckKind::HighLatitude:
         std::snprintf(value, sizeof value, "%+.1f", c.value);
-        return where + ": " + group + " lies at b = " + value + " degrees, beyond 50 degrees; check Q and VZ.";
+        return where + ": " + group +
+               (cs ? " leží na b = " + std::string(value) + "°, za 50°; zkontrolujte Q a VZ."
+                   : " lies at b = " + std::string(value) + " degrees, beyond 50 degrees; check Q and VZ.");
     case CheckKind::NearLimb:
         std::snprintf(value, sizeof value, "%.3f", c.value);
-        return where + ": " + group + " lies at VZ = " + value +
-               " of the disk radius, within 2 % of the limb; check VZ and the radius.";
+        return where + ": " + group +
+               (cs ? " leží na VZ = " + std::string(value) +
+                         " poloměru disku, do 2 % od okraje; zkontrolujte VZ a poloměr."
+                   : " lies at VZ = " + std::string(value) +
+                         " of the disk radius, within 2 % of the limb; check VZ and the radius.");
     case CheckKind::NoSpots:
-        return where + ": " + group + " has no spots (groups from older files carry no count); f and r lack them.";
+        return where + ": " + group +
+               (cs ? " nemá skvrny (starší soubory počty neukládají); ve f a r chybějí."
+                   : " has no spots (groups from older files carry no count); f and r lack them.");
     case CheckKind::SameGroupNumber:
-        return where + ": " + group + " has the same number as entry " + std::to_string(c.otherSlot) + ".";
-    case CheckKind::UnknownObserver:
-        return where + ": the observer is not named (\"" + Cp1250ToUtf8(c.observation.observation->observerName()) +
-               "\").";
+        return where + ": " + group + (cs ? " má stejné číslo jako záznam " : " has the same number as entry ") +
+               std::to_string(c.otherSlot) + ".";
+    case CheckKind::UnknownObserver: {
+        const std::string name = Cp1250ToUtf8(c.observation.observation->observerName());
+        return where +
+               (cs ? ": pozorovatel není uveden („" + name + "“)." : ": the observer is not named (\"" + name + "\").");
+    }
     case CheckKind::FutureDate:
-        return where + ": the date lies in the future.";
+        return where + (cs ? ": datum leží v budoucnosti." : ": the date lies in the future.");
     case CheckKind::NotADate: {
         const CalendarDate& d = c.observation.observation->date;
-        return where + ": the stored date (day " + std::to_string(d.day) + ", month " + std::to_string(d.month + 1) +
-               ", year " + std::to_string(d.year) + ") is no calendar date; it is in no month's report.";
+        const std::string day = std::to_string(d.day), month = std::to_string(d.month + 1),
+                          year = std::to_string(d.year);
+        return where + (cs ? ": uložené datum (den " + day + ", měsíc " + month + ", rok " + year +
+                                 ") v kalendáři není; do přehledu žádného měsíce nepatří."
+                           : ": the stored date (day " + day + ", month " + month + ", year " + year +
+                                 ") is no calendar date; it is in no month's report.");
     }
     }
     return where + ".";

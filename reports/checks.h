@@ -39,7 +39,8 @@ struct EntryCheck {
 // fields name (a month above 12 with every month of its year).
 std::vector<EntryCheck> CheckMonth(std::span<const SeriesSource> sources, YearMonth month, const UtStamp& now);
 
-// One English sentence naming the observation (and the group).
-std::string DescribeCheck(const EntryCheck& check, std::span<const std::string> sourceNames);
+// One sentence naming the observation (and the group).
+std::string DescribeCheck(const EntryCheck& check, std::span<const std::string> sourceNames,
+                          Language language = Language::English);
 
 }  // namespace mg::reports

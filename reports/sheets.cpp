@@ -201,15 +201,87 @@ std::string FormatSummaryCsv(const MonthlySummary& s) {
     return out;
 }
 
-std::string FormatSummaryText(const MonthlySummary& s) {
-    std::string out = "Monthly summary for " + MonthTitle(s.month) + " (UT dates)\n";
-    out += "Sources:";
+namespace {
+
+struct TextLabels {
+    const char* title;  // followed by the month
+    const char* utDates;
+    const char* sources;
+    const char* day;
+    const char* observer;
+    const char* seeing;  // column heads of three characters
+    const char* quality;
+    const char* observedDays;
+    const char* observationsInMonth;
+    const char* means;
+    const char* noMeans;
+    const char* asymmetry;
+    const char* noAsymmetry;
+    const char* severalHead;
+    const char* severalDay;
+    const char* severalCount;  // "observations; taken"
+    const char* seeingWord;
+    const char* qualityWord;
+    const char* also;
+};
+
+const TextLabels English{"Monthly summary for ",
+                         " (UT dates)",
+                         "Sources:",
+                         "day",
+                         "observer",
+                         "see",
+                         "qua",
+                         "Observed days: ",
+                         "; observations in the month: ",
+                         "Means (one decimal, exact halves away from zero):",
+                         "Means: not defined (no observed day)",
+                         "North-south asymmetry (rn - rs) / (rn + rs): ",
+                         "not defined (rn + rs = 0)",
+                         "Days with several observations (the first one named is the one taken):",
+                         "  day ",
+                         " observations; taken ",
+                         ", seeing ",
+                         ", quality ",
+                         "    also "};
+
+const TextLabels Czech{"Měsíční přehled: ",
+                       " (dny v UT)",
+                       "Zdroje:",
+                       "den",
+                       "pozorovatel",
+                       "kl.",
+                       "kv.",
+                       "Pozorovaných dní: ",
+                       "; pozorování v měsíci: ",
+                       "Průměry (na jedno desetinné místo, přesná polovina od nuly):",
+                       "Průměry: nejsou definovány (žádný pozorovaný den)",
+                       "Asymetrie sever–jih (rn − rs) / (rn + rs): ",
+                       "není definována (rn + rs = 0)",
+                       "Dny s více pozorováními (vzato je první uvedené):",
+                       "  den ",
+                       " pozorování; vzato ",
+                       ", klid ",
+                       ", kvalita ",
+                       "    dále "};
+
+std::string CzechMonthTitle(YearMonth m) {
+    return std::string(MonthNames[std::size_t(m.month - 1)]) + " " + std::to_string(m.year);
+}
+
+}  // namespace
+
+std::string FormatSummaryText(const MonthlySummary& s, Language language) {
+    const TextLabels& t = language == Language::Czech ? Czech : English;
+    std::string out =
+        t.title + (language == Language::Czech ? CzechMonthTitle(s.month) : MonthTitle(s.month)) + t.utDates + "\n";
+    out += t.sources;
     for (std::size_t i = 0; i < s.sources.size(); ++i) out += (i ? ", " : " ") + s.sources[i];
     out += "\n\n";
     char line[256];
-    std::snprintf(line, sizeof line, "%3s  %-5s  %-19s  %3s %3s %4s %5s %5s %4s %5s %5s %4s %5s %5s %4s %5s %5s\n",
-                  "day", "UT", "observer", "see", "qua", "g", "f", "r", "gc", "fc", "rc", "gn", "fn", "rn", "gs", "fs",
-                  "rs");
+    std::snprintf(line, sizeof line, "%3s  %-5s  %s  %3s %3s %4s %5s %5s %4s %5s %5s %4s %5s %5s %4s %5s %5s\n", t.day,
+                  "UT", PadRight(t.observer, 19).c_str(), t.seeing, t.quality, "g", "f", "r", "gc", "fc", "rc", "gn",
+                  "fn", "rn", "gs", "fs", "rs");
     out += line;
     const auto condition = [](std::uint8_t v) { return ConditionStated(v) ? std::to_string(v) : std::string("-"); };
     for (const DayRow& d : s.days) {
@@ -220,28 +292,27 @@ std::string FormatSummaryText(const MonthlySummary& s) {
                       e.gn, e.fn, e.rn, e.gs, e.fs, e.rs);
         out += line;
     }
-    out += "\nObserved days: " + std::to_string(s.days.size()) +
-           "; observations in the month: " + std::to_string(s.observations) + "\n";
+    out += "\n" + std::string(t.observedDays) + std::to_string(s.days.size()) + t.observationsInMonth +
+           std::to_string(s.observations) + "\n";
     const MonthlyMeans& m = s.means;
     if (s.days.empty()) {
-        out += "Means: not defined (no observed day)\n";
+        out += std::string(t.noMeans) + "\n";
     } else {
-        out += "Means (one decimal, exact halves away from zero): g " + m.g.text() + "  f " + m.f.text() + "  r " +
-               m.r.text() + "  rc " + m.rc.text() + "  rn " + m.rn.text() + "  rs " + m.rs.text() + "\n";
+        out += std::string(t.means) + " g " + m.g.text() + "  f " + m.f.text() + "  r " + m.r.text() + "  rc " +
+               m.rc.text() + "  rn " + m.rn.text() + "  rs " + m.rs.text() + "\n";
     }
-    out += "North-south asymmetry (rn - rs) / (rn + rs): " +
-           (s.asymmetry.defined ? s.asymmetry.text() : std::string("not defined (rn + rs = 0)")) + "\n";
+    out += t.asymmetry + (s.asymmetry.defined ? s.asymmetry.text() : std::string(t.noAsymmetry)) + "\n";
     bool any = false;
     for (const DayRow& d : s.days) {
         if (d.alsoTaken.empty()) continue;
-        if (!any) out += "\nDays with several observations (the first one named is the one taken):\n";
+        if (!any) out += "\n" + std::string(t.severalHead) + "\n";
         any = true;
-        out += "  day " + std::to_string(d.day) + ": " + std::to_string(1 + d.alsoTaken.size()) +
-               " observations; taken " + NameObservation(d.taken, s.sources) + ", seeing " + condition(d.seeing) +
-               ", quality " + condition(d.imageQuality) + "\n";
+        out += t.severalDay + std::to_string(d.day) + ": " + std::to_string(1 + d.alsoTaken.size()) + t.severalCount +
+               NameObservation(d.taken, s.sources, language) + t.seeingWord + condition(d.seeing) + t.qualityWord +
+               condition(d.imageQuality) + "\n";
         for (const ObservationRef& r : d.alsoTaken)
-            out += "    also " + NameObservation(r, s.sources) + ", seeing " + condition(r.observation->seeing) +
-                   ", quality " + condition(r.observation->imageQuality) + "\n";
+            out += t.also + NameObservation(r, s.sources, language) + t.seeingWord + condition(r.observation->seeing) +
+                   t.qualityWord + condition(r.observation->imageQuality) + "\n";
     }
     return out;
 }

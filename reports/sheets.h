@@ -93,8 +93,9 @@ std::string SheetCsv(const Sheet& sheet);
 
 // ---- Texts --------------------------------------------------------------------------
 
-// The summary as a table with the counts, the means and the days of several observations.
-std::string FormatSummaryText(const MonthlySummary& s);
+// The summary as a table with the counts, the means and the days of several observations;
+// Czech for the program's windows.
+std::string FormatSummaryText(const MonthlySummary& s, Language language = Language::English);
 // Header row, one row per day (ISO date), then a row "mean" with the twelve means.
 std::string FormatSummaryCsv(const MonthlySummary& s);
 // Nothing when a number is too wide for its columns (see above).

@@ -59,11 +59,11 @@ std::string TimeText(int minutes) {
     return text;
 }
 
-std::string NameObservation(const ObservationRef& ref, std::span<const std::string> sourceNames) {
+std::string NameObservation(const ObservationRef& ref, std::span<const std::string> sourceNames, Language language) {
     std::string name = ref.source >= 0 && std::size_t(ref.source) < sourceNames.size()
                            ? sourceNames[std::size_t(ref.source)]
                            : std::string("series");
-    name += ", observation " + std::to_string(ref.index);
+    name += (language == Language::Czech ? ", pozorování " : ", observation ") + std::to_string(ref.index);
     if (ref.observation && UtStampOf(*ref.observation))
         name += " (" + DateText(ref.stamp.date) + " " + TimeText(ref.stamp.minutes) + " UT)";
     return name;

@@ -49,6 +49,10 @@ struct SeriesSource {
     const Observation* first = nullptr;
 };
 
+// The language of the texts made for people: English on the command line, Czech in the
+// program's windows.
+enum class Language { English, Czech };
+
 // One observation of the sources: which source, its place in that series (1 = first).
 struct ObservationRef {
     int source = 0;
@@ -56,8 +60,9 @@ struct ObservationRef {
     const Observation* observation = nullptr;
     UtStamp stamp;
 };
-// "a.zor, observation 3 (2024-05-03 10:15 UT)"
-std::string NameObservation(const ObservationRef& ref, std::span<const std::string> sourceNames);
+// "a.zor, observation 3 (2024-05-03 10:15 UT)"; "a.zor, pozorování 3 (...)" in Czech.
+std::string NameObservation(const ObservationRef& ref, std::span<const std::string> sourceNames,
+                            Language language = Language::English);
 
 // Seeing and image quality: 1 is the best value; "not stated" (255, and any value outside
 // 1..5, which only a damaged file holds) ranks below 5.

@@ -177,6 +177,24 @@ TEST(CheckMonth, OnlyTheMonthIsCheckedAndNothingIsChanged) {
     EXPECT_FALSE(source.first->series->modified);
 }
 
+TEST(DescribeCheck, InCzechForTheProgramsWindows) {
+    ObsSpec o = At(5, 7, 9, 0, {{true, 2, 0, 5}, {false, 0, 0, 5}});
+    o.observer = "unknow";
+    MonthFiles files;
+    const SeriesSource source = files.writeAndRead("m.zor", {o});
+    const std::vector<std::string> names{"m.zor"};
+    std::vector<std::string> sentences;
+    for (const EntryCheck& c : CheckMonth(std::span(&source, 1), {2024, 5}, Now))
+        sentences.push_back(DescribeCheck(c, names, Language::Czech));
+    EXPECT_EQ(sentences, (std::vector<std::string>{
+                             "m.zor, pozorování 1 (2024-05-07 09:00 UT): skupina 5 (záznam 2) nemá skvrny (starší "
+                             "soubory počty neukládají); ve f a r chybějí.",
+                             "m.zor, pozorování 1 (2024-05-07 09:00 UT): skupina 5 (záznam 2) má stejné číslo jako "
+                             "záznam 1.",
+                             "m.zor, pozorování 1 (2024-05-07 09:00 UT): pozorovatel není uveden („unknow“).",
+                         }));
+}
+
 TEST(CheckMonth, SameTimeAcrossTwoFiles) {
     MonthFiles files;
     const SeriesSource sources[] = {files.writeAndRead("a.zor", {At(5, 9, 7, 30)}),

@@ -273,6 +273,26 @@ TEST_F(Formats, SummaryText) {
     }
 }
 
+TEST_F(Formats, SummaryTextInCzechKeepsTheColumns) {
+    const std::string text = FormatSummaryText(summary_, Language::Czech);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Měsíční přehled: květen 2024 (dny v UT)");
+    EXPECT_NE(text.find("Pozorovaných dní: 31; pozorování v měsíci: 32\n"), std::string::npos);
+    EXPECT_NE(text.find("  den 9: 2 pozorování; vzato may.zor, pozorování 9 (2024-05-09 09:18 UT), klid 4, kvalita 3\n"
+                        "    dále may.zor, pozorování 32 (2024-05-09 23:18 UT), klid 5, kvalita 3\n"),
+              std::string::npos)
+        << text;
+    const std::string english = FormatSummaryText(summary_);
+    const auto table = [](const std::string& t) {
+        const std::size_t from = t.find("\n\n") + 2;
+        return Split(t.substr(from, t.find("\n\n", from) - from), '\n');
+    };
+    const std::vector<std::string> cs = table(text), en = table(english);
+    ASSERT_EQ(cs.size(), 32u);
+    ASSERT_EQ(en.size(), 32u);
+    for (std::size_t i = 1; i < cs.size(); ++i) EXPECT_EQ(cs[i], en[i]);  // the day rows are the same
+    EXPECT_EQ(cs[0].substr(0, 8), "den  UT ");
+}
+
 TEST(ReportCodes, MissingOrBadCodesAreNamedAndNeverMadeUp) {
     struct Case {
         const char* name;
