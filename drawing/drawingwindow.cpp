@@ -7,7 +7,7 @@
 #include "drawing/filecommands.h"
 #include "drawing/texts.h"
 #include "geometry/evaluation.h"
-#include "shell/dialogs/almanacdialog.h"
+#include "shell/dialogs/almanacvaluesdialog.h"
 #include "shell/dialogs/deletedialog.h"
 #include "shell/dialogs/headerdialog.h"
 #include "shell/dialogs/spotdialog.h"
@@ -75,7 +75,7 @@ void DrawingWindow::bindHandlers() {
     bindCommand(CM_NEXTSPOT, [this] { nextSpot(); });
     bindCommand(CM_PREVSPOT, [this] { previousSpot(); });
     bindCommand(CM_HEADER, [this] { editHeader(); });
-    bindCommand(CM_YEARBOOK, [this] { editYearbookValues(); });
+    bindCommand(CM_ALMANACVALUES, [this] { editAlmanacValues(); });
     bindCommand(CM_EVALUATE, [this] { evaluate(); });
     bindCommand(CM_NEWOBSERVATION, [this] { newObservation(); });
     bindCommand(CM_DELETEOBSERVATION, [this] { deleteObservation(); });
@@ -231,7 +231,7 @@ void DrawingWindow::editHeader() {
     invalidate(true);
 }
 
-void DrawingWindow::editYearbookValues() {
+void DrawingWindow::editAlmanacValues() {
     Observation& o = *currentObservation;
     AlmanacValuesDialog dialog(this, o);
     if (dialog.execute() == fw::IDOK) {

@@ -18,7 +18,9 @@ namespace {
 constexpr int WindowMenuPosition = 3;  // "&Okno"
 
 // The items that need a drawing window: enabled while at least one exists.
-constexpr std::array<std::uint16_t, 11> DrawingItems = {170, 117, 115, 108, 105, 106, 102, 24335, 24336, 24337, 24338};
+constexpr std::array<std::uint16_t, 11> DrawingItems = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
+                                                        CM_HEADER,   CM_ALMANACVALUES, CM_CLOSEWINDOW, CM_ARRANGEICONS,
+                                                        CM_TILE,     CM_CASCADE,       CM_CLOSEALL};
 
 }  // namespace
 

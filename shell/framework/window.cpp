@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QRegion>
 
+#include "resources/commands.h"
 #include "resources/templates.h"
 #include "shell/framework/bitmaps.h"
 #include "shell/framework/qpainterdevice.h"
@@ -500,9 +501,7 @@ QWidget* MdiChild::makeWidget(QWidget*) {
 // application.cpp: the frame is gone, the message loop ends.
 void ForgetMainWindow(Application& app);
 
-namespace {
-enum : std::uint16_t { CM_ARRANGEICONS = 24335, CM_TILE = 24336, CM_CASCADE = 24337, CM_CLOSEALL = 24338 };
-}
+namespace {}
 
 MdiFrame::MdiFrame(std::string title) : Window(nullptr, std::move(title)) {
     NativeWindow::impl(*this).frame = std::make_unique<FrameState>();
