@@ -127,7 +127,8 @@ void DrawingWindow::onActivate(fw::Message& m) {
 
 void DrawingWindow::onSize(fw::Message& m) {
     defaultProcessing(m);
-    layout = ComputeLayout(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    const fw::Words size = fw::ClientSize(m);
+    layout = ComputeLayout(size.x, size.y);
     invalidate(true);
 }
 
@@ -144,14 +145,16 @@ int DrawingWindow::tableColumnAt(std::uint16_t x, std::uint16_t y) const {
 
 void DrawingWindow::onLeftButtonDown(fw::Message& m) {
     defaultProcessing(m);
-    const int k = tableColumnAt(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    const fw::Words p = fw::MousePoint(m);
+    const int k = tableColumnAt(p.x, p.y);
     if (k < 1 || k > currentObservation->spotCount) return;
     selectedSpot = static_cast<std::uint8_t>(k);
     invalidate(false);
 }
 
 void DrawingWindow::onRightButtonUp(fw::Message& m) {
-    const int k = tableColumnAt(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    const fw::Words p = fw::MousePoint(m);
+    const int k = tableColumnAt(p.x, p.y);
     if (k < 1 || k > currentObservation->spotCount) return;
     if (k == selectedSpot) {
         EditSelectedSpot(false);

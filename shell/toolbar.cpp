@@ -68,14 +68,14 @@ void Toolbar::paintClient(paint::PaintDevice& dc) {
 }
 
 void Toolbar::onLayout(fw::Message& m) {
-    auto* free = reinterpret_cast<fw::Rect*>(m.lParam);
-    const int width = free->width();
+    fw::Rect& free = fw::LayoutRect(m);
+    const int width = free.width();
     invalidate(true);
     // The border lies outside the frame's client area on the left, top and right.
     moveWindow(-1, -1, width + 2, Height);
     // What is left starts at the toolbar's bottom border: 33 high from y = -1, less the two
     // border rows, gives 32.
-    free->top += Height - (-1) - 2;
+    free.top += Height - (-1) - 2;
 }
 
 void Toolbar::onButtonDown(std::uint16_t x, std::uint16_t y) {
@@ -84,7 +84,7 @@ void Toolbar::onButtonDown(std::uint16_t x, std::uint16_t y) {
     if (q <= 1 && r >= HitFirst && r <= HitLast) {
         pressedButton = static_cast<std::uint8_t>(q + 1);
         buttons_[q]->state = ToolbarButton::Down;
-        frame_->sendMessage(UM_STATUSTEXT, 1, reinterpret_cast<std::intptr_t>(buttons_[q]->hint));
+        fw::SendStatusText(*frame_, buttons_[q]->hint);
     }
     invalidate(false);
 }
@@ -105,7 +105,7 @@ void Toolbar::onButtonUp() {
 }
 
 void Toolbar::release() {
-    frame_->sendMessage(UM_STATUSTEXT, 1, 0);
+    fw::SendStatusText(*frame_, nullptr);
     pressedButton = 0;
     invalidate(false);
 }
