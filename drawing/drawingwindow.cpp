@@ -17,10 +17,6 @@ namespace mg {
 
 namespace {
 
-// The table occupies the bottom 45 pixels of the client area (three rows of 15).
-constexpr int TableHeight = 45;
-constexpr int TableLeft = 5;
-
 // Spot distances are typed in centimetres on the protocol and stored as a fraction of
 // the disk radius. A radius of 0 (possible in a file) stores 0 rather than dividing by it.
 Real48 DistanceFraction(long double centimetres, long double radius) {
