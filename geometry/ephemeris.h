@@ -47,7 +47,7 @@ struct SolarAngles {
 //    at 23.5 degrees) and the difference TT - UT.
 //
 // 3) Every step runs in extended precision; the results are rounded once to double.
-//    Nothing limits jd, but the accuracy below holds for 1900-2100 only.
+//    Nothing limits jd; the accuracy of Note 4 was measured over 1900-2100.
 //
 // 4) Accuracy, measured against a modern ephemeris over 1900-2100: B0 within
 //    0.014 degrees; P within 0.065 degrees, nearly all of it from the fixed
