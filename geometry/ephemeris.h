@@ -83,7 +83,7 @@ SolarAngles SolarEphemeris(double jd);
 //    until the sine of its midpoint lies within 1e-6 of s. The tolerance is on the
 //    sine, so x lies within about 1e-6 / cos x radians of the true arcsine: about
 //    1e-6 near 0 (asin 0 comes out about -7.5e-7), more towards +-pi/2 (asin 1 comes
-//    out 1.57003, about 0.0008 short of pi/2). About 15 to 25 halvings.
+//    out 1.57003, about 0.0008 short of pi/2). At most about 25 halvings.
 //
 // 2) Rounding upstream can carry s slightly beyond +-1 (the reduction of a spot near
 //    the limb or the pole); such s are taken as +-1, and NaN (a 0/0 upstream) as 0.
@@ -153,7 +153,9 @@ double ArcSineBisection(double s);
 //
 // 7) Accuracy: as that of L0 (SolarEphemeris, Note 4), the starts of rotations lie
 //    within -0.17 ... +0.27 h of those of a modern ephemeris over 1900-2100, so only an
-//    observation that close to a rotation start can get the neighbouring number.
+//    observation that close to a rotation start can get the neighbouring number. They
+//    lie within 3 minutes of the starts that Meeus's formula gives from the same
+//    elements (Reference), which the tests check for every rotation of 1900-2100.
 //
 // Reference:
 //

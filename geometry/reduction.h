@@ -35,8 +35,8 @@ struct SpotReduction {
 //
 // 1) The disk is taken as an orthographic projection, rho = sin sigma. The finite
 //    distance of the Sun is neglected: towards the limb sigma comes out too large by
-//    up to the Sun's angular radius, about 0.27 degrees. In the
-//    spherical triangle pole - disk centre - spot the cosine rule and the sine rule give
+//    up to the Sun's angular radius, about 0.27 degrees. In the spherical triangle
+//    pole - disk centre - spot the cosine rule and the sine rule give
 //       sin b = sin B0 cos sigma + cos B0 sin sigma cos(P - Q)
 //       sin(l - L0) = sin sigma sin(P - Q) / cos b.
 //    Every arcsine is ArcSineBisection, so each angle carries its error (up to about
