@@ -42,8 +42,8 @@ int MonthLength(int month0, int year);  // with 29 for February of a leap year
 //    counts leap years by the Julian rule. Between 1 March 1900 and 28 February 2100
 //    that is the Gregorian rule; outside, a whole number of days (the century
 //    correction) is added, so the result holds for every Gregorian date, the
-//    proleptic calendar before 15 October 1582 included. Within 1900-2100 it equals
-//    the bare formula to the last bit.
+//    proleptic calendar before 15 October 1582 included (tested for the years 1 to
+//    5000). Within 1900-2100 it equals the bare formula to the last bit.
 //
 // 2) No check is made of the date: a day beyond the month's length counts on into
 //    the next month. The year is unsigned 16-bit; 367 y is formed in 32 bits.
@@ -60,7 +60,7 @@ int MonthLength(int month0, int year);  // with 29 for February of a leap year
 //    "Julian Day", p. 59-66: the definition of the Julian day, the first Gregorian
 //    day (1582 October 15 = JD 2299160.5) and the worked dates the tests use. The
 //    367-formula itself is that of the US Naval Observatory's Almanac for Computers;
-//    Meeus gives a different but equivalent one.
+//    Meeus gives another, which agrees with it for Gregorian dates.
 //
 double JulianDate(const CalendarDate& date, std::int16_t minutes);
 
