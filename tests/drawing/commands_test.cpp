@@ -257,7 +257,7 @@ TEST_F(CommandsTest, ObserverNameKeptByARefusedOkCountsAsAChange) {
     EXPECT_TRUE(w->modified()) << "the changed name must not be lost without a question";
 }
 
-TEST_F(CommandsTest, YearbookValuesAreAppliedAndCountAsAChange) {
+TEST_F(CommandsTest, AlmanacValuesAreAppliedAndCountAsAChange) {
     ProbeWindow* w = newWindow();
     w->series().modified = false;
     const SolarAngles day{0.02, -0.3, 1.5}, next{0.021, -0.29, 1.27};
