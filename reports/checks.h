@@ -33,10 +33,34 @@ struct EntryCheck {
     double value = 0;      // HighLatitude: b in degrees; NearLimb: VZ / R
 };
 
-// The checks of every observation of `month` (UT) in the sources, in source and series
-// order. `now` is the present instant in UT, given by the caller: the core keeps no clock.
-// A stored date that is no calendar date is reported with the month its year and month
-// fields name (a month above 12 with every month of its year).
+// - - - - - - - - - - -
+//  C h e c k M o n t h
+// - - - - - - - - - - -
+//
+// The entry checks of the observations of one month, shown before a report is made.
+//
+// Given:
+//    sources  span<const SeriesSource>  the series, as given to SummariseMonth
+//    month    YearMonth                  the month (UT)
+//    now      UtStamp                    the present instant in UT, from the caller: the
+//                                        core keeps no clock
+//
+// Returned (function value):
+//             vector<EntryCheck>  in source and series order, each naming its observation
+//                                 (and group); empty when nothing looks wrong
+//
+// Notes:
+//
+// 1) The checks only warn; no record is changed and no flag is raised.
+//
+// 2) The same instant is compared in UT across all sources: the same drawing in two
+//    files, or 24:15 of one day and 0:15 of the next, are reported.
+//
+// 3) A future date is a UT date after the date of `now`; a time later today is not.
+//
+// 4) A stored date that is no calendar date is reported with the month its year and
+//    month fields name (a month field above 11 with every month of its year).
+//
 std::vector<EntryCheck> CheckMonth(std::span<const SeriesSource> sources, YearMonth month, const UtStamp& now);
 
 // One sentence naming the observation (and the group).

@@ -35,10 +35,29 @@ struct UtStamp {
 };
 std::strong_ordering operator<=>(const UtStamp& a, const UtStamp& b);
 
-// The UT instant of an observation. The stored time is UT already (the zone fields only say
-// how it was shown); an hour above 23 or a minute outside 0..59, which only a file brings,
-// is carried into the neighbouring days exactly as the Julian date of the drawing counts it.
-// Nothing when the stored date is no calendar date (day 0, 31 April, month 13).
+// - - - - - - - - -
+//  U t S t a m p O f
+// - - - - - - - - -
+//
+// The UT instant of an observation, as the day it is reported under.
+//
+// Given:
+//    o        Observation  its date and time (date, time.hour, time.minute)
+//
+// Returned (function value):
+//             UtStamp      the calendar date in UT and the minutes 0..1439 after its 0 h;
+//                          nothing when the stored date is no calendar date (day 0,
+//                          31 April, a month above 11)
+//
+// Notes:
+//
+// 1) The stored time is UT already: the header dialog turns a time typed in SEČ or SELČ
+//    into UT (1 January 0:30 SEČ is stored as 31 December 23:30 UT), and zoneOffset and
+//    summerTime only say how it is shown. So they are not applied here.
+//
+// 2) An hour above 23 or a minute outside 0..59, which only a file brings, is carried into
+//    the neighbouring days, as JulianDate counts it for the drawing's own Julian date.
+//
 std::optional<UtStamp> UtStampOf(const Observation& o);
 std::string DateText(const CalendarDate& d);  // "2024-05-03" (ISO 8601)
 std::string TimeText(int minutes);            // "10:05"
@@ -69,10 +88,30 @@ std::string NameObservation(const ObservationRef& ref, std::span<const std::stri
 int ConditionRank(std::uint8_t value);
 bool ConditionStated(std::uint8_t value);
 
-// A monthly mean of one daily value, kept as its exact integer sum over the observed days.
-// Rounded to one decimal with exact halves away from zero, from the integer sum alone: no
-// binary fraction comes between the counts and the printed digit (3 / 20 = 0.15 gives 0.2,
-// where a double holds 0.1499... and would print 0.1).
+// - - - - - - - - - - -
+//  M o n t h l y M e a n
+// - - - - - - - - - - -
+//
+// A monthly mean of one daily value (g, f, r, ... of the day's representative drawing).
+//
+// Given:
+//    sum      int64  the exact sum of the daily values over the observed days
+//    days     int    the number of observed days (0: the mean is not defined)
+//
+// Returned:
+//    tenths() int64  the mean in tenths, round(10 sum / days) with exact halves away from
+//                    zero: (2 |10 sum| + days) div (2 days), with the sign of the sum
+//    text()   string "12.3", "-0.5"; empty when not defined
+//
+// Notes:
+//
+// 1) Only integers come between the counts and the printed digit. A mean formed in
+//    binary floating point and printed with one decimal would turn 3 / 20 = 0.15 into
+//    0.1, since the double nearest 0.15 lies below it; here it is 0.2, as by hand.
+//
+// 2) Halves away from zero is the rule of hand calculation that the networks' forms
+//    assume; halves to even (the program's Round) would differ only at exact halves.
+//
 struct MonthlyMean {
     std::int64_t sum = 0;
     int days = 0;
@@ -111,9 +150,35 @@ struct MonthlySummary {
     Asymmetry asymmetry;
 };
 
-// The summary of one month. Networks take one count a day: of several observations of a
-// day the best seeing is taken, then the best image quality, then the earliest; then the
-// first in the order of the sources and of each series.
+// - - - - - - - - - - - - - - -
+//  S u m m a r i s e M o n t h
+// - - - - - - - - - - - - - - -
+//
+// The monthly summary of one calendar month in UT, from one or more series.
+//
+// Given:
+//    sources  span<const SeriesSource>  the series (files or open windows), in order
+//    month    YearMonth                  the month to summarise
+//
+// Returned (function value):
+//             MonthlySummary  one row per observed day in day order, the number of the
+//                             month's observations, the twelve monthly means over the
+//                             observed days and the north-south asymmetry
+//
+// Notes:
+//
+// 1) Networks take one count a day. Of several observations of a day the one with the
+//    best seeing is taken, then the best image quality, then the earliest, then the first
+//    in the order of the sources and of each series. 1 is the best value; "not stated"
+//    (255, and any value outside 1..5) ranks below 5. The others are listed in the row,
+//    earliest first, so that the report can say which days had more.
+//
+// 2) A row's numbers are EvaluateDrawing of the drawing taken: the same as its
+//    evaluation box shows, with the latitudes as they were last reduced.
+//
+// 3) An observation whose stored date is no calendar date is in no month; CheckMonth
+//    names it (CheckKind::NotADate), so that nothing is left out silently.
+//
 MonthlySummary SummariseMonth(std::span<const SeriesSource> sources, YearMonth month);
 
 // The months (UT) that hold at least one observation, earliest first.
