@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace mg::plots {
 
@@ -88,6 +89,19 @@ double MaxDaily(const PlotData& data, double lo, double hi, Get get) {
     return m;
 }
 
+// The largest of the monthly series within the months shown.
+double MaxMonthly(const PlotData& data, int from, int to,
+                  std::initializer_list<const std::vector<std::optional<double>>*> series) {
+    double m = 0;
+    for (const auto* s : series)
+        for (int month = from; month <= to; ++month) {
+            const int i = month - data.monthly.first;
+            if (i >= 0 && i < static_cast<int>(s->size()) && (*s)[static_cast<std::size_t>(i)])
+                m = std::max(m, *(*s)[static_cast<std::size_t>(i)]);
+        }
+    return m;
+}
+
 }  // namespace
 
 PlotLayout LayoutPlot(const PlotData& data, const PlotRequest& request, const TextMeasure& measure) {
@@ -148,9 +162,13 @@ PlotLayout LayoutPlot(const PlotData& data, const PlotRequest& request, const Te
     L.panels.resize(static_cast<std::size_t>(panelCount));
     switch (L.kind) {
     case PlotKind::Relative: {
-        const double r = MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.r; });
-        const double h = std::max(MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.rn; }),
-                                  MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.rs; }));
+        // R on a scale of its own, Rn and Rs on one scale, to be compared by eye.
+        const double r = std::max(MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.r; }),
+                                  MaxMonthly(data, L.from, L.to, {&data.monthly.r, &data.smoothedR}));
+        const double h = std::max(
+            {MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.rn; }),
+             MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.rs; }),
+             MaxMonthly(data, L.from, L.to, {&data.monthly.rn, &data.monthly.rs, &data.smoothedRn, &data.smoothedRs})});
         const char* labels[] = {"R", "Rn (sever)", "Rs (jih)"};
         for (int i = 0; i < 3; ++i) {
             Panel& p = L.panels[static_cast<std::size_t>(i)];
