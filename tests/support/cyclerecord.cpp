@@ -68,8 +68,8 @@ Observation* MakeCycleRecord(Series& series, const CycleRecordOptions& opt) {
 
     for (int d = 0; d < days; ++d, NextDay(date)) {
         const double t = d / 365.25;
-        // New groups of the cycle before (its tail), this one and the next (its start).
-        for (const double start : {-10.5, 0.0, 10.5}) {
+        // New groups of the cycle before (its tail), of this one and of those after it.
+        for (double start = -10.5; start < opt.years; start += 10.5) {
             const double age = t - start;
             const double rate = 2.2 * Activity(age);
             int births = 0;
