@@ -1,5 +1,6 @@
 #include "plots/axes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -24,17 +25,21 @@ TimeTicks MakeTimeTicks(int from, int to, double pixels, double labelWidth) {
         if (m < from || m > to + 1) continue;
         const double day = FirstDayOfMonth(m);
         if (y % step == 0)
-            t.major.push_back({day, std::to_string(y)});
+            t.major.push_back({day, monthLabels ? "" : std::to_string(y)});
         else if (perMonth < 3 && 12 * perMonth >= 3)
             t.minor.push_back({day, ""});
     }
     if (perMonth >= 3) {
         for (int m = from; m <= to + 1; ++m) {
             if (m % 12 == 0 && YearOfMonth(m) % step == 0) continue;
-            // A labelled month names the month that starts at the tick; the tick after the
-            // range closes it without a label.
-            t.minor.push_back({static_cast<double>(FirstDayOfMonth(m)),
-                               monthLabels && m <= to && m % 12 != 0 ? std::to_string(Month1OfMonth(m)) : ""});
+            t.minor.push_back({static_cast<double>(FirstDayOfMonth(m)), ""});
+        }
+    }
+    if (monthLabels) {
+        for (int m = from; m <= to; ++m) t.months.push_back({MidMonth(m), std::to_string(Month1OfMonth(m))});
+        for (int y = YearOfMonth(from); y <= YearOfMonth(to); ++y) {
+            const int first = std::max(from, y * 12), last = std::min(to, y * 12 + 11);
+            t.years.push_back({(FirstDayOfMonth(first) + FirstDayOfMonth(last + 1)) / 2.0, std::to_string(y)});
         }
     }
     return t;

@@ -12,8 +12,10 @@ struct Tick {
 };
 
 struct TimeTicks {
-    std::vector<Tick> major;  // years, labelled
-    std::vector<Tick> minor;  // months (labelled 1..12 on short ranges), or years between labels
+    std::vector<Tick> major;   // years, labelled (unlabelled when `years` label them)
+    std::vector<Tick> minor;   // months, or the years between labelled ones; unlabelled
+    std::vector<Tick> months;  // short ranges: month numbers 1..12 at the middle of each month
+    std::vector<Tick> years;   // with `months`: each year under the middle of its months shown
 };
 
 // Given: the months `from`..`to` inclusive (month indices, plots/plotdata.h), drawn over
@@ -21,7 +23,8 @@ struct TimeTicks {
 // Returned: a major tick at the 1st of January of every year (every 2nd, 5th, 10th ... year
 //   when years lie too close for their labels), minor ticks at the 1st of every month while
 //   months lie at least 3 pixels apart, else at the years between the labelled ones.
-//   Ranges of two years or less label their months with their numbers when there is room.
+//   Ranges of two years or less label their months with their numbers when there is room,
+//   and their years on a second row.
 TimeTicks MakeTimeTicks(int from, int to, double pixels, double labelWidth);
 
 // Given: a value range lo < hi and the most ticks wanted.

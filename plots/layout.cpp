@@ -28,8 +28,6 @@ Rect PlotLayout::timeAxis() const {
     return {f.left, f.bottom, f.right, canvas.bottom};
 }
 
-double MidMonth(int month) { return (FirstDayOfMonth(month) + FirstDayOfMonth(month + 1)) / 2.0; }
-
 std::pair<int, int> MonthRange(const PlotData& data, const PlotRequest& request) {
     int from = MonthIndex(2000, 1), to = MonthIndex(2000, 12);
     if (!data.empty()) {
@@ -214,7 +212,18 @@ PlotLayout LayoutPlot(const PlotData& data, const PlotRequest& request, const Te
     }
     L.timeTicks = MakeTimeTicks(L.from, L.to, L.panels.front().frame.width(), measure.width("0000", fs));
     L.timeLabel = "rok";
-    L.timeLabelY = L.panels.back().frame.bottom + tickLen + fs * 0.2 + lineH + fs * 0.3;
+    if (!L.timeTicks.months.empty()) {
+        // Month numbers above the years: one more row under the frames.
+        L.timeLabel = "měsíc a rok";
+        const double h = std::max(1.0, (bottom - lineH - top - gap * (panelCount - 1)) / panelCount);
+        for (int i = 0; i < panelCount; ++i) {
+            Panel& p = L.panels[static_cast<std::size_t>(i)];
+            p.frame.top = top + i * (h + gap);
+            p.frame.bottom = p.frame.top + h;
+        }
+    }
+    const double rows = L.timeTicks.months.empty() ? 1 : 2;
+    L.timeLabelY = L.panels.back().frame.bottom + tickLen + fs * 0.2 + rows * lineH + fs * 0.3;
     return L;
 }
 

@@ -84,9 +84,6 @@ std::pair<int, int> MonthRange(const PlotData& data, const PlotRequest& request)
 
 PlotLayout LayoutPlot(const PlotData& data, const PlotRequest& request, const TextMeasure& measure);
 
-// The middle of a month, where its mean is drawn.
-double MidMonth(int month);
-
 // Texts of the plots, UTF-8.
 std::string KindTitle(PlotKind kind);
 // "leden 1996 – prosinec 2006".

@@ -44,6 +44,8 @@ int FirstDayOfMonth(int month) {
                                   static_cast<std::uint16_t>(Month1OfMonth(month) - 1)});
 }
 
+double MidMonth(int month) { return (FirstDayOfMonth(month) + FirstDayOfMonth(month + 1)) / 2.0; }
+
 std::vector<DayValue> DailyValues(std::span<const Observation* const> dayObservations) {
     std::vector<DayValue> out;
     out.reserve(dayObservations.size());

@@ -26,6 +26,8 @@ int MonthIndex(int year, int month1);  // month 1..12
 int FirstDayOfMonth(int month);        // day number of the 1st of a month index
 int YearOfMonth(int month);
 int Month1OfMonth(int month);  // 1..12
+// The middle of a month (a day number with its fraction), where its mean is drawn.
+double MidMonth(int month);
 
 // ---- Series -------------------------------------------------------------------------
 

@@ -89,15 +89,14 @@ void Axes(paint::PaintDevice& dc, const PlotLayout& L, const Panel& p, bool time
         const PointF line[] = {{x, p.frame.bottom}, {x, p.frame.bottom + tick / 2}};
         dc.polyline(line, Black, 1);
     }
-    if (timeLabels) {
-        // Month numbers stand in the middle of their months, smaller than the years.
-        dc.setFont(fs * 0.8, false);
-        for (const Tick& t : L.timeTicks.minor) {
-            if (t.label.empty()) continue;
-            const int m = MonthIndex(DateOfDayNumber(static_cast<int>(t.value)));
-            dc.text(L.dayToPixel(MidMonth(m)), labelTop, t.label, Align::Centre, Align::Start, Black);
-        }
+    if (timeLabels && !L.timeTicks.months.empty()) {
+        dc.setFont(fs * 0.85, false);
+        for (const Tick& t : L.timeTicks.months)
+            dc.text(L.dayToPixel(t.value), labelTop, t.label, Align::Centre, Align::Start, Black);
         dc.setFont(fs, false);
+        const double yearTop = labelTop + dc.textHeight();
+        for (const Tick& t : L.timeTicks.years)
+            dc.text(L.dayToPixel(t.value), yearTop, t.label, Align::Centre, Align::Start, Black);
     }
 }
 

@@ -22,8 +22,8 @@ TEST(MakeTimeTicks, YearsLabelledMonthsBetween) {
         {"eleven years", MonthIndex(1996, 1), MonthIndex(2006, 12), 1000, 12, 121, "1996"},
         // 600 months of 1 px: labels every 5 years (1950 .. 2000), minor ticks at the other years.
         {"fifty years", MonthIndex(1950, 1), MonthIndex(1999, 12), 600, 11, 40, "1950"},
-        // From March 2001: no January inside but that of 2002; months labelled.
-        {"a short range", MonthIndex(2001, 3), MonthIndex(2002, 2), 900, 1, 12, "2002"},
+        // From March 2001: no January inside but that of 2002, left to the year row.
+        {"a short range", MonthIndex(2001, 3), MonthIndex(2002, 2), 900, 1, 12, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,9 +34,18 @@ TEST(MakeTimeTicks, YearsLabelledMonthsBetween) {
         EXPECT_EQ(t.major.front().label, c.firstLabel);
     }
     const TimeTicks shortRange = MakeTimeTicks(MonthIndex(2001, 3), MonthIndex(2002, 2), 900, 30);
-    EXPECT_EQ(shortRange.minor.front().label, "3");
-    EXPECT_EQ(shortRange.minor.front().value, FirstDayOfMonth(MonthIndex(2001, 3)));
-    EXPECT_EQ(shortRange.minor.back().label, "");  // closes February 2002
+    ASSERT_EQ(shortRange.months.size(), 12u);
+    EXPECT_EQ(shortRange.months.front().label, "3");
+    EXPECT_EQ(shortRange.months.front().value, MidMonth(MonthIndex(2001, 3)));
+    EXPECT_EQ(shortRange.months[10].label, "1");
+    ASSERT_EQ(shortRange.years.size(), 2u);
+    // 2001 from March to December, 2002 in January and February.
+    EXPECT_EQ(shortRange.years[0].label, "2001");
+    EXPECT_EQ(shortRange.years[0].value,
+              (FirstDayOfMonth(MonthIndex(2001, 3)) + FirstDayOfMonth(MonthIndex(2002, 1))) / 2.0);
+    EXPECT_EQ(shortRange.years[1].value,
+              (FirstDayOfMonth(MonthIndex(2002, 1)) + FirstDayOfMonth(MonthIndex(2002, 3))) / 2.0);
+    EXPECT_TRUE(MakeTimeTicks(MonthIndex(1996, 1), MonthIndex(2006, 12), 1000, 30).months.empty());
 }
 
 TEST(ValueTicks, RoundStepsAndCzechNumbers) {
