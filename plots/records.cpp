@@ -19,6 +19,35 @@ std::vector<const Observation*> RecordSet::observations() const {
     return all;
 }
 
+void AddCopy(RecordSet& set, const Observation* first, const std::string& label) {
+    RecordSet::File f;
+    f.path = label;
+    f.status = first ? ReadStatus::Whole : ReadStatus::Empty;
+    f.series = std::make_unique<Series>(first && first->series ? *first->series->clock : SystemClock());
+    Observation* last = nullptr;
+    for (const Observation* o = first; o; o = o->next) {
+        Observation* c = Observation::create(*f.series, last);
+        if (!f.first) f.first = c;
+        last = c;
+        c->angles = o->angles;
+        c->anglesDayStart = o->anglesDayStart;
+        c->anglesNextDayStart = o->anglesNextDayStart;
+        c->date = o->date;
+        c->time = o->time;
+        c->observer = o->observer;
+        c->diskRadius = o->diskRadius;
+        c->seeing = o->seeing;
+        c->imageQuality = o->imageQuality;
+        c->rotationNumber = o->rotationNumber;
+        c->julianDate = o->julianDate;
+        c->spotCount = o->spotCount;
+        for (int i = 1; i <= o->spotCount && i <= MaxSpots; ++i) c->spots[i] = std::make_unique<Spot>(o->spot(i));
+        ++f.intact;
+    }
+    f.series->modified = false;
+    set.files.push_back(std::move(f));
+}
+
 RecordSet ReadRecords(const std::vector<std::string>& paths, const ReadProgress& progress) {
     RecordSet set;
     std::uint64_t total = 0, before = 0;

@@ -36,6 +36,11 @@ public:
     std::vector<const Observation*> observations() const;
 };
 
+// Adds a copy of the series from `first` on (as a drawing window holds it, geometry
+// computed) under the name `label`, so that a plot does not depend on the window staying
+// open or unchanged. The copy is a File read whole.
+void AddCopy(RecordSet& set, const Observation* first, const std::string& label);
+
 // Told the bytes read so far of all the files and their total; returns false to stop.
 using ReadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "data/observation_geometry.h"
+#include "plots/plotdata.h"
 #include "tests/support/cyclerecord.h"
 
 namespace mg::plots {
@@ -74,6 +75,33 @@ TEST_F(ReadRecordsTest, StopsWhenTheProgressSaysSo) {
     EXPECT_TRUE(set.cancelled);
     ASSERT_EQ(set.files.size(), 1u);
     EXPECT_EQ(set.files[0].intact, 10u);
+}
+
+TEST(AddCopy, OutlivesTheSeriesItCopies) {
+    test::CycleRecordOptions options;
+    options.years = 1;
+    Series original;
+    Observation* head = test::MakeCycleRecord(original, options);
+    std::vector<const Observation*> all;
+    AppendSeries(all, head);
+    const PlotData before = ComputePlotData(all);
+    RecordSet set;
+    AddCopy(set, head, "okno 1");
+    AddCopy(set, nullptr, "prázdné okno");
+    Observation::destroySeries(head);
+    const PlotData after = ComputePlotData(set.observations());
+    ASSERT_EQ(set.files.size(), 2u);
+    EXPECT_EQ(set.files[0].path, "okno 1");
+    EXPECT_EQ(set.files[1].status, ReadStatus::Empty);
+    EXPECT_EQ(after.observations, before.observations);
+    ASSERT_EQ(after.marks.size(), before.marks.size());
+    for (std::size_t i = 0; i < after.marks.size(); ++i) {
+        ASSERT_EQ(after.marks[i].day, before.marks[i].day);
+        ASSERT_EQ(after.marks[i].latitude, before.marks[i].latitude);
+    }
+    ASSERT_EQ(after.days.size(), before.days.size());
+    for (std::size_t i = 0; i < after.days.size(); ++i) ASSERT_EQ(after.days[i].r, before.days[i].r);
+    EXPECT_EQ(after.observers, before.observers);
 }
 
 }  // namespace
