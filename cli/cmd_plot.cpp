@@ -8,12 +8,6 @@
 #include <vector>
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QString>
-#include <QSvgGenerator>
 
 #include "cli/commands.h"
 #include "cli/readtrouble.h"
@@ -22,8 +16,7 @@
 #include "geometry/numtext.h"
 #include "plots/layout.h"
 #include "plots/plotdata.h"
-#include "plots/plotpaint.h"
-#include "shell/framework/qpainterdevice.h"
+#include "plotwindow/plotexport.h"
 
 namespace mg::cli {
 namespace {
@@ -38,16 +31,6 @@ struct PlotOptions {
     std::string from, to;
     std::string size;
 };
-
-enum class Format { Png, Svg, Pdf };
-
-std::optional<Format> FormatOf(const std::string& path) {
-    const QString p = QString::fromStdString(path).toLower();
-    if (p.endsWith(QLatin1String(".png"))) return Format::Png;
-    if (p.endsWith(QLatin1String(".svg"))) return Format::Svg;
-    if (p.endsWith(QLatin1String(".pdf"))) return Format::Pdf;
-    return std::nullopt;
-}
 
 std::optional<plots::PlotKind> KindOf(const std::string& kind) {
     if (kind == "r") return plots::PlotKind::Relative;
@@ -89,59 +72,6 @@ void EnsureGuiApplication() {
     static QGuiApplication app(argc, argv);
 }
 
-// Lays the plot out with the device's own font and paints it; returns its title.
-std::string Paint(QPainter& painter, const plots::PlotData& data, plots::PlotRequest request) {
-    fw::QPainterDevice dc(painter);
-    const plots::DeviceMeasure measure(dc);
-    const plots::PlotLayout layout = plots::LayoutPlot(data, request, measure);
-    plots::PaintPlot(dc, data, layout);
-    return layout.title;
-}
-
-bool Write(Format format, const std::string& path, const plots::PlotData& data, const plots::PlotRequest& request) {
-    const QString file = QString::fromStdString(path);
-    const int w = static_cast<int>(request.width), h = static_cast<int>(request.height);
-    switch (format) {
-    case Format::Png: {
-        QImage image(w, h, QImage::Format_RGB32);
-        std::string title;
-        {
-            QPainter painter(&image);
-            title = Paint(painter, data, request);
-        }
-        image.setText(QStringLiteral("Title"), QString::fromStdString(title));
-        return image.save(file, "PNG");
-    }
-    case Format::Svg: {
-        QSvgGenerator svg;
-        svg.setFileName(file);
-        svg.setSize(QSize(w, h));
-        svg.setViewBox(QRect(0, 0, w, h));
-        svg.setResolution(72);
-        svg.setTitle(QString::fromStdString(plots::KindTitle(request.kind)));
-        svg.setDescription(QStringLiteral("Maculograf"));
-        QPainter painter;
-        if (!painter.begin(&svg)) return false;
-        Paint(painter, data, request);
-        return painter.end();
-    }
-    case Format::Pdf: {
-        // One page of W x H points.
-        QPdfWriter writer(file);
-        writer.setResolution(72);
-        writer.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Point, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setTitle(QString::fromStdString(plots::KindTitle(request.kind)));
-        writer.setCreator(QStringLiteral("Maculograf"));
-        QPainter painter;
-        if (!painter.begin(&writer)) return false;
-        Paint(painter, data, request);
-        return painter.end();
-    }
-    }
-    return false;
-}
-
 int BadArgument(const std::string& message) {
     std::cerr << "maculograf-cli plot: " << message << "\n";
     return 2;
@@ -155,7 +85,7 @@ int FileTrouble(const std::string& message) {
 int RunPlot(const PlotOptions& opt) {
     const auto kind = KindOf(opt.kind);
     if (!kind) return BadArgument("--kind must be r, butterfly or asymmetry, not '" + opt.kind + "'.");
-    const auto format = FormatOf(opt.out);
+    const auto format = plotwindow::ExportFormatOf(opt.out);
     if (!format) return BadArgument("--out must end in .png, .svg or .pdf: " + opt.out);
     plots::PlotRequest request;
     request.kind = *kind;
@@ -196,7 +126,7 @@ int RunPlot(const PlotOptions& opt) {
                                                  : "the files hold no observation with a date.");
 
     EnsureGuiApplication();
-    if (!Write(*format, opt.out, data, request)) return FileTrouble("cannot write " + opt.out + ".");
+    if (!plotwindow::ExportPlot(*format, opt.out, data, request)) return FileTrouble("cannot write " + opt.out + ".");
     return 0;
 }
 
