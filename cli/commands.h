@@ -9,5 +9,6 @@ void registerEphemeris(CLI::App& app, int& exitCode);  // ephemeris, spot
 void registerShow(CLI::App& app, int& exitCode);       // show, convert
 void registerRender(CLI::App& app, int& exitCode);     // render
 void registerReport(CLI::App& app, int& exitCode);     // report
+void registerPlot(CLI::App& app, int& exitCode);       // plot
 
 }  // namespace mg::cli

@@ -3,6 +3,7 @@
 // antialiasing, one-pixel solid lines without their end pixel, boxes with the right and
 // bottom edges excluded, opaque text placed by the top-left corner of its cell.
 #include <QColor>
+#include <QFont>
 
 #include "paint/paintdevice.h"
 
@@ -27,8 +28,23 @@ public:
     void textOut(int x, int y, std::string_view utf8) override;
     void drawBitmap(int x, int y, std::string_view name) override;
 
+    // Plots: Qt's own antialiased paths and text in DejaVu Sans. They change the painter's
+    // pen, brush, hints and font only while they draw; the calls above restore the
+    // drawing's state before they paint, so its pixel rules hold whatever came before.
+    void setAntialiasing(bool on) override;
+    void polyline(std::span<const paint::PointF> points, paint::Rgb colour, double width) override;
+    void fillRect(double left, double top, double right, double bottom, paint::Rgb colour) override;
+    void disk(double cx, double cy, double radius, paint::Rgb colour) override;
+    void setFont(double pixelSize, bool bold) override;
+    double textWidth(std::string_view utf8) const override;
+    double textHeight() const override;
+    void text(double x, double y, std::string_view utf8, paint::Align h, paint::Align v, paint::Rgb colour,
+              bool upright) override;
+
 private:
     void applyPen();
+    void enterPlotState();
+    void leavePlotState();
 
     QPainter& painter_;
     bool vector_;
@@ -37,6 +53,9 @@ private:
     QColor text_{0, 0, 0};
     QColor background_{255, 255, 255};
     int x_ = 0, y_ = 0;
+    bool plotState_ = false;
+    bool antialiasing_ = false;
+    QFont plotFont_;
 };
 
 }  // namespace mg::fw
