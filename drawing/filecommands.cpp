@@ -25,8 +25,10 @@ DrawingWindow* OpenDataFile(fw::MdiFrame& frame, const ObserverList& observers, 
     auto chosen = fw::ui().openFileName(&frame, DataFileDialog(texts::OpenTitle, state.openFileName, true));
     if (!chosen) return nullptr;
     state.openFileName = *chosen;
-    const std::string& path = state.openFileName;
+    return OpenDataFilePath(frame, observers, state.openFileName);
+}
 
+DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observers, const std::string& path) {
     auto series = std::make_unique<Series>();
     SeriesRead read = readSeries(path, *series);
     switch (read.status) {
