@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QWidget>
 
 #include "shell/places.h"
@@ -49,20 +50,35 @@ SettingsLoad LoadSettings(const QString& file) {
         load.trouble = StatusTrouble(file, QSettings::AccessError);
         return load;
     }
+    // QSettings reads past most damage and tells of it only now and then (it shares what it
+    // has parsed between its objects), so the file is looked at first: INI files are text.
+    QFile raw(file);
+    if (!raw.open(QIODevice::ReadOnly)) {
+        load.trouble = StatusTrouble(file, QSettings::AccessError);
+        return load;
+    }
+    const QByteArray bytes = raw.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(bytes);
+    if (raw.error() != QFileDevice::NoError || utf8.hasError() || bytes.contains('\0')) {
+        load.trouble =
+            StatusTrouble(file, raw.error() != QFileDevice::NoError ? QSettings::AccessError : QSettings::FormatError);
+        return load;
+    }
     QSettings s(file, QSettings::IniFormat);
+    const QVariant geometry = s.value(FrameGeometryKey);
+    const QVariant folder = s.value(FileDialogFolderKey);
     if (s.status() != QSettings::NoError) {
         load.trouble = StatusTrouble(file, s.status());
         return load;
     }
     std::string spoiled;
-    const QVariant geometry = s.value(FrameGeometryKey);
     if (geometry.isValid()) {
         if (geometry.typeId() == QMetaType::QByteArray)
             load.settings.frameGeometry = geometry.toByteArray();
         else
             spoiled = FrameGeometryKey;
     }
-    const QVariant folder = s.value(FileDialogFolderKey);
     if (folder.isValid()) {
         const QString text = folder.toString();
         if (folder.typeId() == QMetaType::QString && QFileInfo(text).isAbsolute())
@@ -77,21 +93,33 @@ SettingsLoad LoadSettings(const QString& file) {
 }
 
 std::string SaveSettings(const QString& file, const StoredSettings& settings) {
+    const std::string trouble = "maculograf: the settings cannot be written to " + Utf8(file) + ".";
+    // Written whole beside the file and then put in its place: QSettings would keep what it
+    // could read of a damaged file, and a failure leaves the old file as it was.
     const QFileInfo info(file);
-    if (info.exists()) {
-        // QSettings would keep what it could read of a damaged file, or refuse to write it.
-        const QSettings probe(file, QSettings::IniFormat);
-        if (info.isDir() || probe.status() != QSettings::NoError) QFile::remove(file);
-    } else {
-        QDir().mkpath(info.absolutePath());
+    if (info.isDir() || !QDir().mkpath(info.absolutePath())) return trouble;
+    const QString temporary = file + QStringLiteral(".new");
+    QFile::remove(temporary);
+    {
+        QSettings s(temporary, QSettings::IniFormat);
+        if (!settings.frameGeometry.isEmpty()) s.setValue(FrameGeometryKey, settings.frameGeometry);
+        if (!settings.fileDialogFolder.empty())
+            s.setValue(FileDialogFolderKey, QString::fromStdString(settings.fileDialogFolder));
+        s.sync();
+        if (s.status() != QSettings::NoError) {
+            QFile::remove(temporary);
+            return trouble;
+        }
     }
-    QSettings s(file, QSettings::IniFormat);
-    s.clear();
-    if (!settings.frameGeometry.isEmpty()) s.setValue(FrameGeometryKey, settings.frameGeometry);
-    if (!settings.fileDialogFolder.empty())
-        s.setValue(FileDialogFolderKey, QString::fromStdString(settings.fileDialogFolder));
-    s.sync();
-    if (s.status() != QSettings::NoError) return "maculograf: the settings cannot be written to " + Utf8(file) + ".";
+    if (!QFile::exists(temporary)) {
+        // Nothing to remember: an empty file says the same.
+        QFile empty(temporary);
+        if (!empty.open(QIODevice::WriteOnly)) return trouble;
+    }
+    if ((info.exists() && !QFile::remove(file)) || !QFile::rename(temporary, file)) {
+        QFile::remove(temporary);
+        return trouble;
+    }
     return {};
 }
 
