@@ -5,6 +5,7 @@
 #include "data/zorfile.h"
 #include "drawing/drawingwindow.h"
 #include "drawing/texts.h"
+#include "shell/recentfiles.h"
 
 namespace mg {
 
@@ -56,6 +57,7 @@ DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observe
     series->modified = damaged;
     auto* window = new DrawingWindow(&frame, observers, std::move(series), read.first, read.current);
     frame.createMdiChild(window);
+    TheRecentFiles().add(path);
     if (damaged)
         fw::ui().messageBox(window, texts::DamagedFileText(path, read.intact), texts::DamagedCaption,
                             fw::MessageButtons::Ok);

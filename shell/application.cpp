@@ -14,6 +14,7 @@
 #include "shell/framework/ui.h"
 #include "shell/helpviewer.h"
 #include "shell/places.h"
+#include "shell/recentfiles.h"
 #include "shell/settings.h"
 #include "shell/startarguments.h"
 
@@ -89,6 +90,7 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     const SettingsLoad settings = LoadSettings(settingsFile);
     if (!settings.trouble.empty()) std::cerr << settings.trouble << std::endl;
     fw::SetFileDialogFolder(settings.settings.fileDialogFolder);
+    TheRecentFiles().set(settings.settings.recentFiles);
 
     InstallHelpViewer();
     app.start();
@@ -102,8 +104,8 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     const int exitCode = app.run();
 
     if (!settingsFile.isEmpty()) {
-        const std::string trouble =
-            SaveSettings(settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder()});
+        const std::string trouble = SaveSettings(
+            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files()});
         if (!trouble.empty()) std::cerr << trouble << std::endl;
     }
     return exitCode;

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDir>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* FrameGeometryKey = "frame/geometry";
 constexpr const char* FileDialogFolderKey = "fileDialog/folder";
+constexpr const char* RecentFilesKey = "recentFiles/files";
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
@@ -68,6 +70,7 @@ SettingsLoad LoadSettings(const QString& file) {
     QSettings s(file, QSettings::IniFormat);
     const QVariant geometry = s.value(FrameGeometryKey);
     const QVariant folder = s.value(FileDialogFolderKey);
+    const QVariant recent = s.value(RecentFilesKey);
     if (s.status() != QSettings::NoError) {
         load.trouble = StatusTrouble(file, s.status());
         return load;
@@ -85,6 +88,19 @@ SettingsLoad LoadSettings(const QString& file) {
             load.settings.fileDialogFolder = Utf8(text);
         else if (spoiled.empty())
             spoiled = FileDialogFolderKey;
+    }
+    if (recent.isValid()) {
+        // A list of one is stored as a plain text.
+        const bool text = recent.typeId() == QMetaType::QString || recent.typeId() == QMetaType::QStringList;
+        const QStringList files = recent.toStringList();
+        const bool absolute =
+            std::all_of(files.begin(), files.end(), [](const QString& f) { return QFileInfo(f).isAbsolute(); });
+        if (text && absolute) {
+            for (const QString& f : files)
+                if (load.settings.recentFiles.size() < 4) load.settings.recentFiles.push_back(Utf8(f));
+        } else if (spoiled.empty()) {
+            spoiled = RecentFilesKey;
+        }
     }
     if (!spoiled.empty())
         load.trouble = "maculograf: the settings file " + Utf8(file) + " holds no usable value for " + spoiled +
@@ -105,6 +121,11 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
         if (!settings.frameGeometry.isEmpty()) s.setValue(FrameGeometryKey, settings.frameGeometry);
         if (!settings.fileDialogFolder.empty())
             s.setValue(FileDialogFolderKey, QString::fromStdString(settings.fileDialogFolder));
+        if (!settings.recentFiles.empty()) {
+            QStringList files;
+            for (const std::string& f : settings.recentFiles) files << QString::fromStdString(f);
+            s.setValue(RecentFilesKey, files);
+        }
         s.sync();
         if (s.status() != QSettings::NoError) {
             QFile::remove(temporary);

@@ -3,6 +3,7 @@
 // folder (maculograf.conf). What cannot be read gives the defaults and a note on standard
 // error; the program never stops for it.
 #include <string>
+#include <vector>
 
 #include <QByteArray>
 #include <QObject>
@@ -14,8 +15,9 @@ class QWidget;
 namespace mg {
 
 struct StoredSettings {
-    QByteArray frameGeometry;      // QWidget::saveGeometry() of the frame; empty: the default place
-    std::string fileDialogFolder;  // UTF-8; empty: the working folder
+    QByteArray frameGeometry;              // QWidget::saveGeometry() of the frame; empty: the default place
+    std::string fileDialogFolder;          // UTF-8; empty: the working folder
+    std::vector<std::string> recentFiles;  // UTF-8 absolute paths, newest first, at most four
 };
 
 struct SettingsLoad {

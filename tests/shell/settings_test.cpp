@@ -40,12 +40,17 @@ TEST_F(SettingsTest, MissingFileGivesTheDefaultsQuietly) {
 TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
     QWidget frame;
     frame.setGeometry(40, 50, 640, 480);
-    const StoredSettings saved{frame.saveGeometry(), "/data/Pozorov\xC3\xA1n\xC3\xAD 2024"};
+    const StoredSettings saved{frame.saveGeometry(),
+                               "/data/Pozorov\xC3\xA1n\xC3\xAD 2024",
+                               {"/data/b\xC5\x99"
+                                "ezen.zor",
+                                "/data/a.zor"}};
     ASSERT_EQ(SaveSettings(folder_ + QStringLiteral("/new/maculograf.conf"), saved), "");
     const SettingsLoad load = LoadSettings(folder_ + QStringLiteral("/new/maculograf.conf"));
     EXPECT_EQ(load.trouble, "");
     EXPECT_EQ(load.settings.frameGeometry, saved.frameGeometry);
     EXPECT_EQ(load.settings.fileDialogFolder, saved.fileDialogFolder);
+    EXPECT_EQ(load.settings.recentFiles, saved.recentFiles);
 
     QWidget other;
     EXPECT_TRUE(RestoreFrameGeometry(other, load.settings.frameGeometry));
@@ -66,6 +71,7 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         {"not UTF-8", "[fileDialog]\nfolder=/d\xE1ta\n", false},
         {"geometry as text", "[frame]\ngeometry=hello\n[fileDialog]\nfolder=/data\n", true},
         {"relative folder", "[fileDialog]\nfolder=data\n", false},
+        {"relative recent file", "[fileDialog]\nfolder=/data\n[recentFiles]\nfiles=/a.zor, b.zor\n", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -74,8 +80,9 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         EXPECT_NE(load.trouble.find(file_.toStdString()), std::string::npos) << load.trouble;
         EXPECT_TRUE(load.settings.frameGeometry.isEmpty());
         EXPECT_EQ(load.settings.fileDialogFolder, r.keepsFolder ? "/data" : "");
+        EXPECT_TRUE(load.settings.recentFiles.empty());
 
-        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere"}), "");
+        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}}), "");
         const SettingsLoad again = LoadSettings(file_);
         EXPECT_EQ(again.trouble, "");
         EXPECT_EQ(again.settings.fileDialogFolder, "/elsewhere");
