@@ -42,8 +42,12 @@ $(diff <(echo "$wanted") <(echo "$actual") || true)"
 
 for p in maculograf maculograf-cli; do
     [ -x "$prefix/bin/$p" ] || fail "bin/$p is not executable"
-    out=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/$p" --version) || fail "$p --version exits with $?"
-    [[ $out =~ ^$p\ [0-9]+\.[0-9]+ ]] || fail "$p --version says '$out'"
+    # Both answer without a display.
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/$p" --version) ||
+        fail "$p --version exits with $?"
+    [[ $out =~ ^$p\ [0-9]+\.[0-9]+$ ]] || fail "$p --version says '$out'"
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/bin/$p" --help | grep -q "^Usage: " ||
+        fail "$p --help gives no usage"
 done
 
 for size in 48 256; do
