@@ -1,10 +1,14 @@
 // maculograf-cli: the command-line companion of Maculograf.
 #include <iostream>
+#include <string>
+
 #include "cli/commands.h"
+#include "maculograf/version.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"maculograf-cli: solar ephemeris, spot reduction and Maculograf data files"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "maculograf-cli " + std::string(mg::Version));
     int exitCode = 0;
     mg::cli::registerEphemeris(app, exitCode);
     mg::cli::registerShow(app, exitCode);
@@ -14,6 +18,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "maculograf-cli: " << e.what() << "\n";

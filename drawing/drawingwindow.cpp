@@ -12,6 +12,7 @@
 #include "shell/dialogs/headerdialog.h"
 #include "shell/dialogs/spotdialog.h"
 #include "shell/framework/messages.h"
+#include "shell/recentfiles.h"
 
 namespace mg {
 
@@ -334,6 +335,7 @@ bool DrawingWindow::writeTo(const std::string& path) {
         return false;
     }
     series_->modified = false;
+    TheRecentFiles().add(path);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/framework/filedialog.h"
 
+#include <utility>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -20,6 +22,11 @@ QString FilterText(const std::string& label, const std::string& pattern) {
     p.replace(QLatin1Char(';'), QLatin1Char(' '));
     if (l.endsWith(QLatin1Char('(') + p + QLatin1Char(')'))) return l;
     return l + QStringLiteral(" (") + p + QLatin1Char(')');
+}
+
+std::string& LastFolder() {
+    static std::string folder;
+    return folder;
 }
 
 bool HasWildcards(const QString& text) { return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?')); }
@@ -63,6 +70,9 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequ
     // The field shows the preset, a pattern such as "*.zor" as well; the chosen filter
     // decides what the list shows.
     const QString preset = FromUtf8(r.fileName);
+    const QString folder = FromUtf8(LastFolder());
+    if (!folder.isEmpty() && !preset.contains(QLatin1Char('/')) && QFileInfo(folder).isDir())
+        dialog->setDirectory(folder);
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (edit && HasWildcards(preset))
         edit->setText(preset);
@@ -76,7 +86,12 @@ std::optional<std::string> ChosenFile(const QFileDialog& dialog, const FileDialo
     QString path = dialog.selectedFiles().front();
     if (!r.defaultExt.empty() && !QFileInfo(path).fileName().contains(QLatin1Char('.')))
         path += QLatin1Char('.') + QString::fromStdString(r.defaultExt);
+    LastFolder() = QFileInfo(path).absolutePath().toStdString();
     return path.toStdString();
 }
+
+std::string FileDialogFolder() { return LastFolder(); }
+
+void SetFileDialogFolder(std::string utf8) { LastFolder() = std::move(utf8); }
 
 }  // namespace mg::fw
