@@ -8,5 +8,6 @@ namespace mg::cli {
 void registerEphemeris(CLI::App& app, int& exitCode);  // ephemeris, spot
 void registerShow(CLI::App& app, int& exitCode);       // show, convert
 void registerRender(CLI::App& app, int& exitCode);     // render
+void registerWhere(CLI::App& app, int& exitCode);      // where
 
 }  // namespace mg::cli

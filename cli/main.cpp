@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     mg::cli::registerEphemeris(app, exitCode);
     mg::cli::registerShow(app, exitCode);
     mg::cli::registerRender(app, exitCode);
+    mg::cli::registerWhere(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
