@@ -26,6 +26,12 @@ public:
     void setBkColor(paint::Rgb colour) override;
     void textOut(int x, int y, std::string_view utf8) override;
     void drawBitmap(int x, int y, std::string_view name) override;
+    // Wider lines are drawn by the painter with square ends; width 1 keeps the pixel rules.
+    void setLineWidth(int width) override;
+    // The window font at that pixel height of its cell; 0 goes back to the window font.
+    void setTextHeight(int height) override;
+    int textWidth(std::string_view utf8) override;
+    void ellipseOutline(int left, int top, int right, int bottom) override;
 
 private:
     void applyPen();
@@ -37,6 +43,7 @@ private:
     QColor text_{0, 0, 0};
     QColor background_{255, 255, 255};
     int x_ = 0, y_ = 0;
+    int lineWidth_ = 1;
 };
 
 }  // namespace mg::fw
