@@ -1,12 +1,10 @@
 // render: one observation of a data file painted as the drawing window paints it, to a
 // PNG image or a PDF page of vectors, without a display.
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +12,7 @@
 #include <QString>
 
 #include "cli/commands.h"
+#include "cli/guiapp.h"
 #include "cli/readtrouble.h"
 #include "data/observation.h"
 #include "data/zorfile.h"
@@ -60,16 +59,6 @@ std::optional<Format> FormatOf(const std::string& path) {
     if (p.endsWith(QLatin1String(".png"))) return Format::Png;
     if (p.endsWith(QLatin1String(".pdf"))) return Format::Pdf;
     return std::nullopt;
-}
-
-// Painting text needs a GUI application; without a display it runs on the offscreen platform.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "maculograf-cli";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
 }
 
 // The window erases its client area to white before a paint after a size change.

@@ -9,5 +9,6 @@ void registerEphemeris(CLI::App& app, int& exitCode);  // ephemeris, spot
 void registerShow(CLI::App& app, int& exitCode);       // show, convert
 void registerRender(CLI::App& app, int& exitCode);     // render
 void registerWhere(CLI::App& app, int& exitCode);      // where
+void registerSheet(CLI::App& app, int& exitCode);      // sheet
 
 }  // namespace mg::cli

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     mg::cli::registerShow(app, exitCode);
     mg::cli::registerRender(app, exitCode);
     mg::cli::registerWhere(app, exitCode);
+    mg::cli::registerSheet(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -162,7 +162,7 @@ void PaintGrid(paint::PaintDevice& dc, const Observation& o, const DrawingLayout
             dc.moveTo(x0, y0);
             for (std::size_t i = 1; i < run.size(); ++i) {
                 const auto [x, y] = ToPixels(l, run[i].x, run[i].y);
-                if (x == x0 && y == y0 && i + 1 < run.size()) continue;
+                if (x == x0 && y == y0) continue;  // nothing to draw, and no dot of a wide pen
                 dc.lineTo(x, y);
                 x0 = x, y0 = y;
             }
