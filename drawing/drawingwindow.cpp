@@ -7,7 +7,7 @@
 #include "drawing/filecommands.h"
 #include "drawing/texts.h"
 #include "geometry/evaluation.h"
-#include "shell/dialogs/almanacdialog.h"
+#include "shell/dialogs/almanacvaluesdialog.h"
 #include "shell/dialogs/deletedialog.h"
 #include "shell/dialogs/headerdialog.h"
 #include "shell/dialogs/spotdialog.h"
@@ -16,10 +16,6 @@
 namespace mg {
 
 namespace {
-
-// The table occupies the bottom 45 pixels of the client area (three rows of 15).
-constexpr int TableHeight = 45;
-constexpr int TableLeft = 5;
 
 // Spot distances are typed in centimetres on the protocol and stored as a fraction of
 // the disk radius. A radius of 0 (possible in a file) stores 0 rather than dividing by it.
@@ -75,7 +71,7 @@ void DrawingWindow::bindHandlers() {
     bindCommand(CM_NEXTSPOT, [this] { nextSpot(); });
     bindCommand(CM_PREVSPOT, [this] { previousSpot(); });
     bindCommand(CM_HEADER, [this] { editHeader(); });
-    bindCommand(CM_YEARBOOK, [this] { editYearbookValues(); });
+    bindCommand(CM_ALMANACVALUES, [this] { editAlmanacValues(); });
     bindCommand(CM_EVALUATE, [this] { evaluate(); });
     bindCommand(CM_NEWOBSERVATION, [this] { newObservation(); });
     bindCommand(CM_DELETEOBSERVATION, [this] { deleteObservation(); });
@@ -127,7 +123,8 @@ void DrawingWindow::onActivate(fw::Message& m) {
 
 void DrawingWindow::onSize(fw::Message& m) {
     defaultProcessing(m);
-    layout = ComputeLayout(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    const fw::Words size = fw::ClientSize(m);
+    layout = ComputeLayout(size.x, size.y);
     invalidate(true);
 }
 
@@ -144,14 +141,16 @@ int DrawingWindow::tableColumnAt(std::uint16_t x, std::uint16_t y) const {
 
 void DrawingWindow::onLeftButtonDown(fw::Message& m) {
     defaultProcessing(m);
-    const int k = tableColumnAt(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    const fw::Words p = fw::MousePoint(m);
+    const int k = tableColumnAt(p.x, p.y);
     if (k < 1 || k > currentObservation->spotCount) return;
     selectedSpot = static_cast<std::uint8_t>(k);
     invalidate(false);
 }
 
 void DrawingWindow::onRightButtonUp(fw::Message& m) {
-    const int k = tableColumnAt(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    const fw::Words p = fw::MousePoint(m);
+    const int k = tableColumnAt(p.x, p.y);
     if (k < 1 || k > currentObservation->spotCount) return;
     if (k == selectedSpot) {
         EditSelectedSpot(false);
@@ -231,7 +230,7 @@ void DrawingWindow::editHeader() {
     invalidate(true);
 }
 
-void DrawingWindow::editYearbookValues() {
+void DrawingWindow::editAlmanacValues() {
     Observation& o = *currentObservation;
     AlmanacValuesDialog dialog(this, o);
     if (dialog.execute() == fw::IDOK) {

@@ -9,29 +9,11 @@
 #include "data/observation.h"
 #include "data/observers.h"
 #include "drawing/render.h"
+#include "resources/commands.h"
 #include "shell/framework/ui.h"
 #include "shell/framework/window.h"
 
 namespace mg {
-
-// Command numbers of the menu and accelerator table MACULOGRAF that the window handles.
-enum : std::uint16_t {
-    CM_EDITSPOT = 103,
-    CM_HEADER = 105,
-    CM_YEARBOOK = 106,
-    CM_ADDSPOT = 108,
-    CM_DELETESPOT = 109,
-    CM_NEXTSPOT = 110,
-    CM_PREVSPOT = 111,
-    CM_ENTERSPOT = 112,
-    CM_SAVE = 115,
-    CM_SAVEAS = 117,
-    CM_NEWOBSERVATION = 118,
-    CM_DELETEOBSERVATION = 119,
-    CM_PREVOBSERVATION = 120,
-    CM_NEXTOBSERVATION = 121,
-    CM_EVALUATE = 170,
-};
 
 class DrawingWindow : public fw::MdiChild {
 public:
@@ -88,7 +70,7 @@ private:
     void nextSpot();
     void previousSpot();
     void editHeader();
-    void editYearbookValues();
+    void editAlmanacValues();
     void evaluate();
     void newObservation();
     void deleteObservation();

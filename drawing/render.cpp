@@ -68,11 +68,11 @@ void PaintSpots(paint::PaintDevice& dc, const Observation& o, const DrawingLayou
         const int y = cy - static_cast<int>(Round(std::cos(q) * d * r));
         Circle(dc, x, y, 5);
 
-        const int left = i * w + 5;
-        dc.rectangle(left, h - 45, (i + 1) * w + 5, h);
-        dc.textOut(left, h - 45, Cut(FormatInt(s.number, 2)));
-        dc.textOut(left, h - 30, Tenths(s.latitude.value()));
-        dc.textOut(left, h - 15, Tenths(s.longitude.value()));
+        const int left = i * w + TableLeft;
+        dc.rectangle(left, h - TableHeight, (i + 1) * w + TableLeft, h);
+        dc.textOut(left, h - TableHeight, Cut(FormatInt(s.number, 2)));
+        dc.textOut(left, h - 2 * TableRowHeight, Tenths(s.latitude.value()));
+        dc.textOut(left, h - TableRowHeight, Tenths(s.longitude.value()));
     }
 }
 
@@ -192,11 +192,12 @@ void PaintCarriedGroups(paint::PaintDevice& dc, const Observation& previous, con
 void PaintTableFrame(paint::PaintDevice& dc, int w, int h) {
     dc.setBkColor(White);
     dc.setTextColor(Black);
-    dc.textOut(0, h - 45, "číslo");
-    dc.textOut(0, h - 30, "b:");
-    dc.textOut(0, h - 15, "l:");
-    for (int i = 1; i <= 21; ++i) Line(dc, i * w + 5, h - 45, i * w + 5, h);
-    for (int y : {h - 15, h - 30, h - 45}) Line(dc, 0, y, 21 * w + 5, y);
+    dc.textOut(0, h - TableHeight, "číslo");
+    dc.textOut(0, h - 2 * TableRowHeight, "b:");
+    dc.textOut(0, h - TableRowHeight, "l:");
+    for (int i = 1; i <= TableColumns; ++i) Line(dc, i * w + TableLeft, h - TableHeight, i * w + TableLeft, h);
+    for (int y : {h - TableRowHeight, h - 2 * TableRowHeight, h - TableHeight})
+        Line(dc, 0, y, TableColumns * w + TableLeft, y);
 }
 
 }  // namespace
@@ -208,7 +209,7 @@ DrawingLayout ComputeLayout(std::uint16_t clientWidth, std::uint16_t clientHeigh
     const int smaller = std::min<int>(l.centreX, l.centreY);
     l.drawnRadius = static_cast<std::int16_t>(Round(0.8L * smaller));
     // Truncating division: widths below 26 pixels, and below 5, give 0.
-    l.columnWidth = static_cast<std::uint8_t>((static_cast<int>(clientWidth) - 5) / 21);
+    l.columnWidth = static_cast<std::uint8_t>((static_cast<int>(clientWidth) - TableLeft) / TableColumns);
     return l;
 }
 
@@ -240,7 +241,9 @@ void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLay
     PaintSpots(dc, o, layout, selectedSpot, n, h);
 
     dc.setBrush(White);
-    dc.rectangle((n + 1) * w + 5, h - 45, (n + 2) * w + 6, h + 5);
+    // The blank column after the last spot reaches one pixel past the column and five
+    // below the client area, as it always has.
+    dc.rectangle((n + 1) * w + TableLeft, h - TableHeight, (n + 2) * w + TableLeft + 1, h + 5);
 
     PaintLegend(dc, o);
 

@@ -10,6 +10,14 @@
 
 namespace mg {
 
+// The spot table along the bottom of the client area: the rows of numbers, b and l, each
+// TableRowHeight high, in TableColumns columns of DrawingLayout::columnWidth from x =
+// TableLeft (column 0 holds the row names, columns 1 to 20 the spots).
+inline constexpr int TableRowHeight = 15;
+inline constexpr int TableHeight = 3 * TableRowHeight;
+inline constexpr int TableLeft = 5;
+inline constexpr int TableColumns = 21;
+
 // Disk centre and radius and the spot-table column width for one client size, in pixels.
 // The defaults are those of a new window before its first size change.
 struct DrawingLayout {

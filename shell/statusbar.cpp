@@ -32,11 +32,11 @@ void StatusBar::setText(const char* text) {
 }
 
 void StatusBar::onLayout(fw::Message& m) {
-    auto* free = reinterpret_cast<fw::Rect*>(m.lParam);
-    const int top = free->bottom - Height;
+    fw::Rect& free = fw::LayoutRect(m);
+    const int top = free.bottom - Height;
     invalidate(true);
-    moveWindow(-1, top, free->width() + 2, Height + 2);
-    free->bottom -= Height - 2;
+    moveWindow(-1, top, free.width() + 2, Height + 2);
+    free.bottom -= Height - 2;
 }
 
 }  // namespace mg

@@ -45,14 +45,14 @@ TEST_F(ObservationCreate, DefaultsAndTheClockOneHourBack) {
     clock.local = {2003, 7, 14, 9, 41};
     const Observation* o = make();
     EXPECT_EQ(o->spotCount, 0);
-    EXPECT_EQ(o->diskRadius.bytes(), (std::array<std::uint8_t, 6>{132, 0, 0, 0, 0, 72}));
+    EXPECT_EQ(o->diskRadius.bytes(), (std::array<std::uint8_t, 6>{132, 0, 0, 0, 0, 72}));  // 12.5 (real48_test)
     EXPECT_EQ(o->seeing, 1);
     EXPECT_EQ(o->imageQuality, 1);
     EXPECT_EQ(o->observerName(), "unknow");
     EXPECT_EQ(o->angles, SolarAngles{});
     EXPECT_EQ(o->anglesDayStart, SolarAngles{});
     EXPECT_EQ(o->anglesNextDayStart, SolarAngles{});
-    EXPECT_EQ(o->date, (CalendarDate{14, 2003, 6}));  // zero-based July
+    EXPECT_EQ(o->date, (CalendarDate{14, 2003, 6}));  // zero-based July; 9:41 CET less one hour
     EXPECT_EQ(o->time, (ClockTime{8, 41, 0, 0}));
     EXPECT_FALSE(series.modified);  // creation does not raise the flag
 }
@@ -63,6 +63,7 @@ TEST_F(ObservationCreate, MidnightGoesBackToTheDayBefore) {
         LocalDateTime local;
         CalendarDate date;
     };
+    // Expected dates: the day before, by the calendar (month lengths, leap rule).
     const Case cases[] = {
         {"0:30 on 1 January", {2001, 1, 1, 0, 30}, {31, 2000, 11}},
         {"0:05 on 1 March of a leap year", {2000, 3, 1, 0, 5}, {29, 2000, 1}},
@@ -162,7 +163,8 @@ TEST_F(ObservationSpots, SetSpotStoresRadiansAndReducesAtOnce) {
     EXPECT_EQ(s.number, 7);
     EXPECT_EQ(s.groupSpots, 3);
     EXPECT_EQ(s.centralSpots, 2);
-    // All angles still zero: a spot east of the centre, half way out (30 degrees).
+    // All angles still zero: a spot east of the centre, half way out (asin 0.5 = 30
+    // degrees east of L0 = 0, by hand).
     EXPECT_NEAR(static_cast<double>(s.longitude.value()), 330.0, 0.0006);
     EXPECT_TRUE(series.modified);
 }

@@ -65,7 +65,8 @@ inline std::vector<const Observation*> Chain(const Observation* head) {
 }
 
 // The example block: "unknow", radius 12.5, seeing 1, quality 1, no spots, angles 0.0,
-// 15 March 2001, 10:30 UT.
+// 15 March 2001, 10:30 UT. Worked out byte by byte from the byte map at the top of
+// data/zorfile.h (12.5 is the Real48 84 00 00 00 00 48), not written by the program.
 inline const std::string ExampleBlock = [] {
     const unsigned char rows[48] = {
         0x5A, 0x4F, 0x52, 0x34, 0x00, 0x00, 0x06, 0x75, 0x6E, 0x6B, 0x6E, 0x6F, 0x77, 0x84, 0x00, 0x00,

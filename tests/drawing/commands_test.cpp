@@ -1,15 +1,17 @@
 // The commands of a drawing window: spots, header, yearbook values, evaluation,
 // observations and the close question.
+#include "resources/commands.h"
 #include "data/observation_geometry.h"
 #include "geometry/ephemeris.h"
 #include "geometry/evaluation.h"
-#include "shell/dialogs/almanacdialog.h"
+#include "resources/controls.h"
+#include "shell/dialogs/almanacvaluesdialog.h"
 #include "tests/drawing/drawing_fixture.h"
 
 namespace mg::testing {
 namespace {
 
-constexpr std::uint16_t SpotCommands[] = {103, 109, 110, 111};
+constexpr std::uint16_t SpotCommands[] = {CM_EDITSPOT, CM_DELETESPOT, CM_NEXTSPOT, CM_PREVSPOT};
 
 class CommandsTest : public DrawingTest {
 protected:
@@ -31,7 +33,7 @@ TEST_F(CommandsTest, InsertWithTwentySpotsDoesNothing) {
     addSpots(*w, 20);
     w->selectedSpot = 4;
     w->series().modified = false;
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(108); }), Repaint::None);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_ADDSPOT); }), Repaint::None);
     EXPECT_TRUE(ui.calls().empty());
     EXPECT_EQ(w->selectedSpot, 4);
     EXPECT_FALSE(w->modified());
@@ -45,9 +47,9 @@ TEST_F(CommandsTest, InsertOffersTheNextNumberAndCancelSelectsTheLastSpot) {
     std::vector<std::string> offered;
     ui.onDialog("SOURADNICE", [&](fw::Dialog& d) {
         for (int id = 103; id <= 107; ++id) offered.push_back(d.itemText(id));
-        d.pressButton(2);
+        d.pressButton(ctl::Cancel);
     });
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(108); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_ADDSPOT); }), Repaint::Erased);
     EXPECT_EQ(offered, (std::vector<std::string>{"0.0", "0.0", "4", "0", "0"}));
     EXPECT_EQ(w->currentObservation->spotCount, 3);
     EXPECT_EQ(w->selectedSpot, 3);
@@ -56,11 +58,11 @@ TEST_F(CommandsTest, InsertOffersTheNextNumberAndCancelSelectsTheLastSpot) {
 
 TEST_F(CommandsTest, InsertOnAnEmptyObservationAddsSelectsAndEnables) {
     ProbeWindow* w = newWindow();
-    frame->enableMenuItem(103, false);
+    frame->enableMenuItem(CM_EDITSPOT, false);
     ASSERT_FALSE(spotCommandsEnabled());
     w->series().modified = false;
     answerSpot("120", "6.25", "7", "3", "1");
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(108); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_ADDSPOT); }), Repaint::Erased);
     ASSERT_EQ(w->currentObservation->spotCount, 1);
     const Spot& s = w->currentObservation->spot(1);
     EXPECT_NEAR(static_cast<double>(s.positionAngle.value()), static_cast<double>(120.0L * Pi / 180.0L), 1e-11);
@@ -91,7 +93,7 @@ TEST_P(DeleteSpot, KeepsTheSelectionInRangeAndRepaintsWithErasing) {
     w->selectedSpot = static_cast<std::uint8_t>(c.selected);
     w->series().modified = false;
     ui.onDialog("DELETE", [&](fw::Dialog& d) { d.pressButton(c.yes ? 1 : 2); });
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(109); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_DELETESPOT); }), Repaint::Erased);
     EXPECT_EQ(w->currentObservation->spotCount, c.spotsAfter);
     EXPECT_EQ(w->selectedSpot, c.selectedAfter);
     if (c.numberAtSelection != 0) {
@@ -115,7 +117,7 @@ TEST_F(CommandsTest, SpotCommandsWithoutASelectionDoNothing) {
     w->series().modified = false;
     for (std::uint8_t selected : std::initializer_list<std::uint8_t>{0, 4}) {
         w->selectedSpot = selected;
-        for (std::uint16_t command : std::initializer_list<std::uint16_t>{103, 112, 109})
+        for (std::uint16_t command : std::initializer_list<std::uint16_t>{CM_EDITSPOT, CM_ENTERSPOT, CM_DELETESPOT})
             EXPECT_EQ(repaintOf(*w, [&] { frame->command(command); }), Repaint::None) << command;
     }
     EXPECT_TRUE(ui.calls().empty());
@@ -127,9 +129,9 @@ TEST_F(CommandsTest, EnterAndEditValuesRepaintDifferently) {
     addSpots(*w, 2);
     w->selectedSpot = 2;
     cancelDialog("SOURADNICE");
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(112); }), Repaint::Drawn);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_ENTERSPOT); }), Repaint::Drawn);
     answerSpot("200", "3", "9", "2", "0");
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(103); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_EDITSPOT); }), Repaint::Erased);
     EXPECT_EQ(w->currentObservation->spot(2).number, 9);
     EXPECT_EQ(w->currentObservation->spot(1).number, 1);
 }
@@ -143,24 +145,24 @@ TEST_F(CommandsTest, DistancesGoThroughTheObservationsOwnRadius) {
 
     std::string shown;
     ui.onDialog("SOURADNICE", [&](fw::Dialog& d) {
-        shown = d.itemText(104);
-        d.setItemText(104, "3");
-        d.pressButton(1);
+        shown = d.itemText(ctl::spot::DistanceEdit);
+        d.setItemText(ctl::spot::DistanceEdit, "3");
+        d.pressButton(ctl::Ok);
     });
-    frame->command(103);
+    frame->command(CM_EDITSPOT);
     EXPECT_EQ(shown, "2.0") << "0.25 of an 8 cm radius";
     EXPECT_EQ(o.spot(1).distance, Real48(3.0L / 8.0L));
 
     // A distance beyond this radius (though within the default 12.5 cm) is refused.
     ui.onDialog("SOURADNICE", [&](fw::Dialog& d) {
-        d.setItemText(104, "9");
-        d.setItemText(106, "1");
-        d.pressButton(1);
+        d.setItemText(ctl::spot::DistanceEdit, "9");
+        d.setItemText(ctl::spot::GroupEdit, "1");
+        d.pressButton(ctl::Ok);
         ASSERT_FALSE(d.ended());
-        d.setItemText(104, "7");
-        d.pressButton(1);
+        d.setItemText(ctl::spot::DistanceEdit, "7");
+        d.pressButton(ctl::Ok);
     });
-    frame->command(108);
+    frame->command(CM_ADDSPOT);
     ASSERT_EQ(o.spotCount, 2);
     EXPECT_EQ(o.spot(2).distance, Real48(7.0L / 8.0L)) << "stored as a fraction, rounded once";
 }
@@ -186,15 +188,18 @@ TEST_P(StepSpot, WrapsAroundAndStartsFromAnEnd) {
     EXPECT_EQ(r, c.spots == 0 ? Repaint::None : Repaint::Drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StepSpot,
-    ::testing::Values(StepCase{"TabOnLast", 3, 3, 110, 1}, StepCase{"TabInside", 3, 1, 110, 2},
-                      StepCase{"TabWithoutSelection", 3, 0, 110, 1}, StepCase{"TabAboveSpotCount", 3, 7, 110, 1},
-                      StepCase{"ShiftTabOnFirst", 3, 1, 111, 3}, StepCase{"ShiftTabInside", 3, 3, 111, 2},
-                      StepCase{"ShiftTabWithoutSelection", 3, 0, 111, 3},
-                      StepCase{"ShiftTabAboveSpotCount", 3, 9, 111, 3}, StepCase{"TabWithoutSpots", 0, 0, 110, 0},
-                      StepCase{"ShiftTabWithoutSpots", 0, 0, 111, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StepSpot,
+                         ::testing::Values(StepCase{"TabOnLast", 3, 3, CM_NEXTSPOT, 1},
+                                           StepCase{"TabInside", 3, 1, CM_NEXTSPOT, 2},
+                                           StepCase{"TabWithoutSelection", 3, 0, CM_NEXTSPOT, 1},
+                                           StepCase{"TabAboveSpotCount", 3, 7, CM_NEXTSPOT, 1},
+                                           StepCase{"ShiftTabOnFirst", 3, 1, CM_PREVSPOT, 3},
+                                           StepCase{"ShiftTabInside", 3, 3, CM_PREVSPOT, 2},
+                                           StepCase{"ShiftTabWithoutSelection", 3, 0, CM_PREVSPOT, 3},
+                                           StepCase{"ShiftTabAboveSpotCount", 3, 9, CM_PREVSPOT, 3},
+                                           StepCase{"TabWithoutSpots", 0, 0, CM_NEXTSPOT, 0},
+                                           StepCase{"ShiftTabWithoutSpots", 0, 0, CM_PREVSPOT, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---- header, yearbook values, evaluation ----
 
@@ -203,16 +208,16 @@ TEST_F(CommandsTest, HeaderDialogSetsTheDateAndComputesTheGeometry) {
     addSpots(*w, 2);
     w->series().modified = false;
     ui.onDialog("DATUM", [](fw::Dialog& d) {
-        d.setItemText(201, "15");
-        d.setCurSel(200, 5);  // June
-        d.setItemText(202, "2024");
-        d.setItemText(203, "10");
-        d.setItemText(204, "30");
-        d.setCurSel(207, 0);  // UT
-        d.setItemText(231, "Novák/Jan");
-        d.pressButton(1);
+        d.setItemText(ctl::header::DayEdit, "15");
+        d.setCurSel(ctl::header::MonthList, 5);  // June
+        d.setItemText(ctl::header::YearEdit, "2024");
+        d.setItemText(ctl::header::HourEdit, "10");
+        d.setItemText(ctl::header::MinuteEdit, "30");
+        d.setCurSel(ctl::header::ZoneList, 0);  // UT
+        d.setItemText(ctl::header::ObserverBox, "Novák/Jan");
+        d.pressButton(ctl::Ok);
     });
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(105); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_HEADER); }), Repaint::Erased);
     Observation& o = *w->currentObservation;
     EXPECT_EQ(o.date, (CalendarDate{15, 2024, 5}));
     EXPECT_EQ(o.time.hour, 10);
@@ -233,7 +238,7 @@ TEST_F(CommandsTest, HeaderDialogSetsTheDateAndComputesTheGeometry) {
 
     cancelDialog("DATUM");
     w->series().modified = false;
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(105); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_HEADER); }), Repaint::Erased);
     EXPECT_FALSE(w->modified());
 }
 
@@ -241,18 +246,18 @@ TEST_F(CommandsTest, ObserverNameKeptByARefusedOkCountsAsAChange) {
     ProbeWindow* w = newWindow();
     w->series().modified = false;
     ui.onDialog("DATUM", [](fw::Dialog& d) {
-        d.setItemText(231, "Novák/Jan");
-        d.setItemText(201, "x");  // the day is refused, the name is already written
-        d.pressButton(1);
+        d.setItemText(ctl::header::ObserverBox, "Novák/Jan");
+        d.setItemText(ctl::header::DayEdit, "x");  // the day is refused, the name is already written
+        d.pressButton(ctl::Ok);
         ASSERT_FALSE(d.ended());
-        d.pressButton(2);
+        d.pressButton(ctl::Cancel);
     });
-    frame->command(105);
+    frame->command(CM_HEADER);
     EXPECT_EQ(w->currentObservation->observerName(), "Nov\xE1k/Jan");
     EXPECT_TRUE(w->modified()) << "the changed name must not be lost without a question";
 }
 
-TEST_F(CommandsTest, YearbookValuesAreAppliedAndCountAsAChange) {
+TEST_F(CommandsTest, AlmanacValuesAreAppliedAndCountAsAChange) {
     ProbeWindow* w = newWindow();
     w->series().modified = false;
     const SolarAngles day{0.02, -0.3, 1.5}, next{0.021, -0.29, 1.27};
@@ -262,14 +267,14 @@ TEST_F(CommandsTest, YearbookValuesAreAppliedAndCountAsAChange) {
         dialog.nextDayStart = next;
         d.endDialog(1);
     });
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(106); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_ALMANACVALUES); }), Repaint::Erased);
     EXPECT_EQ(w->currentObservation->anglesDayStart, day);
     EXPECT_EQ(w->currentObservation->anglesNextDayStart, next);
     EXPECT_TRUE(w->modified()) << "the yearbook values are saved with the observation";
 
     w->series().modified = false;
     cancelDialog("ITER");
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(106); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_ALMANACVALUES); }), Repaint::Erased);
     EXPECT_FALSE(w->modified());
 }
 
@@ -278,7 +283,7 @@ TEST_F(CommandsTest, EvaluationShowsTheReportAndChangesNothing) {
     addSpots(*w, 3);
     w->series().modified = false;
     ui.onMessageBox(fw::IDOK);
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(170); }), Repaint::None);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_EVALUATE); }), Repaint::None);
     ASSERT_EQ(ui.calls().size(), 1u);
     const auto& box = ui.calls()[0];
     EXPECT_EQ(box.kind, fw::ScriptedUi::Call::MessageBox);
@@ -319,7 +324,7 @@ TEST_F(CommandsTest, NewObservationIsLinkedSecondWhateverIsCurrent) {
     ProbeWindow* w = newWindow();
     MakeSeries(*w, 5);
     w->series().modified = false;
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(118); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_NEWOBSERVATION); }), Repaint::Erased);
     EXPECT_EQ(SeriesLabels(*w), (std::vector<int>{1, 0, 2, 3, 4, 5}));
     EXPECT_EQ(w->currentObservation, w->firstObservation->next);
     EXPECT_TRUE(w->modified()) << "the new observation is written with the series";
@@ -328,13 +333,13 @@ TEST_F(CommandsTest, NewObservationIsLinkedSecondWhateverIsCurrent) {
 TEST_F(CommandsTest, PreviousAndNextObservationStopAtTheEnds) {
     ProbeWindow* w = newWindow();
     MakeSeries(*w, 3);
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(121); }), Repaint::None);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_NEXTOBSERVATION); }), Repaint::None);
     EXPECT_EQ(Label(w->currentObservation), 3);
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(120); }), Repaint::Erased);
-    frame->command(120);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_PREVOBSERVATION); }), Repaint::Erased);
+    frame->command(CM_PREVOBSERVATION);
     EXPECT_EQ(Label(w->currentObservation), 1);
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(120); }), Repaint::None);
-    frame->command(121);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_PREVOBSERVATION); }), Repaint::None);
+    frame->command(CM_NEXTOBSERVATION);
     EXPECT_EQ(Label(w->currentObservation), 2);
 }
 
@@ -353,7 +358,7 @@ TEST_P(DeleteObservation, TheFollowingOneOrElseThePreviousOneBecomesCurrent) {
     MakeSeries(*w, 3);
     while (Label(w->currentObservation) != c.current) w->currentObservation = w->currentObservation->prev;
     w->series().modified = false;
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(119); }), Repaint::Erased);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_DELETEOBSERVATION); }), Repaint::Erased);
     EXPECT_EQ(SeriesLabels(*w), c.seriesAfter);
     EXPECT_EQ(Label(w->currentObservation), c.currentAfter);
     EXPECT_TRUE(w->modified());
@@ -370,11 +375,11 @@ TEST_F(CommandsTest, DeletingTheOnlyObservationClosesWithoutAsking) {
     ProbeWindow* w = newWindow();
     addSpots(*w, 2);
     ASSERT_TRUE(w->modified());
-    frame->command(119);
+    frame->command(CM_DELETEOBSERVATION);
     EXPECT_TRUE(frame->mdiChildren().empty());
     EXPECT_TRUE(ui.calls().empty()) << "no close question";
     EXPECT_EQ(frame->counts, (std::vector<std::uint32_t>{1, 2}));
-    EXPECT_FALSE(frame->isMenuItemEnabled(109));
+    EXPECT_FALSE(frame->isMenuItemEnabled(CM_DELETESPOT));
 }
 
 // ---- the close question ----

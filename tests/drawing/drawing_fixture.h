@@ -19,6 +19,7 @@
 #include "data/observation.h"
 #include "data/observers.h"
 #include "drawing/drawingwindow.h"
+#include "resources/controls.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/window.h"
@@ -116,16 +117,16 @@ protected:
     // The spot dialog: types the five fields and presses OK.
     void answerSpot(std::string q, std::string vz, std::string number, std::string group, std::string central) {
         ui.onDialog("SOURADNICE", [=](fw::Dialog& d) {
-            d.setItemText(103, q);
-            d.setItemText(104, vz);
-            d.setItemText(105, number);
-            d.setItemText(106, group);
-            d.setItemText(107, central);
-            d.pressButton(1);
+            d.setItemText(ctl::spot::AngleEdit, q);
+            d.setItemText(ctl::spot::DistanceEdit, vz);
+            d.setItemText(ctl::spot::NumberEdit, number);
+            d.setItemText(ctl::spot::GroupEdit, group);
+            d.setItemText(ctl::spot::CentralEdit, central);
+            d.pressButton(ctl::Ok);
         });
     }
     void cancelDialog(const std::string& name) {
-        ui.onDialog(name, [](fw::Dialog& d) { d.pressButton(2); });
+        ui.onDialog(name, [](fw::Dialog& d) { d.pressButton(ctl::Cancel); });
     }
 
     static std::string readBytes(const std::filesystem::path& p) {

@@ -4,6 +4,8 @@
 #include "drawing/filecommands.h"
 #include "drawing/render.h"
 #include "geometry/ephemeris.h"
+#include "resources/commands.h"
+#include "resources/controls.h"
 #include "tests/drawing/drawing_fixture.h"
 
 namespace mg::testing {
@@ -11,7 +13,7 @@ namespace {
 
 using fw::MakeLParam;
 
-constexpr std::uint16_t SpotCommands[] = {103, 109, 110, 111};
+constexpr std::uint16_t SpotCommands[] = {CM_EDITSPOT, CM_DELETESPOT, CM_NEXTSPOT, CM_PREVSPOT};
 
 class DrawingWindowTest : public DrawingTest {};
 
@@ -164,15 +166,15 @@ TEST_F(DrawingWindowTest, RightButtonOnTheSelectedSpotEditsIt) {
 
     std::string shownAngle, shownDistance, shownNumber;
     ui.onDialog("SOURADNICE", [&](fw::Dialog& d) {
-        shownAngle = d.itemText(103);
-        shownDistance = d.itemText(104);
-        shownNumber = d.itemText(105);
-        d.setItemText(103, "45");
-        d.setItemText(104, "2.5");
-        d.setItemText(105, "33");
-        d.setItemText(106, "4");
-        d.setItemText(107, "2");
-        d.pressButton(1);
+        shownAngle = d.itemText(ctl::spot::AngleEdit);
+        shownDistance = d.itemText(ctl::spot::DistanceEdit);
+        shownNumber = d.itemText(ctl::spot::NumberEdit);
+        d.setItemText(ctl::spot::AngleEdit, "45");
+        d.setItemText(ctl::spot::DistanceEdit, "2.5");
+        d.setItemText(ctl::spot::NumberEdit, "33");
+        d.setItemText(ctl::spot::GroupEdit, "4");
+        d.setItemText(ctl::spot::CentralEdit, "2");
+        d.pressButton(ctl::Ok);
     });
     EXPECT_EQ(ToString(repaintOf(*w, [&] { w->sendMessage(fw::WM_RBUTTONUP, 0, MakeLParam(x, y)); })),
               ToString(Repaint::Drawn));

@@ -5,6 +5,8 @@
 namespace mg {
 namespace {
 
+// Expected values in this file: the month lengths, the Gregorian leap rule and the zone
+// offsets (SEČ UT + 1 h, SELČ UT + 2 h) applied by hand.
 TEST(DayFitsMonth, AnyYear) {
     struct Row {
         const char* name;
