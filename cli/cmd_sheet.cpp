@@ -5,10 +5,6 @@
 #include <memory>
 #include <string>
 
-#include <QMarginsF>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QString>
 
 #include "cli/commands.h"
@@ -16,9 +12,9 @@
 #include "cli/instant.h"
 #include "data/observation.h"
 #include "data/observation_geometry.h"
+#include "drawing/print.h"
 #include "drawing/sheet.h"
 #include "geometry/numtext.h"
-#include "shell/framework/qpainterdevice.h"
 
 namespace mg::cli {
 
@@ -29,23 +25,6 @@ struct SheetArgs {
     double radius = 0;
     int grid = 10;
 };
-
-// One page of the paper at 2540 dots an inch: one device unit is a hundredth of a
-// millimetre, the sheet's own unit, so that every length is the page's real length.
-bool WriteSheet(const std::string& path, const Observation& o, const SheetLayout& layout, int grid) {
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setResolution(2540);
-    writer.setPageSize(QPageSize(QSizeF(layout.page.width / 100.0, layout.page.height / 100.0), QPageSize::Millimeter,
-                                 QString(), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Protokol pro kresbu"));
-    writer.setCreator(QStringLiteral("Maculograf"));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    fw::QPainterDevice dc(painter);
-    PaintSheet(dc, o, layout, grid);
-    return painter.end();
-}
 
 void RunSheet(const SheetArgs& a, int& exitCode) {
     const auto [date, time] = ToUt(a.date, a.time, a.zone);
@@ -69,7 +48,7 @@ void RunSheet(const SheetArgs& a, int& exitCode) {
     o->setHeader(date, time, Real48(a.radius), 1, 1);
     ComputeObservationGeometry(*o);
     EnsureGuiApplication();
-    if (!WriteSheet(a.out, *o, *layout, a.grid)) {
+    if (!WriteSheetPdf(a.out, *o, *layout, a.grid)) {
         std::cerr << "maculograf-cli sheet: cannot write " << a.out << "\n";
         exitCode = 1;
     }
