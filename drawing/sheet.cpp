@@ -7,6 +7,7 @@
 
 #include "geometry/calendar.h"
 #include "geometry/grid.h"
+#include "geometry/inverse.h"
 #include "geometry/numtext.h"
 
 namespace mg {
@@ -76,6 +77,36 @@ void PaintGrid(paint::PaintDevice& dc, const Observation& o, const SheetLayout& 
             }
         }
     }
+}
+
+// The lines' degrees, small, where they are easy to read: the parallels' latitudes beside
+// the central meridian, the meridians' distances from it (west positive) under the
+// equator. Labels that would stand near the limb are left out.
+void PaintGridLabels(paint::PaintDevice& dc, const Observation& o, const SheetLayout& l, int step) {
+    constexpr int Height = 2 * Mm + Mm / 2;
+    dc.setTextHeight(Height);
+    dc.setTextColor(SheetGridColour);
+    const double l0 = static_cast<double>(o.angles.l0 * 180 / Pi);
+    const auto label = [&](double b, double d, const std::string& text, bool besideMeridian) {
+        const auto place = InverseSpotReduction(o.angles, b, l0 + d);
+        if (!place || place->distance > 0.9) return;
+        const double q = place->positionAngle * static_cast<double>(Pi) / 180;
+        const int x = l.centreX + ToUnits(place->distanceOn(l.radius) * std::sin(q));
+        const int y = l.centreY - ToUnits(place->distanceOn(l.radius) * std::cos(q));
+        if (besideMeridian)
+            dc.textOut(x + Mm / 2, y - Height - Mm / 4, text);
+        else
+            dc.textOut(x + Mm / 2, y + Mm / 4, text);
+    };
+    for (int b = step; b < 90; b += step) {
+        label(b, 0, FormatInt(b), true);
+        label(-b, 0, FormatInt(-b), true);
+    }
+    for (int d = step; d < 180; d += step) {
+        label(0, d, FormatInt(d), false);
+        label(0, -d, FormatInt(-d), false);
+    }
+    dc.setTextColor(SheetInk);
 }
 
 // Position angles from the top towards the right, as the drawing window counts them.
@@ -186,7 +217,10 @@ void PaintSheet(paint::PaintDevice& dc, const Observation& o, const SheetLayout&
     dc.setTextColor(SheetInk);
     dc.setBrush(White);
     PaintHead(dc, o, layout, gridStep);
-    if (gridStep > 0) PaintGrid(dc, o, layout, gridStep);
+    if (gridStep > 0) {
+        PaintGrid(dc, o, layout, gridStep);
+        PaintGridLabels(dc, o, layout, gridStep);
+    }
     PaintLimbScale(dc, layout);
     PaintCross(dc, layout);
     dc.setPen(SheetInk);

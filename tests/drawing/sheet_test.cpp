@@ -108,8 +108,22 @@ TEST(ProtocolSheet, ScaleCrossHeadAndTable) {
     // The tick of 90 degrees points to the right, that of 0 up: east is right, north up.
     EXPECT_TRUE(dc.hasLine(l.centreX + l.radius, l.centreY, l.centreX + l.radius + 500, l.centreY));
     EXPECT_TRUE(dc.hasLine(l.centreX, l.centreY - l.radius, l.centreX, l.centreY - l.radius - 500));
-    for (int q = 0; q < 360; q += 30) EXPECT_EQ(dc.textsEqual(std::to_string(q)).size(), 1u) << q;
-    EXPECT_TRUE(dc.textsEqual("15").empty());
+    // The scale's numbers are in ink; the grid's labels, in the grid's grey, stand on the
+    // disk away from the limb.
+    const auto inInk = [&dc](const std::string& text) {
+        int n = 0;
+        for (const auto& c : dc.textsEqual(text)) n += c.textColour == SheetInk;
+        return n;
+    };
+    for (int q = 0; q < 360; q += 30) EXPECT_EQ(inInk(std::to_string(q)), 1) << q;
+    EXPECT_EQ(inInk("15"), 0);
+    int labels = 0;
+    for (const auto& c : dc.ofKind(Op::TextOut)) {
+        if (c.textColour != SheetGridColour) continue;
+        ++labels;
+        EXPECT_LT(std::hypot(c.x1 - l.centreX, c.y1 - l.centreY), 0.95 * l.radius) << c.text;
+    }
+    EXPECT_GT(labels, 20);
     for (const char* letter : {"N", "S", "E", "W"}) EXPECT_EQ(dc.textsEqual(letter).size(), 1u) << letter;
     EXPECT_GT(dc.textsEqual("E")[0].x1, l.centreX + l.radius);
     EXPECT_LT(dc.textsEqual("W")[0].x1, l.centreX - l.radius);
