@@ -10,5 +10,7 @@ void registerShow(CLI::App& app, int& exitCode);       // show, convert
 void registerRender(CLI::App& app, int& exitCode);     // render
 void registerReport(CLI::App& app, int& exitCode);     // report
 void registerPlot(CLI::App& app, int& exitCode);       // plot
+void registerWhere(CLI::App& app, int& exitCode);      // where
+void registerSheet(CLI::App& app, int& exitCode);      // sheet
 
 }  // namespace mg::cli

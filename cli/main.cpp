@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     mg::cli::registerRender(app, exitCode);
     mg::cli::registerReport(app, exitCode);
     mg::cli::registerPlot(app, exitCode);
+    mg::cli::registerWhere(app, exitCode);
+    mg::cli::registerSheet(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

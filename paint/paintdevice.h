@@ -93,6 +93,37 @@ public:
         textOut(Round(left), Round(top), utf8);
     }
 
+    // Additions for drawings in real units (a printed sheet) and for overlays. Their
+    // defaults suit a device of one-pixel lines; the drawing window's own painting never
+    // calls them.
+
+    // Width of lines and outlines in device units; 1 is the one-pixel pen.
+    virtual void setLineWidth(int width) { (void)width; }
+    // Height of the text cell in device units; 0 is the device's default font.
+    virtual void setTextHeight(int height) { (void)height; }
+    // Width of the text's cell in device units at the height set above (the plots' textWidth
+    // measures their own font instead). The default guesses 8 units a character.
+    virtual int cellTextWidth(std::string_view utf8) {
+        int characters = 0;
+        for (const char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return 8 * characters;
+    }
+    // The outline of the ellipse alone, inside nothing filled; the box as for ellipse. The
+    // default draws it as a polygon of 36 lines with the pen.
+    virtual void ellipseOutline(int left, int top, int right, int bottom) {
+        const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+        const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
+        for (int i = 0; i <= 36; ++i) {
+            const double a = i * 3.14159265358979324 / 18;
+            const int x = static_cast<int>(std::lround(cx + rx * std::cos(a)));
+            const int y = static_cast<int>(std::lround(cy + ry * std::sin(a)));
+            if (i == 0)
+                moveTo(x, y);
+            else
+                lineTo(x, y);
+        }
+    }
+
 protected:
     static int Round(double v) { return static_cast<int>(std::lround(v)); }
 };

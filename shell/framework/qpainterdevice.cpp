@@ -60,11 +60,17 @@ QPainterDevice::QPainterDevice(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setFont(WindowFont());
     plotFont_ = WindowFont();
+    cellFont_ = WindowFont();
     applyPen();
     painter_.setBrush(brush_);
 }
 
-void QPainterDevice::applyPen() { painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)); }
+void QPainterDevice::applyPen() {
+    if (lineWidth_ == 1)
+        painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    else
+        painter_.setPen(QPen(pen_, lineWidth_, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+}
 
 void QPainterDevice::setPen(paint::Rgb colour) {
     pen_ = ToQColor(colour);
@@ -111,7 +117,9 @@ void QPainterDevice::moveTo(int x, int y) {
 
 void QPainterDevice::lineTo(int x, int y) {
     leavePlotState();
-    if (vector_) {
+    if (lineWidth_ != 1) {
+        painter_.drawLine(QPointF(x_ + 0.5, y_ + 0.5), QPointF(x + 0.5, y + 0.5));
+    } else if (vector_) {
         // Through the pixel centres; the flat cap stops at the end pixel's centre.
         painter_.drawLine(QPointF(x_ + 0.5, y_ + 0.5), QPointF(x + 0.5, y + 0.5));
     } else {
@@ -151,6 +159,42 @@ void QPainterDevice::textOut(int x, int y, std::string_view utf8) {
     applyPen();
 }
 
+void QPainterDevice::setLineWidth(int width) {
+    lineWidth_ = width < 1 ? 1 : width;
+    applyPen();
+}
+
+void QPainterDevice::setTextHeight(int height) {
+    leavePlotState();
+    QFont font = WindowFont();
+    if (height > 0) {
+        // The pixel size that gives a cell of about `height`.
+        font.setPixelSize(height);
+        const int cell = QFontMetrics(font).height();
+        if (cell > 0) font.setPixelSize(std::max(1, height * height / cell));
+    }
+    cellFont_ = font;
+    painter_.setFont(font);
+}
+
+int QPainterDevice::cellTextWidth(std::string_view utf8) {
+    return QFontMetrics(cellFont_).horizontalAdvance(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void QPainterDevice::ellipseOutline(int left, int top, int right, int bottom) {
+    Normalise(left, top, right, bottom);
+    const int w = right - left, h = bottom - top;
+    if (w == 0 || h == 0) return;
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    if (vector_ || lineWidth_ != 1)
+        painter_.drawEllipse(QRectF(left + 0.5, top + 0.5, w - 1, h - 1));
+    else
+        painter_.drawEllipse(QRect(left, top, w - 1, h - 1));
+    painter_.restore();
+}
+
 void QPainterDevice::drawBitmap(int x, int y, std::string_view name) {
     leavePlotState();
     const QImage bitmap = LoadBitmap(name);
@@ -172,7 +216,7 @@ void QPainterDevice::leavePlotState() {
     plotState_ = false;
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    painter_.setFont(WindowFont());
+    painter_.setFont(cellFont_);
     applyPen();
     painter_.setBrush(brush_);
 }

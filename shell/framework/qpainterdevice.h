@@ -27,6 +27,12 @@ public:
     void setBkColor(paint::Rgb colour) override;
     void textOut(int x, int y, std::string_view utf8) override;
     void drawBitmap(int x, int y, std::string_view name) override;
+    // Wider lines are drawn by the painter with square ends; width 1 keeps the pixel rules.
+    void setLineWidth(int width) override;
+    // The window font at that pixel height of its cell; 0 goes back to the window font.
+    void setTextHeight(int height) override;
+    int cellTextWidth(std::string_view utf8) override;
+    void ellipseOutline(int left, int top, int right, int bottom) override;
 
     // Plots: Qt's own antialiased paths and text in DejaVu Sans. They change the painter's
     // pen, brush, hints and font only while they draw; the calls above restore the
@@ -56,6 +62,8 @@ private:
     bool plotState_ = false;
     bool antialiasing_ = false;
     QFont plotFont_;
+    QFont cellFont_;  // the drawing's font, at the height of setTextHeight
+    int lineWidth_ = 1;
 };
 
 }  // namespace mg::fw
