@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "plots/axes.h"
 
@@ -12,7 +11,9 @@ namespace {
 struct Nearest {
     double best;
     std::optional<PlotPoint> point;
-    void offer(double px, double py, double x, double y, const std::function<std::string()>& text) {
+    // The text is made only for a point nearer than the best so far.
+    template <class Text>
+    void offer(double px, double py, double x, double y, Text&& text) {
         const double d = std::hypot(px - x, py - y);
         if (d <= best) {
             best = d;
