@@ -53,6 +53,8 @@ DrawingWindow* OpenDataFile(fw::MdiFrame& frame, const ObserverList& observers, 
     const bool damaged = read.status == ReadStatus::Damaged;
     series->modified = damaged;
     auto* window = new DrawingWindow(&frame, observers, std::move(series), read.first, read.current);
+    // Named after its file; saving still asks for a name, as for every window opened.
+    window->setShownFile(path);
     frame.createMdiChild(window);
     if (damaged)
         fw::ui().messageBox(window, texts::DamagedFileText(path, read.intact), texts::DamagedCaption,

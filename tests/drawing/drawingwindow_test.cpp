@@ -56,7 +56,7 @@ TEST_F(DrawingWindowTest, SetUpPreparesTheSaveDialogAndTellsTheFrame) {
               ComputeLayout(static_cast<std::uint16_t>(client.width()), static_cast<std::uint16_t>(client.height())))
         << "the first size message sets the layout";
     w->updateWindow();
-    EXPECT_EQ(w->caption(), DrawingCaption(*w->currentObservation));
+    EXPECT_EQ(w->caption(), DrawingCaption(*w->currentObservation) + " – Bez názvu 1*");
 }
 
 TEST_F(DrawingWindowTest, SizeMessageLaysOutAndErases) {
