@@ -2,6 +2,7 @@
 // reading that file (records and geometry) as the baseline measured in the same run: what
 // the report command adds to what opening the file costs anyway.
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 #include <filesystem>
 #include <random>
@@ -20,7 +21,9 @@ constexpr int SpotsEach = 10;
 
 class FixedClock : public Clock {
 public:
-    LocalDateTime now() const override { return {2024, 6, 1, 12, 0}; }
+    std::chrono::system_clock::time_point now() const override {
+        return std::chrono::sys_days{std::chrono::year{2024} / 6 / 1} + std::chrono::hours{12};
+    }
 };
 
 // Two files: one observation a day from 1 January 2000 (27 years, a month holds 31), and all

@@ -3,6 +3,7 @@
 #include "plots/plotdata.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
 
 #include <cmath>
 #include <optional>
@@ -17,7 +18,9 @@ using Opt = std::optional<double>;
 
 class FixedClock : public Clock {
 public:
-    LocalDateTime now() const override { return {2024, 6, 1, 12, 0}; }
+    std::chrono::system_clock::time_point now() const override {
+        return std::chrono::sys_days{std::chrono::year{2024} / 6 / 1} + std::chrono::hours{12};
+    }
 };
 
 struct SpotAt {

@@ -3,6 +3,7 @@
 // time, conditions and groups are written to a data file and read back through the
 // program's reader, so that every value the reports see has come the way of a real file.
 // The expected numbers are counted here from the groups, independently of the summary.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,7 +57,9 @@ inline DrawingEvaluation Counted(const ObsSpec& o) {
 
 class FixedClock : public Clock {
 public:
-    LocalDateTime now() const override { return {2024, 6, 1, 12, 0}; }
+    std::chrono::system_clock::time_point now() const override {
+        return std::chrono::sys_days{std::chrono::year{2024} / 6 / 1} + std::chrono::hours{12};
+    }
 };
 
 class MonthFiles {
