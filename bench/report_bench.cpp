@@ -2,8 +2,8 @@
 // reading that file (records and geometry) as the baseline measured in the same run: what
 // the report command adds to what opening the file costs anyway.
 #include <benchmark/benchmark.h>
-#include <chrono>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>

@@ -3,8 +3,8 @@
 #include "plots/plotdata.h"
 
 #include <gtest/gtest.h>
-#include <chrono>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
