@@ -10,6 +10,7 @@
 #include "geometry/ephemeris.h"
 #include "geometry/grid.h"
 #include "geometry/numtext.h"
+#include "i18n/translate.h"
 
 namespace mg {
 namespace {
@@ -192,7 +193,7 @@ void PaintCarriedGroups(paint::PaintDevice& dc, const Observation& previous, con
 void PaintTableFrame(paint::PaintDevice& dc, int w, int h) {
     dc.setBkColor(White);
     dc.setTextColor(Black);
-    dc.textOut(0, h - TableHeight, "číslo");
+    dc.textOut(0, h - TableHeight, i18n::Tr("window", "číslo"));
     dc.textOut(0, h - 2 * TableRowHeight, "b:");
     dc.textOut(0, h - TableRowHeight, "l:");
     for (int i = 1; i <= TableColumns; ++i) Line(dc, i * w + TableLeft, h - TableHeight, i * w + TableLeft, h);

@@ -43,4 +43,9 @@ namespace spot {
 enum : int { AngleEdit = 103, DistanceEdit = 104, NumberEdit = 105, GroupEdit = 106, CentralEdit = 107 };
 }
 
+// JAZYK: the language of the next start.
+namespace language {
+enum : int { ChoiceList = 400 };
+}
+
 }  // namespace mg::ctl

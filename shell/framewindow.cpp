@@ -6,9 +6,11 @@
 #include <QRect>
 #include <QScreen>
 
+#include "shell/dialogs/languagedialog.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
+#include "shell/language.h"
 #include "shell/statusbar.h"
 #include "shell/toolbar.h"
 
@@ -43,6 +45,11 @@ FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings
     bindCommand(CM_HELPINDEX, [this] { fw::ui().help(this, HelpFile, fw::HELP_INDEX, 0); });
     bindCommand(CM_HELPONHELP, [this] { fw::ui().help(this, HelpFile, fw::HELP_HELPONHELP, 0); });
     bindCommand(CM_HELPTOPIC, [this] { fw::ui().help(this, HelpFile, fw::HELP_CONTEXT, HelpTopicContext); });
+    bindCommand(CM_LANGUAGE, [this] {
+        // Kept in the settings at the end; the texts change at the next start.
+        LanguageDialog dialog(this, static_cast<LanguageDialog::Entry>(TheLanguageChoice()));
+        if (dialog.execute() == fw::IDOK) TheLanguageChoice() = static_cast<LanguageChoice>(dialog.choice);
+    });
     bindCommand(CM_CLOSEWINDOW, [this] { closeActiveDrawing(); });
     bindCommand(CM_EXIT, [this] { closeWindow(); });
 }

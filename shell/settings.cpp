@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QWidget>
 
+#include "shell/language.h"
 #include "shell/places.h"
 
 namespace mg {
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* FrameGeometryKey = "frame/geometry";
 constexpr const char* FileDialogFolderKey = "fileDialog/folder";
 constexpr const char* RecentFilesKey = "recentFiles/files";
+constexpr const char* LanguageKey = "interface/language";
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
@@ -71,6 +73,7 @@ SettingsLoad LoadSettings(const QString& file) {
     const QVariant geometry = s.value(FrameGeometryKey);
     const QVariant folder = s.value(FileDialogFolderKey);
     const QVariant recent = s.value(RecentFilesKey);
+    const QVariant language = s.value(LanguageKey);
     if (s.status() != QSettings::NoError) {
         load.trouble = StatusTrouble(file, s.status());
         return load;
@@ -102,6 +105,13 @@ SettingsLoad LoadSettings(const QString& file) {
             spoiled = RecentFilesKey;
         }
     }
+    if (language.isValid()) {
+        const std::string text = Utf8(language.toString());
+        if (language.typeId() == QMetaType::QString && LanguageChoiceOfText(text))
+            load.settings.language = text;
+        else if (spoiled.empty())
+            spoiled = LanguageKey;
+    }
     if (!spoiled.empty())
         load.trouble = "maculograf: the settings file " + Utf8(file) + " holds no usable value for " + spoiled +
                        "; its default is used.";
@@ -126,6 +136,7 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
             for (const std::string& f : settings.recentFiles) files << QString::fromStdString(f);
             s.setValue(RecentFilesKey, files);
         }
+        if (!settings.language.empty()) s.setValue(LanguageKey, QString::fromStdString(settings.language));
         s.sync();
         if (s.status() != QSettings::NoError) {
             QFile::remove(temporary);

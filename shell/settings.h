@@ -18,6 +18,7 @@ struct StoredSettings {
     QByteArray frameGeometry;              // QWidget::saveGeometry() of the frame; empty: the default place
     std::string fileDialogFolder;          // UTF-8; empty: the working folder
     std::vector<std::string> recentFiles;  // UTF-8 absolute paths, newest first, at most four
+    std::string language;                  // "cs", "en"; empty: the locale's (shell/language.h)
 };
 
 struct SettingsLoad {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry/numtext.h"
+#include "i18n/translate.h"
 #include "resources/controls.h"
 #include "shell/dialogs/fieldtext.h"
 
@@ -14,7 +15,7 @@ namespace {
 using namespace ctl::almanac;
 
 // "SČ" names Universal Time in Czech.
-constexpr const char* DayStartSuffix = "   0 Hodin SČ";
+constexpr const char* DayStartSuffix = MG_TR_NOOP("dialog", "   0 Hodin SČ");
 constexpr std::size_t ShownCharacters = 10;
 constexpr std::size_t LongitudeCharacters = 9;
 constexpr double LargestB0 = 7.3;  // degrees; the Sun's equator is inclined 7.25° to the ecliptic
@@ -33,9 +34,9 @@ AlmanacValuesDialog::AlmanacValuesDialog(fw::Window* parent, const Observation& 
       nextDayStart(observation.anglesNextDayStart) {}
 
 void AlmanacValuesDialog::setupDialog() {
-    setItemText(DayLabel, FormatDate(date) + DayStartSuffix);
+    setItemText(DayLabel, FormatDate(date) + i18n::Tr("dialog", DayStartSuffix));
     NextDay(date);
-    setItemText(NextDayLabel, FormatDate(date) + DayStartSuffix);
+    setItemText(NextDayLabel, FormatDate(date) + i18n::Tr("dialog", DayStartSuffix));
     WriteAnglesToControls(*this, DayAngles, dayStart);
     WriteAnglesToControls(*this, NextDayAngles, nextDayStart);
     for (int first : {DayAngles, NextDayAngles})

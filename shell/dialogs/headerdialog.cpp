@@ -8,6 +8,7 @@
 #include "data/cp1250.h"
 #include "geometry/numtext.h"
 #include "geometry/zonetime.h"
+#include "i18n/translate.h"
 #include "resources/controls.h"
 #include "shell/dialogs/fieldtext.h"
 
@@ -42,8 +43,8 @@ HeaderDialog::HeaderDialog(fw::Window* parent, const CalendarDate& initialDate, 
 }
 
 void HeaderDialog::setupDialog() {
-    for (const char* zone : TimeZones) addString(ZoneList, zone);
-    for (const char* month : MonthNames) addString(MonthList, month);
+    for (const char* zone : TimeZones) addString(ZoneList, i18n::Tr("date", zone));
+    for (int month = 0; month < static_cast<int>(MonthNames.size()); ++month) addString(MonthList, MonthName(month));
     for (const std::string& name : observers_.names) addString(ObserverBox, Cp1250ToUtf8(name));
 
     // A month outside the list (only a damaged file brings one) selects nothing, and OK
