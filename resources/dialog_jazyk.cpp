@@ -10,15 +10,15 @@ const DialogTemplate& JazykTemplate() {
         MG_TR_NOOP("dialog", "Jazyk programu"),
         30,
         30,
-        170,
+        200,
         70,
         false,
         {
             {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Jazyk:"), 8, 10, 30, 8},
-            {ctl::language::ChoiceList, ControlKind::DropDownList, "", 45, 8, 117, 48},
-            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Platí od příštího spuštění programu."), 8, 30, 154, 8},
-            {ctl::Ok, ControlKind::DefPushButton, MG_TR_NOOP("dialog", "&OK"), 20, 50, 60, 12},
-            {ctl::Cancel, ControlKind::PushButton, MG_TR_NOOP("dialog", "&Zruš"), 90, 50, 60, 12},
+            {ctl::language::ChoiceList, ControlKind::DropDownList, "", 52, 8, 140, 48},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Platí od příštího spuštění programu."), 8, 30, 184, 8},
+            {ctl::Ok, ControlKind::DefPushButton, MG_TR_NOOP("dialog", "&OK"), 30, 50, 60, 12},
+            {ctl::Cancel, ControlKind::PushButton, MG_TR_NOOP("dialog", "&Zruš"), 110, 50, 60, 12},
         }};
     return t;
 }

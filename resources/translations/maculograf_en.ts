@@ -74,7 +74,7 @@
         <source>MACULOGRAF
 (program pro zpracování kreseb sluneční fotosféry)</source>
         <translation>MACULOGRAF
-(a program for the drawings of the solar photosphere)</translation>
+(a program for solar photosphere drawings)</translation>
     </message>
     <message>
         <source>Verze 4</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Z toho v centrální části disku:</source>
-        <translation>Of these in the disk&apos;s central part:</translation>
+        <translation>Of these in the central part:</translation>
     </message>
     <message>
         <source>   0 Hodin SČ</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Podle prostředí (LANG)</source>
-        <translation>As the environment says (LANG)</translation>
+        <translation>As the locale says (LANG)</translation>
     </message>
 </context>
 <context>
