@@ -63,6 +63,10 @@
         <source>%1.%2 %3</source>
         <translation>%1 %2 %3</translation>
     </message>
+    <message>
+        <source>%1. %2. %3</source>
+        <translation>%1/%2/%3</translation>
+    </message>
 </context>
 <context>
     <name>dialog</name>
@@ -588,6 +592,82 @@ The list will hold the observer “%2” only.</translation>
     <message>
         <source>Uložení souboru</source>
         <translation>Save the file</translation>
+    </message>
+    <message>
+        <source>: měsíční průměr %1 = %2</source>
+        <translation>: monthly mean %1 = %2</translation>
+    </message>
+    <message>
+        <source>: vyhlazený průměr %1 = %2</source>
+        <translation>: smoothed mean %1 = %2</translation>
+    </message>
+    <message>
+        <source>: skupina %1, b = %2°</source>
+        <translation>: group %1, b = %2°</translation>
+    </message>
+    <message>
+        <source>Relativní čísla</source>
+        <translation>Relative numbers</translation>
+    </message>
+    <message>
+        <source>Motýlkový diagram</source>
+        <translation>Butterfly diagram</translation>
+    </message>
+    <message>
+        <source>Asymetrie polokoulí</source>
+        <translation>Hemispheric asymmetry</translation>
+    </message>
+    <message>
+        <source>pozorovatel neuveden</source>
+        <translation>observer not named</translation>
+    </message>
+    <message>
+        <source> a další (%1)</source>
+        <translation> and others (%1)</translation>
+    </message>
+    <message>
+        <source>, pozorovacích dní: %1</source>
+        <translation>, days observed: %1</translation>
+    </message>
+    <message>
+        <source>denní hodnoty</source>
+        <translation>daily values</translation>
+    </message>
+    <message>
+        <source>měsíční průměr</source>
+        <translation>monthly mean</translation>
+    </message>
+    <message>
+        <source>vyhlazený průměr (13 měsíců)</source>
+        <translation>smoothed mean (13 months)</translation>
+    </message>
+    <message>
+        <source>severní polokoule</source>
+        <translation>northern hemisphere</translation>
+    </message>
+    <message>
+        <source>jižní polokoule</source>
+        <translation>southern hemisphere</translation>
+    </message>
+    <message>
+        <source>převaha severu</source>
+        <translation>north ahead</translation>
+    </message>
+    <message>
+        <source>převaha jihu</source>
+        <translation>south ahead</translation>
+    </message>
+    <message>
+        <source>heliografická šířka b</source>
+        <translation>heliographic latitude b</translation>
+    </message>
+    <message>
+        <source>rok</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>měsíc a rok</source>
+        <translation>month and year</translation>
     </message>
 </context>
 </TS>
