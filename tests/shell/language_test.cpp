@@ -16,9 +16,13 @@
 #include "drawing/render.h"
 #include "geometry/calendar.h"
 #include "i18n/translate.h"
+#include "resources/commands.h"
+#include "resources/controls.h"
 #include "resources/templates.h"
+#include "shell/dialogs/languagedialog.h"
 #include "shell/framework/ui.h"
 #include "shell/helpviewer.h"
+#include "shellfixture.h"
 
 namespace mg::test {
 namespace {
@@ -179,6 +183,44 @@ TEST(LanguageTest, EveryHelpPageHasItsEnglishPageOfTheSameName) {
     EXPECT_EQ(viewer.currentTitle(), QStringLiteral("Maculograf – help contents"));
     viewer.showHelp(fw::HELP_CONTEXT, 101);
     EXPECT_EQ(viewer.currentPage(), QStringLiteral("qrc:/help/en/ovladani.html"));
+}
+
+}  // namespace
+}  // namespace mg::test
+
+namespace mg::test {
+namespace {
+
+using LanguageCommandTest = ShellTest;
+
+// Pomoc › Jazyk: the list shows the setting; OK keeps the choice for the settings, Zruš
+// keeps the old one; the texts in force stay until the next start.
+TEST_F(LanguageCommandTest, TheDialogChangesTheSettingForTheNextStart) {
+    TheLanguageChoice() = LanguageChoice::Locale;
+    std::vector<std::string> shown;
+    ui.onDialog("JAZYK", [&](fw::Dialog& d) {
+        EXPECT_EQ(d.curSel(ctl::language::ChoiceList), LanguageDialog::Locale);
+        for (int i = 0; i < 3; ++i) {
+            d.setCurSel(ctl::language::ChoiceList, i);
+            shown.push_back(d.itemText(ctl::language::ChoiceList));
+        }
+        d.setCurSel(ctl::language::ChoiceList, LanguageDialog::English);
+        d.pressButton(ctl::Ok);
+    });
+    ASSERT_TRUE(frame->command(CM_LANGUAGE));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Podle prostředí (LANG)", "Čeština", "English"}));
+    EXPECT_EQ(TheLanguageChoice(), LanguageChoice::English);
+    EXPECT_EQ(CurrentLanguage(), Language::Czech);
+
+    ui.onDialog("JAZYK", [](fw::Dialog& d) {
+        EXPECT_EQ(d.curSel(ctl::language::ChoiceList), LanguageDialog::English);
+        d.setCurSel(ctl::language::ChoiceList, LanguageDialog::Czech);
+        d.pressButton(ctl::Cancel);
+    });
+    ASSERT_TRUE(frame->command(CM_LANGUAGE));
+    EXPECT_EQ(TheLanguageChoice(), LanguageChoice::English);
+    EXPECT_TRUE(ui.allConsumed());
+    TheLanguageChoice() = LanguageChoice::Locale;
 }
 
 }  // namespace
