@@ -43,4 +43,9 @@ namespace spot {
 enum : int { AngleEdit = 103, DistanceEdit = 104, NumberEdit = 105, GroupEdit = 106, CentralEdit = 107 };
 }
 
+// PROTOKOL: the day's protocol sheet.
+namespace sheet {
+enum : int { RadiusEdit = 400, GridEdit = 401, PaperList = 402, InstantLabel = 403 };
+}
+
 }  // namespace mg::ctl

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* FrameGeometryKey = "frame/geometry";
 constexpr const char* FileDialogFolderKey = "fileDialog/folder";
 constexpr const char* RecentFilesKey = "recentFiles/files";
+constexpr const char* GridKey = "drawing/grid";
+constexpr const char* PreviousGroupsKey = "drawing/previousGroups";
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
@@ -71,6 +73,8 @@ SettingsLoad LoadSettings(const QString& file) {
     const QVariant geometry = s.value(FrameGeometryKey);
     const QVariant folder = s.value(FileDialogFolderKey);
     const QVariant recent = s.value(RecentFilesKey);
+    const QVariant grid = s.value(GridKey);
+    const QVariant previousGroups = s.value(PreviousGroupsKey);
     if (s.status() != QSettings::NoError) {
         load.trouble = StatusTrouble(file, s.status());
         return load;
@@ -102,6 +106,17 @@ SettingsLoad LoadSettings(const QString& file) {
             spoiled = RecentFilesKey;
         }
     }
+    // INI files keep booleans as the texts "true" and "false".
+    const auto readFlag = [&spoiled](const QVariant& value, const char* key, bool& flag) {
+        if (!value.isValid()) return;
+        const QString text = value.toString();
+        if (text == QStringLiteral("true") || text == QStringLiteral("false"))
+            flag = text == QStringLiteral("true");
+        else if (spoiled.empty())
+            spoiled = key;
+    };
+    readFlag(grid, GridKey, load.settings.overlays.grid);
+    readFlag(previousGroups, PreviousGroupsKey, load.settings.overlays.previousGroups);
     if (!spoiled.empty())
         load.trouble = "maculograf: the settings file " + Utf8(file) + " holds no usable value for " + spoiled +
                        "; its default is used.";
@@ -126,6 +141,8 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
             for (const std::string& f : settings.recentFiles) files << QString::fromStdString(f);
             s.setValue(RecentFilesKey, files);
         }
+        if (settings.overlays.grid) s.setValue(GridKey, true);
+        if (settings.overlays.previousGroups) s.setValue(PreviousGroupsKey, true);
         s.sync();
         if (s.status() != QSettings::NoError) {
             QFile::remove(temporary);

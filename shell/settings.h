@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "shell/overlaychoice.h"
+
 class QWidget;
 
 namespace mg {
@@ -18,6 +20,7 @@ struct StoredSettings {
     QByteArray frameGeometry;              // QWidget::saveGeometry() of the frame; empty: the default place
     std::string fileDialogFolder;          // UTF-8; empty: the working folder
     std::vector<std::string> recentFiles;  // UTF-8 absolute paths, newest first, at most four
+    OverlayChoice overlays;                // what a new drawing window shows over its disk
 };
 
 struct SettingsLoad {
