@@ -58,7 +58,7 @@ enum : int {
     ExportButton = 504,
     CodesButton = 505,
     ResultLabel = 506,
-    SourcesLabel = 507,
+    ChecksLabel = 507,
 };
 }
 

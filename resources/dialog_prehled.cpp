@@ -17,9 +17,8 @@ const DialogTemplate& PrehledTemplate() {
         {
             {-1, ControlKind::Label, "&Měsíc:", 8, 9, 30, 9},
             {ctl::report::MonthList, ControlKind::DropDownList, "", 40, 7, 60, 120},
-            {ctl::report::SourcesLabel, ControlKind::Label, "", 110, 9, 352, 9},
             {ctl::report::SummaryText, ControlKind::ReadOnlyText, "", 8, 24, 454, 176},
-            {-1, ControlKind::Label, "Kontroly:", 8, 205, 100, 9},
+            {ctl::report::ChecksLabel, ControlKind::Label, "Kontroly:", 8, 205, 200, 9},
             {ctl::report::ChecksText, ControlKind::ReadOnlyText, "", 8, 215, 454, 56},
             {-1, ControlKind::Label, "&Formát:", 8, 280, 30, 9},
             {ctl::report::FormatList, ControlKind::DropDownList, "", 40, 278, 110, 90},

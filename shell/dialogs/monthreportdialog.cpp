@@ -106,9 +106,6 @@ void MonthReportDialog::setupDialog() {
     if (!months_.empty()) setCurSel(ctl::report::MonthList, int(months_.size()) - 1);
     for (const ReportFormat f : reports::AllReportFormats) addString(ctl::report::FormatList, ReportFormatLabel(f));
     setCurSel(ctl::report::FormatList, 0);
-    std::string names;
-    for (const reports::SeriesSource& s : sources_) names += (names.empty() ? "" : ", ") + s.name;
-    setItemText(ctl::report::SourcesLabel, "Řady: " + names);
     showMonth();
 }
 
@@ -116,7 +113,7 @@ void MonthReportDialog::ok() { exportReport(); }
 
 void MonthReportDialog::buttonPressed(int id) {
     if (id == ctl::report::ExportButton) exportReport();
-    if (id == ctl::report::CodesButton) editCodes({});
+    if (id == ctl::report::CodesButton) editCodes({}, 0);
 }
 
 void MonthReportDialog::selectionChanged(int id) {
@@ -132,6 +129,7 @@ void MonthReportDialog::showMonth() {
         checks_.clear();
         setItemText(ctl::report::SummaryText, "V otevřených řadách není pozorování s platným datem.");
         setItemText(ctl::report::ChecksText, "");
+        setItemText(ctl::report::ChecksLabel, "Kontroly:");
         return;
     }
     const reports::YearMonth month = months_[std::size_t(chosen)];
@@ -142,10 +140,11 @@ void MonthReportDialog::showMonth() {
     for (const reports::EntryCheck& c : checks_)
         lines += reports::DescribeCheck(c, summary_.sources, reports::Language::Czech) + "\n";
     setItemText(ctl::report::ChecksText, lines.empty() ? std::string("Žádná upozornění.") : lines);
+    setItemText(ctl::report::ChecksLabel, "Kontroly (upozornění: " + std::to_string(checks_.size()) + "):");
 }
 
-void MonthReportDialog::editCodes(const std::string& note) {
-    if (EditObserverCodes(parent(), codes_, note) && codesChanged_) codesChanged_();
+void MonthReportDialog::editCodes(const std::string& note, int focus) {
+    if (EditObserverCodes(parent(), codes_, note, focus) && codesChanged_) codesChanged_();
 }
 
 void MonthReportDialog::exportReport() {
@@ -157,7 +156,8 @@ void MonthReportDialog::exportReport() {
     const ReportFormat format = reports::AllReportFormats[formatIndex];
     // A missing code is asked for, never made up: without it nothing is written.
     if (const CodeTrouble t = reports::CheckCodes(format, codes_); t != CodeTrouble::None) {
-        editCodes(MissingCodeNote(t));
+        const bool station = t == CodeTrouble::MissingStation || t == CodeTrouble::BadStation;
+        editCodes(MissingCodeNote(t), station ? ctl::codes::StationEdit : ctl::codes::AavsoEdit);
         if (const CodeTrouble still = reports::CheckCodes(format, codes_); still != CodeTrouble::None) {
             fw::ui().messageBox(parent(), MissingCodeNote(still) + " Bez něj se hlášení neuloží.", Caption,
                                 fw::MessageButtons::Ok);

@@ -41,7 +41,7 @@ public:
 private:
     void showMonth();
     void exportReport();
-    void editCodes(const std::string& note);
+    void editCodes(const std::string& note, int focus);
 
     std::vector<reports::SeriesSource> sources_;
     reports::ReportCodes& codes_;

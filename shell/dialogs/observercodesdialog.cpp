@@ -26,8 +26,9 @@ std::string Trimmed(const std::string& s) {
 
 }  // namespace
 
-ObserverCodesDialog::ObserverCodesDialog(fw::Window* parent, const reports::ReportCodes& initial, std::string note)
-    : fw::Dialog(parent, "KODY"), codes(initial), note_(std::move(note)) {}
+ObserverCodesDialog::ObserverCodesDialog(fw::Window* parent, const reports::ReportCodes& initial, std::string note,
+                                         int focus)
+    : fw::Dialog(parent, "KODY"), codes(initial), note_(std::move(note)), focus_(focus) {}
 
 void ObserverCodesDialog::setupDialog() {
     setItemText(ctl::codes::NoteLabel, note_);
@@ -39,8 +40,7 @@ void ObserverCodesDialog::setupDialog() {
     setItemText(ctl::codes::AavsoEdit, codes.observerCode);
     setItemText(ctl::codes::StationEdit, codes.station);
     setItemText(ctl::codes::NameEdit, codes.observerName);
-    // The field an export waits for has the focus.
-    if (!note_.empty()) setFocus(codes.observerCode.empty() ? ctl::codes::AavsoEdit : ctl::codes::StationEdit);
+    if (focus_ != 0) setFocus(focus_);
 }
 
 void ObserverCodesDialog::ok() {
@@ -66,8 +66,8 @@ void ObserverCodesDialog::ok() {
     endDialog(fw::IDOK);
 }
 
-bool EditObserverCodes(fw::Window* parent, reports::ReportCodes& codes, const std::string& note) {
-    ObserverCodesDialog dialog(parent, codes, note);
+bool EditObserverCodes(fw::Window* parent, reports::ReportCodes& codes, const std::string& note, int focus) {
+    ObserverCodesDialog dialog(parent, codes, note, focus);
     if (dialog.execute() != fw::IDOK) return false;
     codes = dialog.codes;
     return true;

@@ -11,8 +11,9 @@ namespace mg {
 
 class ObserverCodesDialog : public fw::Dialog {
 public:
-    // `note` says why the dialog is open (the code an export needs); empty from the menu.
-    ObserverCodesDialog(fw::Window* parent, const reports::ReportCodes& codes, std::string note = {});
+    // `note` says why the dialog is open (the code an export needs), and `focus` is the
+    // field it waits for; empty and 0 from the menu.
+    ObserverCodesDialog(fw::Window* parent, const reports::ReportCodes& codes, std::string note = {}, int focus = 0);
 
     void setupDialog() override;
     void ok() override;  // refuses a code that is not 1 to 12 letters and digits
@@ -21,9 +22,10 @@ public:
 
 private:
     std::string note_;
+    int focus_;
 };
 
 // Runs the dialog; after OK `codes` holds what was typed and the result is true.
-bool EditObserverCodes(fw::Window* parent, reports::ReportCodes& codes, const std::string& note = {});
+bool EditObserverCodes(fw::Window* parent, reports::ReportCodes& codes, const std::string& note = {}, int focus = 0);
 
 }  // namespace mg
