@@ -34,6 +34,7 @@ bool IsTabStop(res::ControlKind kind) {
     case res::ControlKind::DropDownList:
     case res::ControlKind::DropDownCombo:
     case res::ControlKind::ReadOnlyText:
+    case res::ControlKind::ReadOnlyNotes:
         return true;
     default:
         return false;

@@ -202,15 +202,22 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
             w = cb;
             break;
         }
-        case ControlKind::ReadOnlyText: {
-            // Tables of numbers line up only in a fixed-pitch font; long lines scroll rather
-            // than wrap, so that a row stays one row.
+        case ControlKind::ReadOnlyText:
+        case ControlKind::ReadOnlyNotes: {
             auto* text = new QPlainTextEdit(this);
             text->setReadOnly(true);
-            text->setLineWrapMode(QPlainTextEdit::NoWrap);
-            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            fixed.setPixelSize(font.pixelSize());
-            text->setFont(fixed);
+            // Read-only still lets the keys move through the text and select it for copying.
+            text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            if (ct.kind == ControlKind::ReadOnlyText) {
+                // Tables of numbers line up only in a fixed-pitch font; long lines scroll
+                // rather than wrap, so that a row stays one row.
+                text->setLineWrapMode(QPlainTextEdit::NoWrap);
+                QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+                fixed.setPixelSize(font.pixelSize());
+                text->setFont(fixed);
+            } else {
+                text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            }
             text->setPlainText(FromUtf8(c.text));
             text->setGeometry(box);
             w = text;

@@ -272,6 +272,11 @@ TEST(DialogHost, ReadOnlyTextShowsTheModelAndChoicesAndButtonsReachTheDialog) {
     EXPECT_EQ(text->toPlainText(), QStringLiteral("den  g\n  1  3"));
     QTest::keyClicks(text, "x");
     EXPECT_EQ(d.itemText(ctl::report::SummaryText), "den  g\n  1  3");
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    auto* notes = qobject_cast<QPlainTextEdit*>(DialogControl(*host, ctl::report::ChecksText));
+    ASSERT_TRUE(notes);
+    EXPECT_TRUE(notes->isReadOnly());
+    EXPECT_EQ(notes->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     d.setCurSel(ctl::report::MonthList, 1);  // the program's own choice
     EXPECT_EQ(d.choices, 0);
