@@ -92,6 +92,7 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     if (!settings.trouble.empty()) std::cerr << settings.trouble << std::endl;
     fw::SetFileDialogFolder(settings.settings.fileDialogFolder);
     TheRecentFiles().set(settings.settings.recentFiles);
+    TheObserverCodes() = settings.settings.observerCodes;
     TheOverlayChoice() = settings.settings.overlays;
 
     InstallHelpViewer();
@@ -107,8 +108,8 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
 
     if (!settingsFile.isEmpty()) {
         const std::string trouble = SaveSettings(
-            settingsFile,
-            StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files(), TheOverlayChoice()});
+            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files(),
+                                         TheObserverCodes(), TheOverlayChoice()});
         if (!trouble.empty()) std::cerr << trouble << std::endl;
     }
     return exitCode;
