@@ -43,4 +43,9 @@ namespace spot {
 enum : int { AngleEdit = 103, DistanceEdit = 104, NumberEdit = 105, GroupEdit = 106, CentralEdit = 107 };
 }
 
+// POZOROVATELE: the observers list editor.
+namespace observers {
+enum : int { List = 400, CodeEdit = 401, NameEdit = 402, AddButton = 403, ChangeButton = 404, RemoveButton = 405 };
+}
+
 }  // namespace mg::ctl

@@ -9,5 +9,6 @@ const DialogTemplate& DatumTemplate();       // dialog_datum.cpp
 const DialogTemplate& IterTemplate();        // dialog_iter.cpp
 const DialogTemplate& SouradniceTemplate();  // dialog_souradnice.cpp
 const DialogTemplate& DeleteTemplate();      // dialog_delete.cpp
+const DialogTemplate& ObserversTemplate();   // dialog_observers.cpp
 
 }  // namespace mg::res

@@ -196,6 +196,24 @@ void Dialog::pressButton(int id) {
         ok();
     else if (id == IDCANCEL)
         cancel();
+    else if (impl_->find(id) != nullptr)
+        command(id);
+}
+
+void Dialog::resetContent(int id) {
+    Impl::Control* c = impl_->find(id);
+    if (!c || !IsList(c->kind)) return;
+    c->strings.clear();
+    c->curSel = -1;
+    if (impl_->listener.listChanged) impl_->listener.listChanged(id);
+}
+
+void Dialog::chooseItem(int id, int index) {
+    Impl::Control* c = impl_->find(id);
+    if (!c || !IsList(c->kind) || index < 0 || index >= static_cast<int>(c->strings.size())) return;
+    c->curSel = index;
+    if (c->kind == res::ControlKind::DropDownCombo) c->text = c->strings[static_cast<std::size_t>(index)];
+    selectionChanged(id);
 }
 
 const res::DialogTemplate& Dialog::dialogTemplate() const { return impl_->tmpl ? *impl_->tmpl : impl_->empty; }

@@ -20,9 +20,11 @@ public:
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
-    virtual void setupDialog() {}            // after the controls exist
-    virtual void ok() { endDialog(1); }      // button 1: check the fields, then endDialog(1)
-    virtual void cancel() { endDialog(2); }  // button 2, closing, Escape
+    virtual void setupDialog() {}                 // after the controls exist
+    virtual void ok() { endDialog(1); }           // button 1: check the fields, then endDialog(1)
+    virtual void cancel() { endDialog(2); }       // button 2, closing, Escape
+    virtual void command(int /*id*/) {}           // any other button
+    virtual void selectionChanged(int /*id*/) {}  // a person chose another item of a list
 
     // Modal run through the seam (fw::ui().runModal); returns 1 or 2.
     int execute();
@@ -47,7 +49,10 @@ public:
     int itemCount(int id) const;
     std::string itemString(int id, int index) const;
     void setCurSel(int id, int index);
-    int curSel(int id) const;  // -1 when none
+    int curSel(int id) const;   // -1 when none
+    void resetContent(int id);  // a list or combo without strings and selection
+    // As a person choosing item `index` of the list: the selection, then selectionChanged().
+    void chooseItem(int id, int index);
 
     void endDialog(int result);
     bool ended() const;
@@ -57,7 +62,7 @@ public:
     // execute() and the scripted Ui call it; tests may call it directly.
     void create();
     bool isCreated() const;
-    // As a click on the button: 1 runs ok(), 2 runs cancel(), others nothing.
+    // As a click on the button: 1 runs ok(), 2 runs cancel(), others command(id).
     void pressButton(int id);
 
     const res::DialogTemplate& dialogTemplate() const;

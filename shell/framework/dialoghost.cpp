@@ -183,13 +183,12 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
                     if (auto* m = model(id)) m->text = text.toStdString();
                 });
             }
-            connect(cb, &QComboBox::currentIndexChanged, this, [this, id, cb](int index) {
+            connect(cb, &QComboBox::currentIndexChanged, this, [this, id](int index) {
                 if (syncing_) return;
-                if (auto* m = model(id)) {
-                    m->curSel = index;
-                    if (m->kind == ControlKind::DropDownCombo && index >= 0)
-                        m->text = cb->itemText(index).toStdString();
-                }
+                if (index >= 0)
+                    dialog_.chooseItem(id, index);
+                else if (auto* m = model(id))
+                    m->curSel = -1;
             });
             // The template's height is that of the open list; closed, it is one line high.
             const int closedHeight = cb->sizeHint().height();
@@ -257,7 +256,10 @@ void DialogHost::showList(int id) {
     if (!cb || !m) return;
     syncing_ = true;
     const QString edited = cb->isEditable() ? cb->lineEdit()->text() : QString();
-    if (cb->count() != static_cast<int>(m->strings.size())) {
+    bool same = cb->count() == static_cast<int>(m->strings.size());
+    for (int i = 0; same && i < cb->count(); ++i)
+        same = cb->itemText(i) == FromUtf8(m->strings[static_cast<std::size_t>(i)]);
+    if (!same) {
         cb->clear();
         for (const std::string& s : m->strings) cb->addItem(FromUtf8(s));
     }
