@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
     mg::cli::registerEphemeris(app, exitCode);
     mg::cli::registerShow(app, exitCode);
     mg::cli::registerRender(app, exitCode);
+    mg::cli::registerReport(app, exitCode);
+    mg::cli::registerPlot(app, exitCode);
+    mg::cli::registerWhere(app, exitCode);
+    mg::cli::registerSheet(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

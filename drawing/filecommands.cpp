@@ -56,6 +56,8 @@ DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observe
     const bool damaged = read.status == ReadStatus::Damaged;
     series->modified = damaged;
     auto* window = new DrawingWindow(&frame, observers, std::move(series), read.first, read.current);
+    // Named after its file; saving still asks for a name, as for every window opened.
+    window->setShownFile(path);
     frame.createMdiChild(window);
     TheRecentFiles().add(path);
     if (damaged)

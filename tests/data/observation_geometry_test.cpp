@@ -1,4 +1,5 @@
 #include "data/observation_geometry.h"
+#include "geometry/zonetime.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ constexpr long double Rad = Pi / 180.0L;
 
 class NoonClock : public Clock {
 public:
-    LocalDateTime now() const override { return {2000, 1, 1, 13, 0}; }
+    std::chrono::system_clock::time_point now() const override { return SystemTimeOfUt({{1, 2000, 0}, 12, 0}); }
 };
 
 struct ObservationGeometry : ::testing::Test {

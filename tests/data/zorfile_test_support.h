@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/observation.h"
+#include "geometry/zonetime.h"
 
 namespace mg {
 
@@ -43,7 +44,7 @@ inline void WriteFileBytes(const std::filesystem::path& file, const std::string&
 
 class FixedClock : public Clock {
 public:
-    LocalDateTime now() const override { return {2024, 6, 1, 12, 0}; }
+    std::chrono::system_clock::time_point now() const override { return SystemTimeOfUt({{1, 2024, 5}, 11, 0}); }
 };
 
 // Destroys a whole series when it goes out of scope.
