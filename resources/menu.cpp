@@ -13,7 +13,16 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_OPEN, "&Otevření dat", "Ctrl+L", false},
              {CM_SAVE, "&Ulož data", "Ctrl+S", true},
              {CM_SAVEAS, "Ulož &jako..", "Ctrl+A", true},
+             {0, nullptr, nullptr, false},
+             {CM_OBSERVERS, "Pozo&rovatelé…", nullptr, false},
              {CM_ABOUT, "O &programu", nullptr, false},
+             // The recent files: their texts ("&1 " and the path) are set while the program
+             // runs, and an entry without a file is not shown.
+             {0, nullptr, nullptr, false},
+             {CM_RECENTFILE1, "&1", nullptr, false},
+             {CM_RECENTFILE1 + 1, "&2", nullptr, false},
+             {CM_RECENTFILE1 + 2, "&3", nullptr, false},
+             {CM_RECENTFILE1 + 3, "&4", nullptr, false},
              {0, nullptr, nullptr, false},
              {CM_EXIT, "&Konec", nullptr, false},
          }},

@@ -54,7 +54,7 @@ TEST(ApplicationTest, StartShowsTheFrameWhoseKeysGoThroughTheAccelerators) {
     int argc = 1;
     char name[] = "shell_tests";
     char* argv[] = {name, nullptr};
-    const ObserverList observers{{"unknow"}};
+    ObserverList observers{{"unknow"}};
     fw::ScriptedUi ui;
     DrawingWindowMaker drawings;
     MaculografApplication app(argc, argv, observers, drawings);
@@ -89,7 +89,7 @@ TEST(ApplicationTest, KeysStepTheSeriesSwitchAndCloseWindows) {
     int argc = 1;
     char name[] = "shell_tests";
     char* argv[] = {name, nullptr};
-    const ObserverList observers{{"unknow"}};
+    ObserverList observers{{"unknow"}};
     fw::ScriptedUi ui;
     DrawingWindowMaker drawings;
     MaculografApplication app(argc, argv, observers, drawings);
