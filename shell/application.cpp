@@ -94,6 +94,7 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     if (!settings.trouble.empty()) std::cerr << settings.trouble << std::endl;
     fw::SetFileDialogFolder(settings.settings.fileDialogFolder);
     TheRecentFiles().set(settings.settings.recentFiles);
+    TheKeptChoices() = KeptChoices{settings.settings.drawing, settings.settings.codes};
 
     InstallHelpViewer();
     app.start();
@@ -108,7 +109,8 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
 
     if (!settingsFile.isEmpty()) {
         const std::string trouble = SaveSettings(
-            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files()});
+            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files(),
+                                         TheKeptChoices().drawing, TheKeptChoices().codes});
         if (!trouble.empty()) std::cerr << trouble << std::endl;
     }
     return exitCode;

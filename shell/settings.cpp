@@ -20,6 +20,11 @@ namespace {
 constexpr const char* FrameGeometryKey = "frame/geometry";
 constexpr const char* FileDialogFolderKey = "fileDialog/folder";
 constexpr const char* RecentFilesKey = "recentFiles/files";
+constexpr const char* GridKey = "drawing/grid";
+constexpr const char* PreviousGroupsKey = "drawing/previousGroups";
+constexpr const char* ObserverCodeKey = "networks/observerCode";
+constexpr const char* StationKey = "networks/station";
+constexpr const char* ObserverNameKey = "networks/observerName";
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
@@ -35,7 +40,34 @@ std::string StatusTrouble(const QString& file, QSettings::Status status) {
     return "maculograf: the settings file " + Utf8(file) + " is damaged; the defaults are used.";
 }
 
+// An INI file gives every value back as text: a choice is "true" or "false".
+bool ReadChoice(const QVariant& value, bool& choice) {
+    if (!value.isValid()) return true;
+    if (value.typeId() == QMetaType::Bool) {
+        choice = value.toBool();
+        return true;
+    }
+    if (value.typeId() != QMetaType::QString) return false;
+    const QString text = value.toString();
+    if (text != QLatin1String("true") && text != QLatin1String("false")) return false;
+    choice = text == QLatin1String("true");
+    return true;
+}
+
+// A code is one line of text; a list (a comma in it unquoted) is no code.
+bool ReadCode(const QVariant& value, std::string& code) {
+    if (!value.isValid()) return true;
+    if (value.typeId() != QMetaType::QString || value.toString().contains(QLatin1Char('\n'))) return false;
+    code = Utf8(value.toString().trimmed());
+    return true;
+}
+
 }  // namespace
+
+KeptChoices& TheKeptChoices() {
+    static KeptChoices choices;
+    return choices;
+}
 
 QString SettingsFilePath() {
     const std::filesystem::path folder = UserConfigFolder();
@@ -71,6 +103,11 @@ SettingsLoad LoadSettings(const QString& file) {
     const QVariant geometry = s.value(FrameGeometryKey);
     const QVariant folder = s.value(FileDialogFolderKey);
     const QVariant recent = s.value(RecentFilesKey);
+    const QVariant grid = s.value(GridKey);
+    const QVariant previousGroups = s.value(PreviousGroupsKey);
+    const QVariant observerCode = s.value(ObserverCodeKey);
+    const QVariant station = s.value(StationKey);
+    const QVariant observerName = s.value(ObserverNameKey);
     if (s.status() != QSettings::NoError) {
         load.trouble = StatusTrouble(file, s.status());
         return load;
@@ -102,6 +139,16 @@ SettingsLoad LoadSettings(const QString& file) {
             spoiled = RecentFilesKey;
         }
     }
+    // Each value that cannot be used keeps its default, the others are taken.
+    StoredSettings& st = load.settings;
+    const auto note = [&spoiled](bool usable, const char* key) {
+        if (!usable && spoiled.empty()) spoiled = key;
+    };
+    note(ReadChoice(grid, st.drawing.grid), GridKey);
+    note(ReadChoice(previousGroups, st.drawing.previousGroups), PreviousGroupsKey);
+    note(ReadCode(observerCode, st.codes.observerCode), ObserverCodeKey);
+    note(ReadCode(station, st.codes.station), StationKey);
+    note(ReadCode(observerName, st.codes.observerName), ObserverNameKey);
     if (!spoiled.empty())
         load.trouble = "maculograf: the settings file " + Utf8(file) + " holds no usable value for " + spoiled +
                        "; its default is used.";
@@ -126,6 +173,13 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
             for (const std::string& f : settings.recentFiles) files << QString::fromStdString(f);
             s.setValue(RecentFilesKey, files);
         }
+        if (settings.drawing.grid) s.setValue(GridKey, true);
+        if (settings.drawing.previousGroups) s.setValue(PreviousGroupsKey, true);
+        const std::pair<const char*, const std::string*> codes[] = {{ObserverCodeKey, &settings.codes.observerCode},
+                                                                    {StationKey, &settings.codes.station},
+                                                                    {ObserverNameKey, &settings.codes.observerName}};
+        for (const auto& [key, code] : codes)
+            if (!code->empty()) s.setValue(key, QString::fromStdString(*code));
         s.sync();
         if (s.status() != QSettings::NoError) {
             QFile::remove(temporary);

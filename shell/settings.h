@@ -14,11 +14,38 @@ class QWidget;
 
 namespace mg {
 
+// What the drawing windows overlay on the disk (Slunce › Heliografická síť, Skupiny
+// předchozího pozorování); both off until chosen.
+struct DrawingChoices {
+    bool grid = false;
+    bool previousGroups = false;
+    bool operator==(const DrawingChoices&) const = default;
+};
+
+// The observer's codes in the observing networks, for the monthly reports (UTF-8; empty:
+// not given, and a report that needs one asks for it).
+struct NetworkCodes {
+    std::string observerCode;  // AAVSO observer code
+    std::string station;       // station number in the Czech-Slovak-Polish network
+    std::string observerName;  // the name as the networks know it
+    bool operator==(const NetworkCodes&) const = default;
+};
+
 struct StoredSettings {
     QByteArray frameGeometry;              // QWidget::saveGeometry() of the frame; empty: the default place
     std::string fileDialogFolder;          // UTF-8; empty: the working folder
     std::vector<std::string> recentFiles;  // UTF-8 absolute paths, newest first, at most four
+    DrawingChoices drawing;
+    NetworkCodes codes;
 };
+
+// The choices and codes of this run: filled from the settings at start, changed by the
+// commands that set them, written back at the end.
+struct KeptChoices {
+    DrawingChoices drawing;
+    NetworkCodes codes;
+};
+KeptChoices& TheKeptChoices();
 
 struct SettingsLoad {
     StoredSettings settings;

@@ -44,13 +44,17 @@ TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
                                "/data/Pozorov\xC3\xA1n\xC3\xAD 2024",
                                {"/data/b\xC5\x99"
                                 "ezen.zor",
-                                "/data/a.zor"}};
+                                "/data/a.zor"},
+                               {true, true},
+                               {"HUZR", "0305", "Dvo\xC5\x99\xC3\xA1k, Petr"}};
     ASSERT_EQ(SaveSettings(folder_ + QStringLiteral("/new/maculograf.conf"), saved), "");
     const SettingsLoad load = LoadSettings(folder_ + QStringLiteral("/new/maculograf.conf"));
     EXPECT_EQ(load.trouble, "");
     EXPECT_EQ(load.settings.frameGeometry, saved.frameGeometry);
     EXPECT_EQ(load.settings.fileDialogFolder, saved.fileDialogFolder);
     EXPECT_EQ(load.settings.recentFiles, saved.recentFiles);
+    EXPECT_EQ(load.settings.drawing, saved.drawing);
+    EXPECT_EQ(load.settings.codes, saved.codes);
 
     QWidget other;
     EXPECT_TRUE(RestoreFrameGeometry(other, load.settings.frameGeometry));
@@ -82,10 +86,46 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         EXPECT_EQ(load.settings.fileDialogFolder, r.keepsFolder ? "/data" : "");
         EXPECT_TRUE(load.settings.recentFiles.empty());
 
-        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}}), "");
+        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}, {}, {}}), "");
         const SettingsLoad again = LoadSettings(file_);
         EXPECT_EQ(again.trouble, "");
         EXPECT_EQ(again.settings.fileDialogFolder, "/elsewhere");
+    }
+}
+
+// Each choice and code stands on its own: a bad one keeps its default and is named, the
+// good ones beside it are taken.
+TEST_F(SettingsTest, ChoicesAndCodesThatCannotBeUsedKeepTheirDefaults) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        DrawingChoices drawing;
+        NetworkCodes codes;
+        const char* spoiled;  // the key named in the note; nullptr: no note
+    };
+    const Row rows[] = {
+        {"written by hand",
+         "[drawing]\ngrid=true\npreviousGroups=false\n[networks]\nstation= 0305 \n",
+         {true, false},
+         {"", "0305", ""},
+         nullptr},
+        {"not a choice", "[drawing]\ngrid=yes\npreviousGroups=true\n", {false, true}, {}, "drawing/grid"},
+        {"a list for a code",
+         "[drawing]\ngrid=true\n[networks]\nobserverCode=HU, ZR\nstation=7\n",
+         {true, false},
+         {"", "7", ""},
+         "networks/observerCode"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        write(r.bytes);
+        const SettingsLoad load = LoadSettings(file_);
+        EXPECT_EQ(load.settings.drawing, r.drawing);
+        EXPECT_EQ(load.settings.codes, r.codes);
+        if (r.spoiled)
+            EXPECT_NE(load.trouble.find(r.spoiled), std::string::npos) << load.trouble;
+        else
+            EXPECT_EQ(load.trouble, "");
     }
 }
 
