@@ -20,8 +20,16 @@ const std::vector<MenuPopup>& MainMenu() {
              {0, nullptr, nullptr, false},
              {CM_MONTHREPORT, "&Měsíční přehled…", nullptr, true},
              {CM_OBSERVERCODES, "Kó&dy pozorovatele…", nullptr, false},
+             {CM_OBSERVERS, "Po&zorovatelé…", nullptr, false},
              {0, nullptr, nullptr, false},
              {CM_ABOUT, "O &programu", nullptr, false},
+             // The recent files: their texts ("&1 " and the path) are set while the program
+             // runs, and an entry without a file is not shown.
+             {0, nullptr, nullptr, false},
+             {CM_RECENTFILE1, "&1", nullptr, false},
+             {CM_RECENTFILE1 + 1, "&2", nullptr, false},
+             {CM_RECENTFILE1 + 2, "&3", nullptr, false},
+             {CM_RECENTFILE1 + 3, "&4", nullptr, false},
              {0, nullptr, nullptr, false},
              {CM_EXIT, "&Konec", nullptr, false},
          }},
