@@ -35,7 +35,7 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_EVALUATE, "&Vyhodnotit kresbu", nullptr, true},
              {0, nullptr, nullptr, false},
              {CM_NEWOBSERVATION, "&Nové pozorování", nullptr, true},
-             {CM_DELETEOBSERVATION, "&Smaž pozorování", nullptr, true},
+             {CM_DELETEOBSERVATION, "&Smaž pozorování", "Shift+F1", true},
              {CM_PREVOBSERVATION, "&Předchozí pozorování", "PgUp", true},
              {CM_NEXTOBSERVATION, "&Další pozorování", "PgDn", true},
          }},
@@ -53,9 +53,12 @@ const std::vector<MenuPopup>& MainMenu() {
          false,
          {
              {CM_HELPINDEX, "&Pomoc!", "F1", false},
-             {CM_HELPONHELP, "&Ovládání", "Shift+F1", false},
+             // Each label names the page its command shows: the controls are the help's
+             // topic 101, the use of the help is the viewer's own page. Shift+F1 deletes
+             // an observation, so its text stands by that item.
+             {CM_HELPTOPIC, "&Ovládání", nullptr, false},
              {0, nullptr, nullptr, false},
-             {CM_HELPTOPIC, "P&oužítí nápovědy", nullptr, false},
+             {CM_HELPONHELP, "P&oužití nápovědy", nullptr, false},
          }},
     };
     return menu;
