@@ -179,20 +179,9 @@ spot_dialog_to_q=(Tab Tab)
 
 # ---- the month's file ---------------------------------------------------------------------
 
-# 30 days of April 2024, built byte by byte by the fuzzer's corpus writer (not by the
-# program's own writer). Day d has 2 + d mod 3 spots (day 30: 2, day 29: 4, day 28: 3):
-# spot k with Q = 30 k + d degrees, VZ = (0.1 k + 0.01 d) of the 12.5 cm radius, k spots in
-# its group, none central; observed at 6 + d mod 5 h UT.
-python3 - "$here/../../fuzz" "$work/mesic.zor" <<'EOF'
-import math, sys
-sys.path.insert(0, sys.argv[1])
-from make_corpus import block
-data = b""
-for d in range(1, 31):
-    spots = [(k, math.radians(30 * k + d), 0.1 * k + 0.01 * d, k, 0) for k in range(1, 3 + d % 3)]
-    data += block(b"unknow", spots, (d, 2024, 3), (6 + d % 5, 15, 0, 0))
-open(sys.argv[2], "wb").write(data)
-EOF
+# 30 days of April 2024 (see make_month.py): day 30 has 2 spots, day 29 4, day 28 3; spot 2
+# of day 28 has Q 88 degrees.
+python3 "$here/make_month.py" "$work/mesic.zor"
 "$cli" show "$work/mesic.zor" --json >"$work/before.json" || fail "maculograf-cli refuses the month's file"
 [ "$(jq '.observations | length' "$work/before.json")" = 30 ] || fail "the month's file does not hold 30 observations"
 
