@@ -167,8 +167,10 @@ Rect Window::windowRect() const {
 }
 
 void Window::setCaption(std::string_view utf8) {
+    // The text may be the caption itself (on creation): the view is not read after it is
+    // replaced.
     impl_->caption = std::string(utf8);
-    if (widget_) widget_->setWindowTitle(FromUtf8(utf8));
+    if (widget_) widget_->setWindowTitle(FromUtf8(impl_->caption));
     if (auto* child = dynamic_cast<MdiChild*>(this); child && child->frame())
         NativeWindow::refreshWindowMenu(*child->frame());
 }

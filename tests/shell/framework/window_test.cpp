@@ -1,4 +1,5 @@
 // Window objects: dispatch by number, the picture kept between paints, mouse and size messages.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,17 @@ TEST(WindowLifecycle, CreateMakesChildrenBeforeSetupAndDeletingDeletesThem) {
     EXPECT_TRUE(root->children()[1]->isCreated());
     delete root;
     EXPECT_EQ(log, (std::vector<std::string>{"setup a", "setup b", "setup root", "~root", "~a", "~b"}));
+}
+
+TEST(WindowLifecycle, ACaptionSetBeforeCreationBecomesTheTitle) {
+    // Longer than a short string's own room, so that it lives on the heap.
+    const std::string caption = "Maculograf 30.duben 2024  6:15 UT – mesic.zor";
+    Window w(nullptr, "w");
+    w.setCaption(caption);
+    w.create();
+    ASSERT_NE(w.widget(), nullptr);
+    EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
+    EXPECT_EQ(w.caption(), caption);
 }
 
 TEST(WindowPaint, InvalidateWithEraseStartsCleanWithoutEraseDrawsOver) {
