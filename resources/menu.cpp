@@ -37,7 +37,7 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_NEWOBSERVATION, "&Nové pozorování", nullptr, true},
              {CM_DELETEOBSERVATION, "&Smaž pozorování", "Shift+F1", true},
              {CM_PREVOBSERVATION, "&Předchozí pozorování", "PgUp", true},
-             {CM_NEXTOBSERVATION, "&Další pozorování", "PgDn", true},
+             {CM_NEXTOBSERVATION, "Da&lší pozorování", "PgDn", true},
          }},
         // The window menu (position 3); the open drawing windows are listed after its items.
         {"&Okno",
@@ -58,7 +58,7 @@ const std::vector<MenuPopup>& MainMenu() {
              // an observation, so its text stands by that item.
              {CM_HELPTOPIC, "&Ovládání", nullptr, false},
              {0, nullptr, nullptr, false},
-             {CM_HELPONHELP, "P&oužití nápovědy", nullptr, false},
+             {CM_HELPONHELP, "Použití &nápovědy", nullptr, false},
          }},
     };
     return menu;

@@ -116,7 +116,7 @@ TEST_F(FrameWindowTest, HelpItemsShowThePagesTheirLabelsName) {
     };
     const Row rows[] = {{"&Pomoc!", fw::HELP_INDEX, 0, "Maculograf – obsah nápovědy"},
                         {"&Ovládání", fw::HELP_CONTEXT, 101, "Ovládání programu"},
-                        {"P&oužití nápovědy", fw::HELP_HELPONHELP, 0, "Jak používat nápovědu"}};
+                        {"Použití &nápovědy", fw::HELP_HELPONHELP, 0, "Jak používat nápovědu"}};
     const res::MenuPopup& helpMenu = res::MainMenu().back();
     ASSERT_EQ(std::string(helpMenu.text), "&Pomoc");
     HelpViewer viewer;
