@@ -46,7 +46,7 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_TILE, "&Dlaždice", nullptr, true},
              {CM_CASCADE, "&Kaskáda", nullptr, true},
              {CM_ARRANGEICONS, "&Uspořádej", nullptr, true},
-             {CM_CLOSEWINDOW, "Zavři &okno", "Alt+F4", true},
+             {CM_CLOSEWINDOW, "Zavři &okno", "Ctrl+F4", true},
              {CM_CLOSEALL, "&Zavři všechny okna", nullptr, true},
          }},
         {"&Pomoc",
