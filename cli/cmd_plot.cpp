@@ -1,15 +1,13 @@
 // plot: the relative numbers, the butterfly diagram or the hemispheric asymmetry of one or
 // more data files, to a PNG image, an SVG drawing or a PDF page, without a display.
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
-
 #include "cli/commands.h"
+#include "cli/guiapp.h"
 #include "cli/readtrouble.h"
 #include "data/observation.h"
 #include "data/zorfile.h"
@@ -49,29 +47,6 @@ std::optional<int> ParseMonth(const std::string& text) {
     return plots::MonthIndex(year, month);
 }
 
-struct Size {
-    int width = 0, height = 0;
-};
-
-std::optional<Size> ParseSize(const std::string& text) {
-    const auto x = text.find_first_of("xX");
-    if (x == std::string::npos) return std::nullopt;
-    const auto w = ParseInt(text.substr(0, x));
-    const auto h = ParseInt(text.substr(x + 1));
-    if (!w || !h || *w < MinSide || *h < MinSide || *w > MaxSide || *h > MaxSide) return std::nullopt;
-    return Size{static_cast<int>(*w), static_cast<int>(*h)};
-}
-
-// Painting text needs a GUI application; without a display it runs on the offscreen platform.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "maculograf-cli";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 int BadArgument(const std::string& message) {
     std::cerr << "maculograf-cli plot: " << message << "\n";
     return 2;
@@ -99,7 +74,7 @@ int RunPlot(const PlotOptions& opt) {
     }
     if (request.from && request.to && *request.to < *request.from)
         return BadArgument("--from " + opt.from + " comes after --to " + opt.to + ".");
-    const auto size = ParseSize(opt.size);
+    const auto size = ParseSize(opt.size, MinSide, MaxSide);
     if (!size)
         return BadArgument("bad --size '" + opt.size + "': give WxH, each from " + std::to_string(MinSide) + " to " +
                            std::to_string(MaxSide) + ".");

@@ -39,19 +39,6 @@ struct RenderOptions {
     bool previous = false;  // the previous observation's groups carried to this one
 };
 
-struct Size {
-    int width = 0, height = 0;
-};
-
-std::optional<Size> ParseSize(const std::string& text) {
-    const auto x = text.find_first_of("xX");
-    if (x == std::string::npos) return std::nullopt;
-    const auto w = ParseInt(text.substr(0, x));
-    const auto h = ParseInt(text.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > MaxSide || *h > MaxSide) return std::nullopt;
-    return Size{static_cast<int>(*w), static_cast<int>(*h)};
-}
-
 enum class Format { Png, Pdf };
 
 std::optional<Format> FormatOf(const std::string& path) {
@@ -103,7 +90,7 @@ int Fail(const std::string& message) {
 int RunRender(const RenderOptions& opt) {
     const auto format = FormatOf(opt.out);
     if (!format) return Fail("--out must end in .png or .pdf: " + opt.out);
-    const auto size = ParseSize(opt.size);
+    const auto size = ParseSize(opt.size, 1, MaxSide);
     if (!size) return Fail("bad --size '" + opt.size + "': give WxH, each from 1 to " + std::to_string(MaxSide));
     if (opt.select < 0 || opt.select > MaxSpots)
         return Fail("bad --select " + std::to_string(opt.select) + ": give 0 (none) to " + std::to_string(MaxSpots));
