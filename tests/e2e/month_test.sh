@@ -174,8 +174,19 @@ wait_spots() {  # n, screenshot
     wait_for "a drawing with $1 spots" shot_and_check "$2" shows_spots "$2" "$1"
 }
 
-# The spot dialog opens with the focus on OK; these keys reach Q from there (Zruš, Q).
-spot_dialog_to_q=(Tab Tab)
+# A field of the spot dialog by its place in the dialog's template (dialog units of a
+# 139 x 135 dialog): a click puts the focus there, on whichever field the dialog opened it.
+souradnice='^Zadejte sou'
+spot_field() {  # q or vz
+    local ux uy WINDOW X Y WIDTH HEIGHT SCREEN
+    case $1 in
+    q) ux=53 uy=30 ;;
+    vz) ux=52 uy=44 ;;
+    esac
+    eval "$(xdotool getwindowgeometry --shell "$(window_id "$souradnice")")"
+    xdotool mousemove --sync $((X + WIDTH * ux / 139)) $((Y + HEIGHT * uy / 135)) click 1
+    sleep 0.2
+}
 
 # ---- the month's file ---------------------------------------------------------------------
 
@@ -216,9 +227,8 @@ wait_spots 3 "$shots/month2-day28.png"
 # 3. Correct spot 2 of 28 April: VZ 4.0 cm. Tab selects spot 1, Tab spot 2, Enter edits it.
 note "3 Tab Tab Enter"
 keys Tab Tab Return
-souradnice='^Zadejte sou'
 open_dialog "$souradnice"
-keys "${spot_dialog_to_q[@]}" Tab; type_into 4.0   # VZ
+spot_field vz; type_into 4.0
 keys Tab Tab Tab Tab space          # number, group, central, OK
 dialog_closed "$souradnice"
 
@@ -229,7 +239,7 @@ menu l n
 wait_for "a new observation without spots" shot_and_check "$work/new.png" no_spot_table "$work/new.png"
 keys Insert
 open_dialog "$souradnice"
-keys "${spot_dialog_to_q[@]}"; type_into 90.0
+spot_field q; type_into 90.0
 keys Tab; type_into 5.0             # VZ
 keys Tab Tab; type_into 2           # number (as offered), group spots
 keys Tab; type_into 1               # central spots
