@@ -334,6 +334,9 @@ void DrawingWindow::newObservation() {
     Observation* last = currentObservation;
     while (last->next != nullptr) last = last->next;
     Observation* added = Observation::create(*series_, last);
+    // Its date and time are the clock's, often already the right ones: the disk's
+    // orientation for them, so that spots entered before the header are reduced correctly.
+    ComputeObservationGeometry(*added);
     series_->modified = true;  // the new observation is written with the series
     showObservation(added);
 }

@@ -406,6 +406,10 @@ TEST_F(CommandsTest, NewObservationIsAppendedStampedCurrentAndSavedInItsPlace) {
     EXPECT_EQ(w->currentObservation->prev, w->firstObservation->next->next->next->next);
     EXPECT_EQ(w->currentObservation->date, (CalendarDate{1, 2024, 0}));
     EXPECT_EQ(w->currentObservation->time, (ClockTime{0, 5, 0, 0})) << "UT, the day not moved";
+    // The ephemeris of its instant: JD 2460310.5 is 1 January 2024, 0 h UT.
+    EXPECT_NEAR(w->currentObservation->julianDate, 2460310.5 + 5.0 / 1440, 1e-6);
+    EXPECT_NE(w->currentObservation->angles.p, 0.0);
+    EXPECT_NE(w->currentObservation->rotationNumber, 0);
     EXPECT_EQ(w->selectedSpot, 0);
     EXPECT_FALSE(spotCommandsEnabled());
     EXPECT_EQ(frame->place, (fw::SeriesPlace{6, 6}));
