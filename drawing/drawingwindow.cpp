@@ -45,6 +45,8 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
       observers_(observers),
       series_(std::make_unique<Series>(clock)) {
     firstObservation = currentObservation = Observation::create(*series_, nullptr);
+    // As for a new observation of a series: the orientation for the clock's instant.
+    ComputeObservationGeometry(*currentObservation);
     series_->modified = true;
     untitledNumber_ = FreeUntitledNumber(frame, this);
     bindHandlers();

@@ -406,10 +406,9 @@ TEST_F(CommandsTest, NewObservationIsAppendedStampedCurrentAndSavedInItsPlace) {
     EXPECT_EQ(w->currentObservation->prev, w->firstObservation->next->next->next->next);
     EXPECT_EQ(w->currentObservation->date, (CalendarDate{1, 2024, 0}));
     EXPECT_EQ(w->currentObservation->time, (ClockTime{0, 5, 0, 0})) << "UT, the day not moved";
-    // The ephemeris of its instant: JD 2460310.5 is 1 January 2024, 0 h UT.
-    EXPECT_NEAR(w->currentObservation->julianDate, 2460310.5 + 5.0 / 1440, 1e-6);
-    EXPECT_NE(w->currentObservation->angles.p, 0.0);
-    EXPECT_NE(w->currentObservation->rotationNumber, 0);
+    // The orientation of its instant (maculograf-cli ephemeris 2024-01-01 00:05).
+    EXPECT_NEAR(w->currentObservation->julianDate, 2460310.5034722, 1e-6);
+    EXPECT_EQ(w->currentObservation->rotationNumber, 2279);
     EXPECT_EQ(w->selectedSpot, 0);
     EXPECT_FALSE(spotCommandsEnabled());
     EXPECT_EQ(frame->place, (fw::SeriesPlace{6, 6}));
@@ -433,6 +432,9 @@ TEST_F(CommandsTest, TheDefaultTimeIsTheClocksUtAndTheHeaderDialogOffersItAsUt) 
     ProbeWindow* w = newWindow();  // the fixture's clock: 31 March 2025, 9:07 UT
     EXPECT_EQ(w->currentObservation->date, (CalendarDate{31, 2025, 2}));
     EXPECT_EQ(w->currentObservation->time, (ClockTime{9, 7, 0, 0}));
+    // Its orientation is that instant's (maculograf-cli ephemeris 2025-03-31 09:07).
+    EXPECT_NEAR(w->currentObservation->julianDate, 2460765.8798611, 1e-6);
+    EXPECT_EQ(w->currentObservation->rotationNumber, 2296);
     std::string hour, minute, day;
     int month = -1, zone = -1;
     ui.onDialog("DATUM", [&](fw::Dialog& d) {
