@@ -167,10 +167,9 @@ Rect Window::windowRect() const {
 }
 
 void Window::setCaption(std::string_view utf8) {
-    // The text may be the caption itself (on creation): the view is not read after it is
-    // replaced.
+    // `utf8` may be the kept caption itself (create() passes it), which the assignment frees.
     impl_->caption = std::string(utf8);
-    if (widget_) widget_->setWindowTitle(FromUtf8(impl_->caption));
+    if (widget_) widget_->setWindowTitle(QString::fromStdString(impl_->caption));
     if (auto* child = dynamic_cast<MdiChild*>(this); child && child->frame())
         NativeWindow::refreshWindowMenu(*child->frame());
 }

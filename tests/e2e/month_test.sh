@@ -1,27 +1,27 @@
 #!/usr/bin/env bash
-# A month's file with the real Maculograf on a private X server, with the keyboard alone:
-# open a file of 30 daily observations, step back two days with Page Up, correct a spot
-# there, add a new observation at the end with one spot, save over the file; then read the
-# file back from outside with maculograf-cli.
+# A month's report with the real Maculograf on a private X server: a 31-day month opened
+# from the command line, Soubor › Měsíční přehled…, each format exported through the save
+# dialog with keys only (the codes asked for on the way), and every file compared from
+# outside with what maculograf-cli makes of the same file.
 #
-#   month_test.sh MACULOGRAF MACULOGRAF_CLI SHOT_FOLDER
+#   month_test.sh MACULOGRAF MACULOGRAF_CLI MAKE_MONTH SHOT_FOLDER
 #
-# Environment: IM_CONVERT and IM_IMPORT (ImageMagick's convert and import; another
-# `convert` may come first on PATH), E2E_WAIT (seconds a single wait may take).
+# Environment: IM_IMPORT (ImageMagick's import), PYTHON (an interpreter with openpyxl),
+# E2E_WAIT (seconds a single wait may take).
 set -euo pipefail
 
-[ $# -eq 3 ] || { echo "usage: $0 MACULOGRAF MACULOGRAF_CLI SHOT_FOLDER" >&2; exit 2; }
+[ $# -eq 4 ] || { echo "usage: $0 MACULOGRAF MACULOGRAF_CLI MAKE_MONTH SHOT_FOLDER" >&2; exit 2; }
 app_binary=$(realpath "$1")
 cli=$(realpath "$2")
-mkdir -p "$3"
-shots=$(realpath "$3")
-here=$(dirname "$(realpath "$0")")
-convert=${IM_CONVERT:-/usr/bin/convert}
+make_month=$(realpath "$3")
+mkdir -p "$4"
+shots=$(realpath "$4")
 import=${IM_IMPORT:-/usr/bin/import}
+python=${PYTHON:-/usr/bin/python3}
 wait_limit=${E2E_WAIT:-20}
 
-rm -f "$shots"/*.png "$shots"/*.log "$shots"/mesic.*
-work=$(mktemp -d "${TMPDIR:-/tmp}/maculograf-month.XXXXXX")
+rm -f "$shots"/month-*.png "$shots"/month-*.log
+work=$(mktemp -d "${TMPDIR:-/tmp}/maculograf-e2e-month.XXXXXX")
 xvfb_pid="" app_pid=""
 
 note() { echo "month_test: $*"; }
@@ -30,11 +30,9 @@ cleanup() {
     local rc=$?
     set +e
     if [ $rc -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
-        "$import" -window root "$shots/failure.png" 2>/dev/null || true
+        "$import" -window root "$shots/month-failure.png" 2>/dev/null || true
     fi
-    for f in maculograf.log mesic.zor mesic.json; do
-        [ -f "$work/$f" ] && cp "$work/$f" "$shots/$f"
-    done
+    [ -f "$work/maculograf.log" ] && cp "$work/maculograf.log" "$shots/month-maculograf.log"
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
@@ -62,8 +60,8 @@ wait_for() {
     done
 }
 
-# A display number of our own (see day_test.sh); a range apart from the day's test, so
-# that both can run at once.
+# A display number of our own: Xvfb refuses one in use, and writes the number to the
+# displayfd once it accepts connections.
 start_x() {
     local n
     for n in $(seq 121 150); do
@@ -90,203 +88,109 @@ start_x() {
 window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 window_shown() { [ -n "$(window_id "$1")" ]; }
 window_gone() { [ -z "$(window_id "$1")" ]; }
+# There is no window manager: the input focus is given by hand.
 focus() {
     local id
     id=$(window_id "$1")
     [ -n "$id" ] || fail "no window named '$1' to focus"
     timeout 5 xdotool windowfocus --sync "$id" || fail "the window '$1' does not take the focus"
 }
-frame_name='^Maculograf$'
-focus_frame() { focus "$frame_name"; }
 keys() { xdotool key --delay 40 "$@"; }
 slowly() {
     local k
     for k in "$@"; do keys "$k"; sleep 0.3; done
 }
-menu() { slowly "alt+$1" "${@:2}"; }
-type_into() { keys End shift+Home; xdotool type --delay 40 "$1"; }
 open_dialog() {
     wait_for "dialog '$1'" window_shown "$1"
     focus "$1"
 }
 dialog_closed() {
     wait_for "closing of the dialog '$1'" window_gone "$1"
-    focus_frame
+    focus "$2"
 }
+file_there() { [ -s "$1" ]; }
 
-shot() { "$import" -window root "$1" || fail "no screenshot"; }
-pixel() {
-    "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
-}
-colour_box() {
-    local file=$1 colour=$2 y0=${3:-0}
-    local out
-    out=$("$convert" "$file" -crop "+0+$y0" +repage \
-        -fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)" \
-        -format '%[fx:maxima.r] %@' info: 2>/dev/null) || return 0
-    [ "${out%% *}" = 0 ] && return 0
-    local geometry=${out#* }
-    local w=${geometry%%x*} rest=${geometry#*x}
-    local h=${rest%%+*} xy=${rest#*+}
-    local x=${xy%%+*} y=${xy#*+}
-    echo "$x $((y + y0)) $w $h"
-}
-disk_colour=255,255,175
-spot_colour() { echo "$(((100 + 50 * $1) % 256)),$(((44 + 22 * $1) % 256)),$(((30 + 15 * $1) % 256))"; }
-
-# The disk by its colour, the table by the cells of spots 1 and 2 (see day_test.sh).
-locate_drawing() {
-    local file=$1 box
-    box=$(colour_box "$file" "$disk_colour")
-    [ -n "$box" ] || return 1
-    read -r dx dy dw dh <<<"$box"
-    disk_cx=$((dx + dw / 2)) disk_cy=$((dy + dh / 2)) disk_r=$((dw / 2 + 1))
-    local below=$((disk_cy + disk_r + 8))
-    local c1 c2
-    c1=$(colour_box "$file" "$(spot_colour 1)" "$below")
-    c2=$(colour_box "$file" "$(spot_colour 2)" "$below")
-    [ -n "$c1" ] && [ -n "$c2" ] || return 1
-    read -r ax ay aw ah <<<"$c1"
-    read -r bx by bw bh <<<"$c2"
-    col_w=$((bx - ax))
-    col1_left=$((ax - 1))
-    table_top=$((ay - 1))
-    [ "$col_w" -gt 4 ]
-}
-cell_pixel() { pixel "$1" $((col1_left + $2 * col_w - 3)) $((table_top + 3)); }
-# The drawing shows exactly n spots in its table: cell n in its spot colour, cell n + 1 the
-# white blank column after the last spot.
-shows_spots() {
-    local file=$1 n=$2
-    locate_drawing "$file" || return 1
-    [ "$(cell_pixel "$file" "$n")" = "$(spot_colour "$n")" ] && [ "$(cell_pixel "$file" $((n + 1)))" = 255,255,255 ]
-}
-# A drawing whose table holds no spot: the disk, and no cell of spot 1 below it.
-no_spot_table() {
-    local box
-    box=$(colour_box "$1" "$disk_colour")
-    [ -n "$box" ] || return 1
-    read -r dx dy dw dh <<<"$box"
-    [ -z "$(colour_box "$1" "$(spot_colour 1)" $((dy + dh + 8)))" ]
-}
-shot_and_check() { local file=$1; shift; shot "$file"; "$@"; }
-wait_spots() {  # n, screenshot
-    wait_for "a drawing with $1 spots" shot_and_check "$2" shows_spots "$2" "$1"
-}
-
-# A field of the spot dialog by its place in the dialog's template (dialog units of a
-# 139 x 135 dialog): a click puts the focus there, on whichever field the dialog opened it.
-souradnice='^Zadejte sou'
-spot_field() {  # q or vz
-    local ux uy WINDOW X Y WIDTH HEIGHT SCREEN
-    case $1 in
-    q) ux=53 uy=30 ;;
-    vz) ux=52 uy=44 ;;
-    esac
-    eval "$(xdotool getwindowgeometry --shell "$(window_id "$souradnice")")"
-    xdotool mousemove --sync $((X + WIDTH * ux / 139)) $((Y + HEIGHT * uy / 135)) click 1
-    sleep 0.2
-}
-
-# ---- the month's file ---------------------------------------------------------------------
-
-# 30 days of April 2024 (see make_month.py): day 30 has 2 spots, day 29 4, day 28 3; spot 2
-# of day 28 has Q 88 degrees.
-python3 "$here/make_month.py" "$work/mesic.zor"
-"$cli" show "$work/mesic.zor" --json >"$work/before.json" || fail "maculograf-cli refuses the month's file"
-[ "$(jq '.observations | length' "$work/before.json")" = 30 ] || fail "the month's file does not hold 30 observations"
+frame='^Maculograf$'
+report='^Měsíční přehled$'
 
 start_x
-note "X display $DISPLAY"
-cp "$app_binary" "$work/maculograf"
-printf 'x017xxxNov\xe1k Jan;\n' >"$work/obsrvs.dat"
-cd "$work"
+note "display $DISPLAY"
+"$make_month" "$work/kveten.zor" 2024-05 >/dev/null || fail "make_month did not write the month"
+mkdir -p "$work/out"
+cd "$work/out"
 HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
-    "$work/maculograf" >"$work/maculograf.log" 2>&1 &
+    "$app_binary" "$work/kveten.zor" >"$work/maculograf.log" 2>&1 &
 app_pid=$!
-wait_for "frame window" window_shown "$frame_name"
-focus_frame
-t0=$SECONDS
+wait_for "frame window" window_shown "$frame"
+focus "$frame"
+# The drawing window is no window of the screen's own; the menu item waits for it.
+sleep 1
 
-# 1. Open the month: it shows its last day, 30 April, with 2 spots.
-note "1 Ctrl+L"
-keys ctrl+l
-open_dialog '^Otev'
-type_into "$work/mesic.zor"
-keys Return
-dialog_closed '^Otev'
-wait_spots 2 "$shots/month1-opened.png"
+slowly alt+s m
+open_dialog "$report"
+"$import" -window root "$shots/month-summary.png"
 
-# 2. Two days back with Page Up: 29 April (4 spots), 28 April (3 spots).
-note "2 Page Up x2"
-keys Prior
-wait_spots 4 "$shots/month2-day29.png"
-keys Prior
-wait_spots 3 "$shots/month2-day28.png"
+# Format list order: text, CSV, AAVSO, CZ-SK-PL, BAA CSV, BAA workbook.
+names=(2024-05_summary.txt 2024-05_summary.csv HUZR2405.RAW 202405_117.xlsx 2024-05_baa.csv 2024-05_baa.xlsx)
+for i in 0 1 2 3 4 5; do
+    focus "$report"
+    slowly alt+f Home
+    for ((k = 0; k < i; ++k)); do slowly Down; done
+    slowly alt+e
+    if [ "$i" = 2 ]; then
+        # No codes yet: the codes dialog asks, with the AAVSO field in focus.
+        open_dialog '^Kódy pozorovatele$'
+        xdotool type --delay 40 HUZR
+        slowly alt+s
+        xdotool type --delay 40 117
+        slowly alt+j
+        xdotool type --delay 40 "Jana Nováková"
+        slowly Return
+    fi
+    open_dialog '^Export: '
+    slowly Return
+    wait_for "${names[$i]}" file_there "$work/out/${names[$i]}"
+    wait_for "the month dialog again" window_gone '^Export: '
+done
+"$import" -window root "$shots/month-exported.png"
+focus "$report"
+slowly Escape
+dialog_closed "$report" "$frame"
 
-# 3. Correct spot 2 of 28 April: VZ 4.0 cm. Tab selects spot 1, Tab spot 2, Enter edits it.
-note "3 Tab Tab Enter"
-keys Tab Tab Return
-open_dialog "$souradnice"
-spot_field vz; type_into 4.0
-keys Tab Tab Tab Tab space          # number, group, central, OK
-dialog_closed "$souradnice"
+grep -q '^aavso=HUZR$' "$work/.config/maculograf/maculograf.conf" ||
+    fail "the codes are not in the settings file"
 
-# 4. A new observation at the end (S&lunce > &Nové pozorování) with one spot; the new
-#    observation has no spots, and Insert adds the first (Q 90, VZ 5, 2 spots, 1 central).
-note "4 S&lunce > &Nové pozorování, Insert"
-menu l n
-wait_for "a new observation without spots" shot_and_check "$work/new.png" no_spot_table "$work/new.png"
-keys Insert
-open_dialog "$souradnice"
-spot_field q; type_into 90.0
-keys Tab; type_into 5.0             # VZ
-keys Tab Tab; type_into 2           # number (as offered), group spots
-keys Tab; type_into 1               # central spots
-keys Tab space                      # OK
-dialog_closed "$souradnice"
-shot "$shots/month4-new.png"
-
-# 5. Save over the month's file: the window opened from a file asks for a name, then
-#    whether to overwrite; Enter answers Yes.
-note "5 Ctrl+S"
-keys ctrl+s
-open_dialog '^Ulo'
-type_into "$work/mesic"
-keys Return
-dialog_closed '^Ulo'
-open_dialog '^Varov'
-keys Return
-dialog_closed '^Varov'
-saved() { "$cli" show "$work/mesic.zor" --json >"$work/mesic.json" 2>/dev/null && [ "$(jq '.observations | length' "$work/mesic.json")" = 31 ]; }
-wait_for "31 observations in the saved file" saved
-note "driven in $((SECONDS - t0)) s"
-
-# ---- the saved file -------------------------------------------------------------------
-
-jq_check() {
-    jq -e "$2" "$work/mesic.json" >/dev/null || fail "saved file: $1"
-}
-jq_check "the 30 days in their order, then the new one" \
-    '[.observations[:30][].date] == [range(1; 31) | "2024-04-\(if . < 10 then "0" else "" end)\(.)"]'
-# Everything but spot 2 of 28 April as it was.
-jq -e --slurpfile before "$work/before.json" \
-    '(.observations[:30] | del(.[27].spots[1])) == ($before[0].observations | del(.[27].spots[1]))' \
-    "$work/mesic.json" >/dev/null || fail "saved file: days other than the corrected spot changed"
-o='.observations[27]'
-jq_check "28 April, spot 2: VZ 4.0 cm, Q 88 degrees as before" \
-    "($o.spots[1].vz - 4.0 | fabs) < 1e-6 and ($o.spots[1].q - 88 | fabs) < 1e-6 and $o.spots[1].number == 2"
-reduced=$("$cli" spot 2024-04-28 "$(jq -r "$o.time" "$work/mesic.json")" --q 88 --vz 4.0 --radius 12.5 --json) ||
-    fail "maculograf-cli spot refuses the corrected spot"
-b=$(jq -r .b <<<"$reduced") l=$(jq -r .l <<<"$reduced")
-jq_check "28 April, spot 2: b $b and l $l as maculograf-cli spot reduces them" \
-    "($o.spots[1].b - $b | fabs) < 1e-4 and ($o.spots[1].l - $l | fabs) < 1e-4"
-n='.observations[30]'
-# Stamped with the UT of the system clock: today's UT date (or yesterday's, had midnight
-# passed while the test ran).
-today=$(date -u +%F) yesterday=$(date -u -d yesterday +%F)
-jq_check "the new observation dated $today UT" "$n.date == \"$today\" or $n.date == \"$yesterday\""
-jq_check "the new observation's spot: Q 90, VZ 5, 2 spots, 1 central" \
-    "($n.spots | length) == 1 and ($n.spots[0].q - 90 | fabs) < 1e-6 and ($n.spots[0].vz - 5 | fabs) < 1e-6 and $n.spots[0].groupSpots == 2 and $n.spots[0].centralSpots == 1"
-
-note "passed; screenshots in $shots"
+# The same month from the command line, into a folder of its own.
+mkdir -p "$work/cli"
+for format in text csv aavso ceslopol baa-csv baa-xlsx; do
+    "$cli" report "$work/kveten.zor" --month 2024-05 --format "$format" --out "$work/cli/" \
+        --observer-code HUZR --station 117 --observer-name "Jana Nováková" >/dev/null 2>&1 ||
+        fail "maculograf-cli report --format $format failed"
+done
+for name in "${names[@]}"; do
+    case "$name" in
+    *.xlsx)
+        cells() {
+            "$python" -c 'import sys, openpyxl
+for row in openpyxl.load_workbook(sys.argv[1]).worksheets[0].iter_rows(values_only=True): print(row)' "$1"
+        }
+        [ "$(cells "$work/out/$name")" = "$(cells "$work/cli/$name")" ] ||
+            fail "the cells of $name differ between the program and maculograf-cli"
+        ;;
+    *.txt)
+        # The text names its sources: the program by the window's name, the command line by the path.
+        diff <(sed 1,2d "$work/out/$name") <(sed 1,2d "$work/cli/$name") >/dev/null ||
+            fail "$name differs between the program and maculograf-cli"
+        ;;
+    *)
+        cmp -s "$work/out/$name" "$work/cli/$name" || fail "$name differs between the program and maculograf-cli"
+        ;;
+    esac
+done
+# The .RAW by columns: two head lines, then 31 days, day in columns 1-2, the code from 44.
+raw="$work/out/HUZR2405.RAW"
+[ "$(wc -l <"$raw")" = 33 ] || fail "HUZR2405.RAW does not hold two head lines and 31 days"
+[ "$(sed -n 3p "$raw" | cut -c1-2)" = " 1" ] && [ "$(sed -n 33p "$raw" | cut -c1-2)" = 31 ] ||
+    fail "the days of HUZR2405.RAW are not in columns 1-2"
+[ "$(sed -n 3p "$raw" | tr -d '\r' | cut -c44-)" = HUZR ] || fail "the observer code is not in column 44"
+note "every format written from the program, as maculograf-cli writes it"

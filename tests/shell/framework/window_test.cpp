@@ -111,13 +111,11 @@ TEST(WindowLifecycle, CreateMakesChildrenBeforeSetupAndDeletingDeletesThem) {
     EXPECT_EQ(log, (std::vector<std::string>{"setup a", "setup b", "setup root", "~root", "~a", "~b"}));
 }
 
-TEST(WindowLifecycle, ACaptionSetBeforeCreationBecomesTheTitle) {
-    // Longer than a short string's own room, so that it lives on the heap.
-    const std::string caption = "Maculograf 30.duben 2024  6:15 UT – mesic.zor";
-    Window w(nullptr, "w");
+TEST(WindowLifecycle, ACaptionSetBeforeCreateIsTheNativeTitle) {
+    Probe w;
+    const std::string caption = "Maculograf 15.březen 2024 13:30 UT – pozorování z března.zor";
     w.setCaption(caption);
     w.create();
-    ASSERT_NE(w.widget(), nullptr);
     EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
     EXPECT_EQ(w.caption(), caption);
 }

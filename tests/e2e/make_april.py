@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a month's data file: 30 days of April 2024, one observation a day.
 
-    make_month.py OUT.zor
+    make_april.py OUT.zor
 
 Built byte by byte by the fuzzer's corpus writer, not by the program's own writer. Day d
 has 2 + d mod 3 spots (day 30: 2, day 29: 4, day 28: 3): spot k with Q = 30 k + d degrees,
@@ -26,6 +26,6 @@ def month():
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
-        sys.exit("usage: make_month.py OUT.zor")
+        sys.exit("usage: make_april.py OUT.zor")
     with open(sys.argv[1], "wb") as out:
         out.write(month())
