@@ -62,11 +62,11 @@ wait_for() {
     done
 }
 
-# A display number of our own (see day_test.sh); a range apart from the day's test, so
-# that both can run at once.
+# A display number of our own (see day_test.sh); a range apart from the day's and the
+# monthly report's tests, so that all three can run at once.
 start_x() {
     local n
-    for n in $(seq 121 150); do
+    for n in $(seq 151 180); do
         [ -e "/tmp/.X$n-lock" ] && continue
         : >"$work/xvfb.fd"
         Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
@@ -84,7 +84,7 @@ start_x() {
         wait "$xvfb_pid" 2>/dev/null || true
         xvfb_pid=""
     done
-    fail "no free X display between :121 and :150"
+    fail "no free X display between :151 and :180"
 }
 
 window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
