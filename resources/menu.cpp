@@ -51,9 +51,9 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_EVALUATE, "&Vyhodnotit kresbu", nullptr, true},
              {0, nullptr, nullptr, false},
              {CM_NEWOBSERVATION, "&Nové pozorování", nullptr, true},
-             {CM_DELETEOBSERVATION, "&Smaž pozorování", nullptr, true},
+             {CM_DELETEOBSERVATION, "&Smaž pozorování", "Shift+F1", true},
              {CM_PREVOBSERVATION, "&Předchozí pozorování", "PgUp", true},
-             {CM_NEXTOBSERVATION, "&Další pozorování", "PgDn", true},
+             {CM_NEXTOBSERVATION, "Da&lší pozorování", "PgDn", true},
              {0, nullptr, nullptr, false},
              {CM_GRID, "&Heliografická síť", "Ctrl+G", true},
              {CM_PREVIOUSGROUPS, "S&kupiny předchozího pozorování", nullptr, true},
@@ -65,16 +65,19 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_TILE, "&Dlaždice", nullptr, true},
              {CM_CASCADE, "&Kaskáda", nullptr, true},
              {CM_ARRANGEICONS, "&Uspořádej", nullptr, true},
-             {CM_CLOSEWINDOW, "Zavři &okno", "Alt+F4", true},
+             {CM_CLOSEWINDOW, "Zavři &okno", "Ctrl+F4", true},
              {CM_CLOSEALL, "&Zavři všechny okna", nullptr, true},
          }},
         {"&Pomoc",
          false,
          {
              {CM_HELPINDEX, "&Pomoc!", "F1", false},
-             {CM_HELPONHELP, "&Ovládání", "Shift+F1", false},
+             // Each label names the page its command shows: the controls are the help's
+             // topic 101, the use of the help is the viewer's own page. Shift+F1 deletes
+             // an observation, so its text stands by that item.
+             {CM_HELPTOPIC, "&Ovládání", nullptr, false},
              {0, nullptr, nullptr, false},
-             {CM_HELPTOPIC, "P&oužítí nápovědy", nullptr, false},
+             {CM_HELPONHELP, "Použití &nápovědy", nullptr, false},
          }},
     };
     return menu;

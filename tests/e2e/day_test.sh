@@ -260,9 +260,7 @@ wait_for "drawing window" shot_and_check "$shots/step1-new.png" has_disk "$shots
 # 2. The observation header: 15 March 2024, 14:30 SEČ, radius 10 cm, the second observer,
 #    seeing 2, image quality 3. The dialog opens with the focus on the day.
 note "2 S&lunce > &Datum"
-# "&Datum" shares its letter with "&Další pozorování": D only moves the highlight between
-# the two, as with any repeated access letter; Home and Enter choose the first item.
-menu l Home Return
+menu l d
 datum='^Zadejte datum'
 open_dialog "$datum"
 type_into 15
