@@ -22,19 +22,27 @@ public:
         SetTextColor,
         SetBkColor,
         TextOut,
-        DrawBitmap
+        DrawBitmap,
+        SetTextFace
     };
 
     // One call. Ellipse, Rectangle: the box in x1..y2. LineTo: from (x1, y1), the current
     // position, to (x2, y2). MoveTo, TextOut, DrawBitmap: (x1, y1). Set*: `colour`.
-    // pen, brush, textColour, background: the state when the call was made.
+    // SetTextFace: `face`. pen, brush, textColour, background, face: the state when the
+    // call was made.
     struct Call {
         Op op = Op::SetPen;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         Rgb colour;
         std::string text;  // TextOut: the text; DrawBitmap: the name
         Rgb pen, brush, textColour, background;
+        TextFace face;
     };
+
+    // A made-up font: each character Round(0.6 em) wide, or em div 2 condensed, and lines
+    // of em + 2 pixels; the device's own face is 14 pixels.
+    static constexpr int DefaultPixelSize = 14;
+    static TextExtent extentOf(std::string_view utf8, TextFace face);
 
     void setPen(Rgb colour) override;
     void setBrush(Rgb colour) override;
@@ -46,6 +54,8 @@ public:
     void setBkColor(Rgb colour) override;
     void textOut(int x, int y, std::string_view utf8) override;
     void drawBitmap(int x, int y, std::string_view name) override;
+    void setTextFace(TextFace face) override;
+    TextExtent textExtent(std::string_view utf8) const override;
 
     const std::vector<Call>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
@@ -66,6 +76,7 @@ private:
 
     std::vector<Call> calls_;
     Rgb pen_{0, 0, 0}, brush_{255, 255, 255}, text_{0, 0, 0}, background_{255, 255, 255};
+    TextFace face_;
     int x_ = 0, y_ = 0;
 };
 
