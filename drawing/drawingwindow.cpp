@@ -47,6 +47,9 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
 }
 
 DrawingWindow::~DrawingWindow() {
+    // The list lets go of the series first; the listener is taken out before it runs, so
+    // that nothing can reach it again from here.
+    if (Listener listener = std::move(seriesListener_)) listener(Change::Gone);
     EnableSpotCommands(false);
     if (counted_ && frame() != nullptr) frame()->sendMessage(UM_DRAWINGCOUNT, 2, 0);
     Observation* head = firstObservation;
@@ -64,21 +67,44 @@ void DrawingWindow::bindHandlers() {
     bindMessage(fw::WM_LBUTTONDOWN, [this](fw::Message& m) { onLeftButtonDown(m); });
     bindMessage(fw::WM_RBUTTONUP, [this](fw::Message& m) { onRightButtonUp(m); });
 
-    bindCommand(CM_EDITSPOT, [this] { EditSelectedSpot(true); });
-    bindCommand(CM_ENTERSPOT, [this] { EditSelectedSpot(false); });
-    bindCommand(CM_ADDSPOT, [this] { addSpot(); });
-    bindCommand(CM_DELETESPOT, [this] { deleteSpot(); });
-    bindCommand(CM_NEXTSPOT, [this] { nextSpot(); });
-    bindCommand(CM_PREVSPOT, [this] { previousSpot(); });
-    bindCommand(CM_HEADER, [this] { editHeader(); });
-    bindCommand(CM_ALMANACVALUES, [this] { editAlmanacValues(); });
-    bindCommand(CM_EVALUATE, [this] { evaluate(); });
-    bindCommand(CM_NEWOBSERVATION, [this] { newObservation(); });
-    bindCommand(CM_DELETEOBSERVATION, [this] { deleteObservation(); });
-    bindCommand(CM_PREVOBSERVATION, [this] { previousObservation(); });
-    bindCommand(CM_NEXTOBSERVATION, [this] { nextObservation(); });
-    bindCommand(CM_SAVE, [this] { saveData(); });
-    bindCommand(CM_SAVEAS, [this] { saveDataAs(); });
+    // Every command may change what the series list shows; it hears of each one.
+    bindSeriesCommand(CM_EDITSPOT, [this] { EditSelectedSpot(true); });
+    bindSeriesCommand(CM_ENTERSPOT, [this] { EditSelectedSpot(false); });
+    bindSeriesCommand(CM_ADDSPOT, [this] { addSpot(); });
+    bindSeriesCommand(CM_DELETESPOT, [this] { deleteSpot(); });
+    bindSeriesCommand(CM_NEXTSPOT, [this] { nextSpot(); });
+    bindSeriesCommand(CM_PREVSPOT, [this] { previousSpot(); });
+    bindSeriesCommand(CM_HEADER, [this] { editHeader(); });
+    bindSeriesCommand(CM_ALMANACVALUES, [this] { editAlmanacValues(); });
+    bindSeriesCommand(CM_EVALUATE, [this] { evaluate(); });
+    bindSeriesCommand(CM_NEWOBSERVATION, [this] { newObservation(); });
+    bindSeriesCommand(CM_DELETEOBSERVATION, [this] { deleteObservation(); });
+    bindSeriesCommand(CM_PREVOBSERVATION, [this] { previousObservation(); });
+    bindSeriesCommand(CM_NEXTOBSERVATION, [this] { nextObservation(); });
+    bindSeriesCommand(CM_SAVE, [this] { saveData(); });
+    bindSeriesCommand(CM_SAVEAS, [this] { saveDataAs(); });
+}
+
+void DrawingWindow::bindSeriesCommand(std::uint16_t command, std::function<void()> handler) {
+    bindCommand(command, [this, handler = std::move(handler)] {
+        handler();
+        seriesChanged(Change::Series);
+    });
+}
+
+void DrawingWindow::seriesChanged(Change change) {
+    if (seriesListener_) seriesListener_(change);
+}
+
+void DrawingWindow::showObservation(const Observation& o) {
+    for (Observation* candidate = firstObservation; candidate != nullptr; candidate = candidate->next) {
+        if (candidate != &o) continue;
+        currentObservation = candidate;
+        EnableSpotCommands(currentObservation->spotCount > 0);
+        invalidate(true);
+        seriesChanged(Change::Shown);
+        return;
+    }
 }
 
 fw::WindowClass DrawingWindow::classDescription() const {
@@ -154,6 +180,7 @@ void DrawingWindow::onRightButtonUp(fw::Message& m) {
     if (k < 1 || k > currentObservation->spotCount) return;
     if (k == selectedSpot) {
         EditSelectedSpot(false);
+        seriesChanged(Change::Series);
     } else if (selectedSpot > 0) {
         selectedSpot = static_cast<std::uint8_t>(k);
         invalidate(false);

@@ -3,6 +3,7 @@
 // current observation, selects spots in the spot table and carries out the spot,
 // observation and file commands.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,12 +11,13 @@
 #include "data/observers.h"
 #include "drawing/render.h"
 #include "resources/commands.h"
+#include "shell/drawingwindows.h"
 #include "shell/framework/ui.h"
 #include "shell/framework/window.h"
 
 namespace mg {
 
-class DrawingWindow : public fw::MdiChild {
+class DrawingWindow : public fw::MdiChild, public SeriesSource {
 public:
     // One new observation; its series marked modified.
     DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers);
@@ -43,6 +45,13 @@ public:
     Series& series() { return *series_; }
     const Series& series() const { return *series_; }
     bool modified() const { return series_->modified; }
+
+    // The series list's view of the window: the listener hears of every command and edit
+    // (Series), of a row chosen in the list (Shown) and of the window's end (Gone).
+    const Observation& seriesHead() const override { return *firstObservation; }
+    const Observation& shownObservation() const override { return *currentObservation; }
+    void showObservation(const Observation& o) override;
+    void setSeriesListener(Listener listener) override { seriesListener_ = std::move(listener); }
 
     // Spot-table column under a click at (x, y), 0 for the header column, -1 for none.
     int tableColumnAt(std::uint16_t x, std::uint16_t y) const;
@@ -77,11 +86,15 @@ private:
     void previousObservation();
     void nextObservation();
     bool writeTo(const std::string& path);
+    // Binds a command whose handler the series list hears of when it has run.
+    void bindSeriesCommand(std::uint16_t command, std::function<void()> handler);
+    void seriesChanged(Change change);
 
     const ObserverList& observers_;
     std::unique_ptr<Series> series_;
     bool counted_ = false;      // UM_DRAWINGCOUNT 1 went to the frame
     bool tearingDown_ = false;  // the last observation was deleted: close without asking
+    Listener seriesListener_;
 };
 
 }  // namespace mg

@@ -27,6 +27,7 @@ enum Command : std::uint16_t {
     CM_NEXTOBSERVATION = 121,    // Slunce › Další pozorování
     CM_HELPONHELP = 150,         // Pomoc › Ovládání
     CM_HELPTOPIC = 151,          // Pomoc › Použití nápovědy
+    CM_SERIESLIST = 160,         // Okno › Seznam pozorování: the list of the active window's series
     CM_EVALUATE = 170,           // Slunce › Vyhodnotit kresbu
     // The multiple-document commands of the window menu, handled by the framework's frame.
     CM_ARRANGEICONS = 24335,

@@ -43,6 +43,8 @@ const std::vector<MenuPopup>& MainMenu() {
         {"&Okno",
          true,
          {
+             {CM_SERIESLIST, "&Seznam pozorování", nullptr, false},
+             {0, nullptr, nullptr, false},
              {CM_TILE, "&Dlaždice", nullptr, true},
              {CM_CASCADE, "&Kaskáda", nullptr, true},
              {CM_ARRANGEICONS, "&Uspořádej", nullptr, true},

@@ -1,9 +1,11 @@
 #pragma once
 // What the frame needs of drawing windows: making a new one and opening a data file into
-// one. The program hands the frame an implementation; the shell never sees the windows'
-// own type.
+// one, and the series a window shows. The program hands the frame an implementation; the
+// shell never sees the windows' own type.
+#include <functional>
 #include <string>
 
+#include "data/observation.h"
 #include "data/observers.h"
 #include "shell/framework/window.h"
 
@@ -23,6 +25,29 @@ public:
     // Command 116: the open dialog, reading, messages and the new window. nullptr when
     // nothing was opened.
     virtual fw::MdiChild* openDrawing(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state) = 0;
+};
+
+// A drawing window's series as the series list reads it: its observations in order, the
+// one it shows, and a word after every change. A drawing window is one; the frame finds it
+// by a cast of its active MDI child.
+class SeriesSource {
+public:
+    enum class Change {
+        Series,  // anything in the series may be different: an entry, a spot, an observation
+        Shown,   // only the shown observation moved
+        Gone,    // the window is being destroyed; its series must not be read any more
+    };
+    using Listener = std::function<void(Change)>;
+
+    virtual const Observation& seriesHead() const = 0;
+    virtual const Observation& shownObservation() const = 0;
+    // Makes `o`, an observation of this series, the shown one; others are ignored.
+    virtual void showObservation(const Observation& o) = 0;
+    // One listener per window; an empty one removes it. The listener must not set another.
+    virtual void setSeriesListener(Listener listener) = 0;
+
+protected:
+    ~SeriesSource() = default;
 };
 
 }  // namespace mg

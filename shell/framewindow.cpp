@@ -9,6 +9,7 @@
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
+#include "shell/serieslist.h"
 #include "shell/statusbar.h"
 #include "shell/toolbar.h"
 
@@ -41,10 +42,13 @@ FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings
     bindCommand(CM_HELPONHELP, [this] { fw::ui().help(this, HelpFile, fw::HELP_HELPONHELP, 0); });
     bindCommand(CM_HELPTOPIC, [this] { fw::ui().help(this, HelpFile, fw::HELP_CONTEXT, HelpTopicContext); });
     bindCommand(CM_CLOSEWINDOW, [this] { closeActiveDrawing(); });
+    bindCommand(CM_SERIESLIST, [this] { showSeriesList(); });
     bindCommand(CM_EXIT, [this] { closeWindow(); });
 }
 
 FrameWindow::~FrameWindow() {
+    // The list lets go of its drawing window while both are still whole.
+    seriesList.reset();
     // The toolbar goes first; the framework destroys the status bar, the MDI client and
     // every drawing window after it.
     delete toolbar;
@@ -110,6 +114,11 @@ void FrameWindow::about() {
     fw::Dialog dialog(this, "ABOUT");
     dialog.execute();
     invalidate(false);
+}
+
+void FrameWindow::showSeriesList() {
+    if (!seriesList) seriesList = std::make_unique<SeriesList>(*this);
+    seriesList->show();
 }
 
 void FrameWindow::closeActiveDrawing() {

@@ -2,6 +2,7 @@
 // The multiple-document frame "Maculograf": menu MACULOGRAF, toolbar, status bar and the
 // MDI client with the drawing windows; counts the drawing windows to enable its menu.
 #include <cstdint>
+#include <memory>
 
 #include "data/observers.h"
 #include "resources/commands.h"
@@ -10,6 +11,7 @@
 
 namespace mg {
 
+class SeriesList;
 class StatusBar;
 class Toolbar;
 
@@ -30,6 +32,8 @@ public:
     std::uint8_t drawingWindowCount = 0;
     OpenDialogState openDialog;
     int windowWidth = 0, windowHeight = 0;  // outer size when last restored
+    // Okno › Seznam pozorování: made when first asked for.
+    std::unique_ptr<SeriesList> seriesList;
 
 private:
     void onDrawingCount(fw::Message& m);
@@ -40,6 +44,7 @@ private:
     void openData();
     void about();
     void closeActiveDrawing();
+    void showSeriesList();
 
     const ObserverList& observers_;
     DrawingWindows& drawings_;

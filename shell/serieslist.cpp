@@ -1,0 +1,202 @@
+#include "shell/serieslist.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+
+#include "shell/framework/font.h"
+
+namespace mg {
+
+// ---- model ----------------------------------------------------------------------------
+
+void SeriesListModel::setSeries(const Observation* head) {
+    beginResetModel();
+    rows_ = MakeSeriesRows(head);
+    observations_.clear();
+    observations_.reserve(rows_.size());
+    for (const Observation* o = head; o != nullptr; o = o->next) observations_.push_back(o);
+    endResetModel();
+}
+
+int SeriesListModel::rowOf(const Observation* o) const {
+    for (std::size_t i = 0; i < observations_.size(); ++i)
+        if (observations_[i] == o) return static_cast<int>(i);
+    return -1;
+}
+
+const Observation* SeriesListModel::observationAt(int row) const {
+    if (row < 0 || row >= rowCount()) return nullptr;
+    return observations_[static_cast<std::size_t>(row)];
+}
+
+int SeriesListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int SeriesListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const int column = index.column();
+    if (role == Qt::TextAlignmentRole)
+        return column >= Seeing ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    const SeriesRow& r = rowAt(index.row());
+    const DrawingEvaluation& e = r.evaluation;
+    switch (column) {
+    case Date:
+        return QString::fromStdString(r.date);
+    case Time:
+        return QString::fromStdString(r.time);
+    case Observer:
+        return QString::fromStdString(r.observer);
+    case Seeing:
+        return QString::fromStdString(r.seeing);
+    case Quality:
+        return QString::fromStdString(r.quality);
+    case Groups:
+        return r.groups;
+    case G:
+        return e.g;
+    case F:
+        return e.f;
+    case R:
+        return e.r;
+    case Rc:
+        return e.rc;
+    case Rn:
+        return e.rn;
+    case Rs:
+        return e.rs;
+    default:
+        return {};
+    }
+}
+
+QVariant SeriesListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    static const char* const names[ColumnCount] = {"Datum", "Čas UT", "Pozorovatel", "Podm.", "Obraz", "Skupin",
+                                                   "g",     "f",      "r",           "rc",    "rn",    "rs"};
+    return section >= 0 && section < ColumnCount ? QVariant(QString::fromUtf8(names[section])) : QVariant();
+}
+
+// ---- list -----------------------------------------------------------------------------
+
+SeriesList::SeriesList(fw::MdiFrame& frame) : frame_(frame) {
+    auto* main = qobject_cast<QMainWindow*>(frame.widget());
+    dock_ = new QDockWidget(QString::fromUtf8("Seznam pozorování"), main);
+    dock_->setObjectName(QStringLiteral("seriesList"));
+    dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                       QDockWidget::DockWidgetFloatable);
+    view_ = new QTableView(dock_);
+    view_->setObjectName(QStringLiteral("seriesListView"));
+    view_->setFont(fw::WindowFont());
+    view_->setModel(&model_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setAlternatingRowColors(true);
+    view_->setWordWrap(false);
+    // Rows of one height, columns sized to their header: a long series lays out at once,
+    // without measuring every row.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
+    view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    view_->horizontalHeader()->setStretchLastSection(false);
+    const int digit = view_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int widths[SeriesListModel::ColumnCount] = {15, 6, 16, 6, 6, 7, 4, 4, 5, 5, 5, 5};
+    for (int c = 0; c < SeriesListModel::ColumnCount; ++c) view_->setColumnWidth(c, widths[c] * digit + 8);
+    dock_->setWidget(view_);
+    if (main) main->addDockWidget(Qt::RightDockWidgetArea, dock_);
+    dock_->hide();
+
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
+                     [this](const QModelIndex& now, const QModelIndex&) {
+                         if (!selecting_ && now.isValid()) choose(now.row());
+                     });
+    // Shown again after it was closed: the rows may have changed meanwhile.
+    QObject::connect(dock_, &QDockWidget::visibilityChanged, view_, [this](bool visible) {
+        if (visible) refresh();
+    });
+    // The framework hears of a new active child first (its connection is older), so the
+    // frame's active child is the new one here.
+    if (auto* area = qobject_cast<QMdiArea*>(frame.mdiClientWidget()))
+        QObject::connect(area, &QMdiArea::subWindowActivated, view_, [this](QMdiSubWindow* sub) {
+            if (sub) follow(dynamic_cast<SeriesSource*>(frame_.activeChild()));
+        });
+    follow(dynamic_cast<SeriesSource*>(frame.activeChild()));
+}
+
+SeriesList::~SeriesList() {
+    if (source_) source_->setSeriesListener({});
+    // With the dock go the view and every connection that reaches this object.
+    delete dock_.data();
+}
+
+void SeriesList::show() {
+    follow(dynamic_cast<SeriesSource*>(frame_.activeChild()));
+    dock_->show();
+    dock_->raise();
+    refresh();
+}
+
+bool SeriesList::isShown() const { return !dock_->isHidden(); }
+
+void SeriesList::follow(SeriesSource* source) {
+    if (source == source_) return;
+    if (source_) source_->setSeriesListener({});
+    source_ = source;
+    if (source_) source_->setSeriesListener([this](SeriesSource::Change change) { heard(change); });
+    refresh();
+}
+
+void SeriesList::heard(SeriesSource::Change change) {
+    switch (change) {
+    case SeriesSource::Change::Gone:
+        // The window drops its listener itself; its series is not to be read again.
+        source_ = nullptr;
+        model_.setSeries(nullptr);
+        break;
+    case SeriesSource::Change::Shown:
+        selectShown();
+        break;
+    case SeriesSource::Change::Series:
+        refresh();
+        break;
+    }
+}
+
+void SeriesList::refresh() {
+    // A hidden list keeps no rows: a long series costs nothing while the list is closed.
+    model_.setSeries(source_ && isShown() ? &source_->seriesHead() : nullptr);
+    selectShown();
+}
+
+void SeriesList::selectShown() {
+    const int row = currentRow();
+    selecting_ = true;
+    if (row >= 0) {
+        const QModelIndex index = model_.index(row, 0);
+        view_->selectionModel()->setCurrentIndex(index,
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view_->scrollTo(index);
+    } else {
+        view_->selectionModel()->clear();
+    }
+    selecting_ = false;
+}
+
+int SeriesList::currentRow() const { return source_ ? model_.rowOf(&source_->shownObservation()) : -1; }
+
+void SeriesList::choose(int row) {
+    const Observation* o = model_.observationAt(row);
+    if (source_ && o) source_->showObservation(*o);
+}
+
+}  // namespace mg
