@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/carriedgroups.h"
 #include "data/cp1250.h"
 #include "geometry/calendar.h"
 #include "geometry/ephemeris.h"
+#include "geometry/grid.h"
 #include "geometry/numtext.h"
 
 namespace mg {
@@ -207,6 +209,48 @@ void PaintAxis(paint::PaintDevice& dc, const DrawingLayout& l, double p) {
     dc.textOut(cx + dy - 7, cy - dx - 8, "E");
 }
 
+// A point of the disk in radius units to client pixels, as the spots are placed.
+std::pair<int, int> ToPixels(const DrawingLayout& l, double x, double y) {
+    return {l.centreX + static_cast<int>(Round(static_cast<long double>(x) * l.drawnRadius)),
+            l.centreY - static_cast<int>(Round(static_cast<long double>(y) * l.drawnRadius))};
+}
+
+void PaintGrid(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& l, int step) {
+    for (const GridLine& line : HeliographicGrid(o.angles, step)) {
+        dc.setPen(line.heavy ? GridHeavyColour : GridColour);
+        dc.setLineWidth(line.heavy ? 2 : 1);
+        for (const auto& run : line.runs) {
+            auto [x0, y0] = ToPixels(l, run.front().x, run.front().y);
+            dc.moveTo(x0, y0);
+            for (std::size_t i = 1; i < run.size(); ++i) {
+                const auto [x, y] = ToPixels(l, run[i].x, run[i].y);
+                if (x == x0 && y == y0) continue;  // nothing to draw, and no dot of a wide pen
+                dc.lineTo(x, y);
+                x0 = x, y0 = y;
+            }
+        }
+    }
+    dc.setLineWidth(1);
+    dc.setPen(Black);
+}
+
+// Hollow rings with the group numbers, where the previous observation's groups stand now.
+void PaintCarriedGroups(paint::PaintDevice& dc, const Observation& previous, const Observation& o,
+                        const DrawingLayout& l) {
+    dc.setPen(CarriedColour);
+    dc.setTextColor(CarriedColour);
+    dc.setBkColor(DiskColour);
+    for (const CarriedGroup& g : CarryGroups(previous, o)) {
+        const long double q = g.place.positionAngle * Pi / 180;
+        const long double d = g.place.distance;
+        const int x = l.centreX + static_cast<int>(Round(std::sin(q) * d * l.drawnRadius));
+        const int y = l.centreY - static_cast<int>(Round(std::cos(q) * d * l.drawnRadius));
+        dc.ellipseOutline(x - CarriedRingRadius, y - CarriedRingRadius, x + CarriedRingRadius, y + CarriedRingRadius);
+        dc.textOut(x + CarriedRingRadius, y - CarriedRingRadius - 8, FormatInt(g.number));
+    }
+    dc.setPen(Black);
+}
+
 void PaintTableFrame(paint::PaintDevice& dc, int w, int h) {
     dc.setBkColor(White);
     dc.setTextColor(Black);
@@ -269,6 +313,11 @@ std::string DrawingCaption(const Observation& o) {
 
 void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& layout, std::uint8_t selectedSpot,
                   int clientWidth, int clientHeight) {
+    PaintDrawing(dc, o, layout, selectedSpot, clientWidth, clientHeight, DrawingOverlays{});
+}
+
+void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& layout, std::uint8_t selectedSpot,
+                  int clientWidth, int clientHeight, const DrawingOverlays& overlays) {
     (void)clientWidth;  // the table and the disk follow the layout; only H places the table
     const int h = clientHeight;
     const int w = layout.columnWidth;
@@ -278,6 +327,8 @@ void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLay
     dc.setPen(Black);
     dc.setBrush(DiskColour);
     Circle(dc, layout.centreX, layout.centreY, layout.drawnRadius);
+    if (overlays.gridStep > 0) PaintGrid(dc, o, layout, overlays.gridStep);
+    if (overlays.previous) PaintCarriedGroups(dc, *overlays.previous, o, layout);
     dc.setTextColor(White);
 
     PaintSpots(dc, o, layout, selectedSpot, n, h);

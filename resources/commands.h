@@ -27,8 +27,19 @@ enum Command : std::uint16_t {
     CM_NEXTOBSERVATION = 121,    // Slunce › Další pozorování
     CM_HELPONHELP = 150,         // Pomoc › Ovládání
     CM_HELPTOPIC = 151,          // Pomoc › Použití nápovědy
-    CM_SERIESLIST = 160,         // Okno › Seznam pozorování: the list of the active window's series
     CM_EVALUATE = 170,           // Slunce › Vyhodnotit kresbu
+    // Beyond the first program's menu.
+    CM_PRINT = 130,           // Soubor › Tisk… (Ctrl+P)
+    CM_PRINTPDF = 131,        // Soubor › Tisk do PDF…
+    CM_SHEET = 132,           // Soubor › Protokol pro kresbu…
+    CM_MONTHREPORT = 133,     // Soubor › Měsíční přehled…
+    CM_OBSERVERCODES = 134,   // Soubor › Kódy pozorovatele…: the networks' codes
+    CM_OBSERVERS = 135,       // Soubor › Pozorovatelé…: the observers editor
+    CM_RECENTFILE1 = 136,     // Soubor › 1 … 4: the recent files, CM_RECENTFILE1 + 0 … 3
+    CM_GRID = 140,            // Slunce › Heliografická síť (Ctrl+G, a check mark)
+    CM_PREVIOUSGROUPS = 141,  // Slunce › Skupiny předchozího pozorování (a check mark)
+    CM_PLOTS = 142,           // Slunce › Grafy…: the plot window
+    CM_SERIESLIST = 160,      // Okno › Seznam pozorování: the list of the active window's series
     // The multiple-document commands of the window menu, handled by the framework's frame.
     CM_ARRANGEICONS = 24335,
     CM_TILE = 24336,

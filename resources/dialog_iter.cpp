@@ -1,4 +1,4 @@
-// The yearbook values dialog ITER.
+// The almanac values dialog ITER.
 #include "resources/controls.h"
 #include "resources/dialogs_internal.h"
 

@@ -36,20 +36,19 @@ const std::vector<MenuPopup>& MainMenu() {
              {0, nullptr, nullptr, false},
              {CM_NEWOBSERVATION, "&Nové pozorování", nullptr, true},
              {CM_DELETEOBSERVATION, "&Smaž pozorování", nullptr, true},
-             {CM_PREVOBSERVATION, "&Předchozí pozorování", nullptr, true},
-             {CM_NEXTOBSERVATION, "&Další pozorování", nullptr, true},
+             {CM_PREVOBSERVATION, "&Předchozí pozorování", "PgUp", true},
+             {CM_NEXTOBSERVATION, "&Další pozorování", "PgDn", true},
          }},
         // The window menu (position 3); the open drawing windows are listed after its items.
         {"&Okno",
          true,
          {
-             {CM_SERIESLIST, "&Seznam pozorování", nullptr, false},
-             {0, nullptr, nullptr, false},
              {CM_TILE, "&Dlaždice", nullptr, true},
              {CM_CASCADE, "&Kaskáda", nullptr, true},
              {CM_ARRANGEICONS, "&Uspořádej", nullptr, true},
              {CM_CLOSEWINDOW, "Zavři &okno", "Alt+F4", true},
              {CM_CLOSEALL, "&Zavři všechny okna", nullptr, true},
+             {CM_SERIESLIST, "&Seznam pozorování", nullptr, false},
          }},
         {"&Pomoc",
          false,
@@ -64,7 +63,7 @@ const std::vector<MenuPopup>& MainMenu() {
 }
 
 const std::vector<Accelerator>& Accelerators() {
-    // Shift+F1 is bound to 119, a menu item that stays grayed, so it does nothing.
+    // Shift+F1 deletes the current observation, after its question.
     static const std::vector<Accelerator> table = {
         {Key::Insert, NoModifier, CM_ADDSPOT},
         {Key::Delete, NoModifier, CM_DELETESPOT},
@@ -77,6 +76,8 @@ const std::vector<Accelerator>& Accelerators() {
         {Key::S, Control, CM_SAVE},
         {Key::A, Control, CM_SAVEAS},
         {Key::F1, Shift, CM_DELETEOBSERVATION},
+        {Key::PageUp, NoModifier, CM_PREVOBSERVATION},
+        {Key::PageDown, NoModifier, CM_NEXTOBSERVATION},
     };
     return table;
 }

@@ -33,6 +33,9 @@ FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings
 
     bindMessage(UM_DRAWINGCOUNT, [this](fw::Message& m) { onDrawingCount(m); });
     bindMessage(UM_STATUSTEXT, [this](fw::Message& m) { onStatusText(m); });
+    bindMessage(UM_SERIESPLACE, [this](fw::Message& m) {
+        if (statusBar != nullptr) statusBar->setSeriesPlace(fw::SeriesPlaceOf(m));
+    });
     bindMessage(fw::WM_SIZE, [this](fw::Message& m) { onSize(m); });
 
     bindCommand(CM_NEWDRAWING, [this] { newDrawing(); });
@@ -57,6 +60,7 @@ FrameWindow::~FrameWindow() {
     statusBar = nullptr;
     bindMessage(UM_DRAWINGCOUNT, [](fw::Message&) {});
     bindMessage(UM_STATUSTEXT, [](fw::Message&) {});
+    bindMessage(UM_SERIESPLACE, [](fw::Message&) {});
 }
 
 fw::WindowClass FrameWindow::classDescription() const {

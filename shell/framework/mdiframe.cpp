@@ -1,10 +1,12 @@
 // The multiple-document frame: menu, MDI client, window menu, the MDI commands.
+#include <algorithm>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QStyle>
 
 #include "resources/commands.h"
 #include "resources/templates.h"
@@ -22,9 +24,7 @@ MdiFrame::MdiFrame(std::string title) : Window(nullptr, std::move(title)) {
     bindCommand(CM_TILE, [this] {
         if (auto* area = NativeWindow::impl(*this).frame->area.data()) area->tileSubWindows();
     });
-    bindCommand(CM_CASCADE, [this] {
-        if (auto* area = NativeWindow::impl(*this).frame->area.data()) area->cascadeSubWindows();
-    });
+    bindCommand(CM_CASCADE, [this] { NativeWindow::cascade(*this); });
     bindCommand(CM_CLOSEALL, [this] { NativeWindow::closeAll(*this); });
 }
 
@@ -88,7 +88,7 @@ QWidget* MdiFrame::makeWidget(QWidget*) {
     widget->client = client;
     NativeWindow::setClient(*this, client);
     // The MDI client comes first among the frame's child windows.
-    state.area = new QMdiArea(client);
+    state.area = new MdiArea(client);
     state.area->setGeometry(client->rect());
     state.area->show();
     QObject::connect(state.area.data(), &QMdiArea::subWindowActivated, widget, [widget](QMdiSubWindow* sub) {
@@ -154,6 +154,51 @@ void NativeWindow::arrangeIcons(MdiFrame& frame) {
     }
 }
 
+void NativeWindow::cascade(MdiFrame& frame) {
+    // Qt's own cascade gives every child its size hint, which for a drawing is no more than
+    // a caption bar. Here each child keeps the size it had when last restored, and a child
+    // that has none worth the name gets a new window's size. They step down and right by a
+    // caption's height, the active child last and on top; minimised children stay put.
+    constexpr int SmallestKept = 150;
+    constexpr int NewWindowSize = 480;
+    FrameState& state = *impl(frame).frame;
+    QMdiArea* area = state.area;
+    if (!area) return;
+    std::vector<MdiChild*> order;
+    MdiChild* active = nullptr;
+    for (MdiChild* child : frame.mdiChildren()) {
+        QMdiSubWindow* sub = impl(*child).sub;
+        if (!sub || sub->isMinimized()) continue;
+        if (child == state.active)
+            active = child;
+        else
+            order.push_back(child);
+    }
+    if (active) order.push_back(active);
+    if (order.empty()) return;
+
+    const QSize room = area->viewport()->size();
+    QMdiSubWindow* first = impl(*order.front()).sub;
+    const int step = std::max(8, first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first) +
+                                     first->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, first));
+    int offset = 0;
+    for (MdiChild* child : order) {
+        QMdiSubWindow* sub = impl(*child).sub;
+        if (sub->isMaximized()) sub->showNormal();
+        int width = child->outerWidth, height = child->outerHeight;
+        if (width < SmallestKept || height < SmallestKept) width = height = NewWindowSize;
+        // Never larger than the client area; back to the corner when the next step would
+        // push the window out of it.
+        width = std::min(width, std::max(SmallestKept, room.width()));
+        height = std::min(height, std::max(SmallestKept, room.height()));
+        if (offset > 0 && (offset + width > room.width() || offset + height > room.height())) offset = 0;
+        sub->setGeometry(offset, offset, width, height);
+        sub->raise();
+        offset += step;
+    }
+    if (active) area->setActiveSubWindow(impl(*active).sub);
+}
+
 void NativeWindow::closeAll(MdiFrame& frame) {
     // Each child is asked; one that refuses stays, the others close all the same.
     const std::vector<MdiChild*> kids = frame.mdiChildren();
@@ -180,6 +225,25 @@ void MdiFrame::createMdiChild(MdiChild* child) {
 }
 
 MdiChild* MdiFrame::activeChild() const { return NativeWindow::impl(*this).frame->active; }
+
+void MdiFrame::activateNextChild(bool backwards) {
+    const std::vector<MdiChild*> kids = mdiChildren();
+    if (kids.empty()) return;
+    FrameState& state = *NativeWindow::impl(*this).frame;
+    const auto at = std::find(kids.begin(), kids.end(), state.active);
+    std::size_t next = 0;
+    if (at != kids.end()) {
+        const std::size_t i = static_cast<std::size_t>(at - kids.begin());
+        next = backwards ? (i + kids.size() - 1) % kids.size() : (i + 1) % kids.size();
+    }
+    MdiChild* child = kids[next];
+    QMdiSubWindow* sub = NativeWindow::impl(*child).sub;
+    if (!sub) return;
+    if (state.area) state.area->setActiveSubWindow(sub);
+    // Activation may be refused while the frame is hidden; the child counts as active.
+    if (state.active != child) NativeWindow::activated(*this, sub);
+    if (QWidget* client = child->clientWidget()) client->setFocus();
+}
 
 std::vector<MdiChild*> MdiFrame::mdiChildren() const {
     std::vector<MdiChild*> result;

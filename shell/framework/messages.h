@@ -11,6 +11,7 @@ namespace mg {
 inline constexpr std::uint32_t UM_DRAWINGCOUNT = 1036;  // drawing window -> frame: 1 made, 2 going
 inline constexpr std::uint32_t UM_LAYOUT = 1123;        // frame -> children: the free rectangle
 inline constexpr std::uint32_t UM_STATUSTEXT = 1124;    // toolbar -> frame: a hint, or none
+inline constexpr std::uint32_t UM_SERIESPLACE = 1125;   // drawing window -> frame: observation i of n
 
 }  // namespace mg
 
@@ -38,5 +39,16 @@ inline void SendStatusText(Window& frame, const char* text) {
     frame.sendMessage(UM_STATUSTEXT, 1, reinterpret_cast<std::intptr_t>(text));
 }
 inline const char* StatusText(const Message& m) { return reinterpret_cast<const char*>(m.lParam); }
+
+// UM_SERIESPLACE: where the active drawing window stands in its series, observation
+// `index` (from 1) of `count`; count 0 when no drawing window is active.
+struct SeriesPlace {
+    std::uint32_t index = 0, count = 0;
+    friend bool operator==(const SeriesPlace&, const SeriesPlace&) = default;
+};
+inline void SendSeriesPlace(Window& frame, SeriesPlace place) {
+    frame.sendMessage(UM_SERIESPLACE, place.index, static_cast<std::intptr_t>(place.count));
+}
+inline SeriesPlace SeriesPlaceOf(const Message& m) { return {m.wParam, static_cast<std::uint32_t>(m.lParam)}; }
 
 }  // namespace mg::fw

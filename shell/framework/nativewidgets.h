@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -176,6 +177,25 @@ protected:
     }
 };
 
+// The MDI client. Qt's area watches every key of the program for Ctrl+Tab and the like and
+// switches its sub-windows its own way, when Ctrl is let go; the accelerator handling of
+// the application does what those keys mean, so the area leaves them alone.
+class MdiArea : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            const int k = key->key();
+            if ((key->modifiers() & Qt::ControlModifier) || k == Qt::Key_Control)
+                if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_F6 || k == Qt::Key_Control) return false;
+        }
+        return QMdiArea::eventFilter(object, event);
+    }
+};
+
 // Multiple-document state of a frame.
 struct FrameState {
     QPointer<QMdiArea> area;
@@ -230,6 +250,7 @@ public:
     static void refreshWindowMenu(MdiFrame& frame);
     static void activated(MdiFrame& frame, QMdiSubWindow* sub);
     static void arrangeIcons(MdiFrame& frame);
+    static void cascade(MdiFrame& frame);
     static void closeAll(MdiFrame& frame);
     static void buildMenu(MdiFrame& frame, FrameWidget* widget);
 };

@@ -2,6 +2,7 @@
 // observations and the close question.
 #include "resources/commands.h"
 #include "data/observation_geometry.h"
+#include "data/zorfile.h"
 #include "geometry/ephemeris.h"
 #include "geometry/evaluation.h"
 #include "resources/controls.h"
@@ -257,7 +258,7 @@ TEST_F(CommandsTest, ObserverNameKeptByARefusedOkCountsAsAChange) {
     EXPECT_TRUE(w->modified()) << "the changed name must not be lost without a question";
 }
 
-TEST_F(CommandsTest, YearbookValuesAreAppliedAndCountAsAChange) {
+TEST_F(CommandsTest, AlmanacValuesAreAppliedAndCountAsAChange) {
     ProbeWindow* w = newWindow();
     w->series().modified = false;
     const SolarAngles day{0.02, -0.3, 1.5}, next{0.021, -0.29, 1.27};
@@ -320,67 +321,191 @@ void MakeSeries(DrawingWindow& w, int n) {
     w.currentObservation = last;
 }
 
-TEST_F(CommandsTest, NewObservationIsLinkedSecondWhateverIsCurrent) {
-    ProbeWindow* w = newWindow();
-    MakeSeries(*w, 5);
-    w->series().modified = false;
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_NEWOBSERVATION); }), Repaint::Erased);
-    EXPECT_EQ(SeriesLabels(*w), (std::vector<int>{1, 0, 2, 3, 4, 5}));
-    EXPECT_EQ(w->currentObservation, w->firstObservation->next);
-    EXPECT_TRUE(w->modified()) << "the new observation is written with the series";
+// Makes the observation labelled `label` current, as the list or the keys would.
+void Show(DrawingWindow& w, int label) {
+    Observation* o = w.firstObservation;
+    while (o != nullptr && Label(o) != label) o = o->next;
+    ASSERT_NE(o, nullptr);
+    w.showObservation(o);
 }
 
-TEST_F(CommandsTest, PreviousAndNextObservationStopAtTheEnds) {
+TEST_F(CommandsTest, ObservationCommandsAreEnabledWhileADrawingWindowIsActive) {
+    const std::uint16_t series[] = {CM_NEWOBSERVATION, CM_DELETEOBSERVATION, CM_PREVOBSERVATION, CM_NEXTOBSERVATION};
+    for (std::uint16_t c : series) EXPECT_FALSE(frame->isMenuItemEnabled(c)) << c;
     ProbeWindow* w = newWindow();
-    MakeSeries(*w, 3);
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_NEXTOBSERVATION); }), Repaint::None);
-    EXPECT_EQ(Label(w->currentObservation), 3);
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_PREVOBSERVATION); }), Repaint::Erased);
-    frame->command(CM_PREVOBSERVATION);
-    EXPECT_EQ(Label(w->currentObservation), 1);
-    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_PREVOBSERVATION); }), Repaint::None);
+    for (std::uint16_t c : series) EXPECT_TRUE(frame->isMenuItemEnabled(c)) << c;
+    EXPECT_EQ(frame->place, (fw::SeriesPlace{1, 1}));
+    w->series().modified = false;
+    ASSERT_TRUE(w->closeWindow());
+    for (std::uint16_t c : series) EXPECT_FALSE(frame->isMenuItemEnabled(c)) << c;
+    EXPECT_EQ(frame->place, (fw::SeriesPlace{0, 0})) << "the status bar shows no place";
+}
+
+struct StepRow {
+    const char* name;
+    std::uint16_t command;
+    int currentAfter;
+    Repaint repaint;
+};
+
+TEST_F(CommandsTest, StepsThroughFiveObservationsBothWaysAndStopsAtTheEnds) {
+    ProbeWindow* w = newWindow();
+    MakeSeries(*w, 5);
+    Show(*w, 5);
+    w->series().modified = false;
+    w->selectedSpot = 1;
+    const StepRow rows[] = {
+        {"next on the last does nothing", CM_NEXTOBSERVATION, 5, Repaint::None},
+        {"previous to 4", CM_PREVOBSERVATION, 4, Repaint::Erased},
+        {"previous to 3", CM_PREVOBSERVATION, 3, Repaint::Erased},
+        {"previous to 2", CM_PREVOBSERVATION, 2, Repaint::Erased},
+        {"previous to the first", CM_PREVOBSERVATION, 1, Repaint::Erased},
+        {"previous on the first does nothing", CM_PREVOBSERVATION, 1, Repaint::None},
+        {"next to 2", CM_NEXTOBSERVATION, 2, Repaint::Erased},
+        {"next to 3", CM_NEXTOBSERVATION, 3, Repaint::Erased},
+        {"next to 4", CM_NEXTOBSERVATION, 4, Repaint::Erased},
+        {"next to the last", CM_NEXTOBSERVATION, 5, Repaint::Erased},
+    };
+    for (const StepRow& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(repaintOf(*w, [&] { frame->command(r.command); }), r.repaint);
+        EXPECT_EQ(Label(w->currentObservation), r.currentAfter);
+        EXPECT_EQ(frame->place, (fw::SeriesPlace{static_cast<std::uint32_t>(r.currentAfter), 5}));
+        EXPECT_EQ(SeriesLabels(*w), (std::vector<int>{1, 2, 3, 4, 5})) << "stepping leaves the series";
+        EXPECT_FALSE(w->modified()) << "stepping changes nothing that is saved";
+        if (r.repaint != Repaint::None) {
+            EXPECT_EQ(w->selectedSpot, 0) << "a spot of another day is not selected";
+        }
+    }
+    EXPECT_TRUE(ui.calls().empty());
+}
+
+TEST_F(CommandsTest, StepsFollowTheSpotsOfTheObservationShown) {
+    ProbeWindow* w = newWindow();
+    MakeSeries(*w, 2);                                        // both with one spot
+    Observation::create(w->series(), w->currentObservation);  // a third without spots
+    Show(*w, 2);
+    ASSERT_TRUE(spotCommandsEnabled());
     frame->command(CM_NEXTOBSERVATION);
-    EXPECT_EQ(Label(w->currentObservation), 2);
+    EXPECT_EQ(w->currentObservation->spotCount, 0);
+    EXPECT_FALSE(spotCommandsEnabled());
+    frame->command(CM_PREVOBSERVATION);
+    EXPECT_TRUE(spotCommandsEnabled());
+}
+
+TEST_F(CommandsTest, NewObservationIsAppendedStampedCurrentAndSavedInItsPlace) {
+    FixedClock late{{{1, 2024, 0}, 0, 5}};  // 1 January 2024, 0:05 UT
+    ProbeWindow* w = newWindow(late);
+    MakeSeries(*w, 5);
+    Show(*w, 2);
+    w->series().modified = false;
+    w->selectedSpot = 1;
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_NEWOBSERVATION); }), Repaint::Erased);
+    EXPECT_EQ(SeriesLabels(*w), (std::vector<int>{1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(w->currentObservation->next, nullptr) << "the new one is the last and current";
+    EXPECT_EQ(w->currentObservation->prev, w->firstObservation->next->next->next->next);
+    EXPECT_EQ(w->currentObservation->date, (CalendarDate{1, 2024, 0}));
+    EXPECT_EQ(w->currentObservation->time, (ClockTime{0, 5, 0, 0})) << "UT, the day not moved";
+    EXPECT_EQ(w->selectedSpot, 0);
+    EXPECT_FALSE(spotCommandsEnabled());
+    EXPECT_EQ(frame->place, (fw::SeriesPlace{6, 6}));
+    EXPECT_TRUE(w->modified()) << "the new observation is written with the series";
+
+    const std::filesystem::path file = dir / "mesic.zor";
+    ui.onSaveFile(file.string());
+    frame->command(CM_SAVE);
+    ASSERT_FALSE(w->modified());
+    Series read;
+    const SeriesRead r = readSeries(file, read);
+    ASSERT_EQ(r.status, ReadStatus::Whole);
+    std::vector<int> labels;
+    for (const Observation* o = r.first; o != nullptr; o = o->next) labels.push_back(Label(o));
+    EXPECT_EQ(labels, (std::vector<int>{1, 2, 3, 4, 5, 0})) << "the file keeps the order of the series";
+    EXPECT_EQ(r.current->date, (CalendarDate{1, 2024, 0}));
+    Observation::destroySeries(r.first);
+}
+
+TEST_F(CommandsTest, TheDefaultTimeIsTheClocksUtAndTheHeaderDialogOffersItAsUt) {
+    ProbeWindow* w = newWindow();  // the fixture's clock: 31 March 2025, 9:07 UT
+    EXPECT_EQ(w->currentObservation->date, (CalendarDate{31, 2025, 2}));
+    EXPECT_EQ(w->currentObservation->time, (ClockTime{9, 7, 0, 0}));
+    std::string hour, minute, day;
+    int month = -1, zone = -1;
+    ui.onDialog("DATUM", [&](fw::Dialog& d) {
+        day = d.itemText(ctl::header::DayEdit);
+        month = d.curSel(ctl::header::MonthList);
+        hour = d.itemText(ctl::header::HourEdit);
+        minute = d.itemText(ctl::header::MinuteEdit);
+        zone = d.curSel(ctl::header::ZoneList);
+        EXPECT_EQ(d.itemCount(ctl::header::ZoneList), 3) << "UT, SEČ and SELČ to type in";
+        d.pressButton(ctl::Cancel);
+    });
+    frame->command(CM_HEADER);
+    EXPECT_EQ(day, "31");
+    EXPECT_EQ(month, 2);
+    EXPECT_EQ(hour, "9");
+    EXPECT_EQ(minute, "7");
+    EXPECT_EQ(zone, 0) << "UT";
 }
 
 struct DeleteObservationCase {
     const char* name;
+    int seriesLength;
     int current;  // label of the observation deleted
     std::vector<int> seriesAfter;
-    int currentAfter;
+    int currentAfter;  // 0: the window has closed
 };
 
 class DeleteObservation : public CommandsTest, public ::testing::WithParamInterface<DeleteObservationCase> {};
 
-TEST_P(DeleteObservation, TheFollowingOneOrElseThePreviousOneBecomesCurrent) {
+TEST_P(DeleteObservation, AsksThenTheFollowingOneOrElseThePreviousOneBecomesCurrent) {
     const DeleteObservationCase c = GetParam();
     ProbeWindow* w = newWindow();
-    MakeSeries(*w, 3);
-    while (Label(w->currentObservation) != c.current) w->currentObservation = w->currentObservation->prev;
+    MakeSeries(*w, c.seriesLength);
+    Show(*w, c.current);
+    Observation& gone = *w->currentObservation;
+    gone.date = CalendarDate{15, 2024, 2};
+    gone.time = ClockTime{13, 5, 0, 0};
     w->series().modified = false;
+
+    // "Ne" first: nothing changes.
+    ui.onMessageBox(fw::IDNO);
+    EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_DELETEOBSERVATION); }), Repaint::None);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].text, "Smazat pozorování 15. 3. 2024 13:05 UT?");
+    EXPECT_EQ(ui.calls()[0].caption, "Smazání pozorování");
+    EXPECT_EQ(ui.calls()[0].buttons, fw::MessageButtons::YesNo);
+    EXPECT_EQ(ui.calls()[0].owner, w);
+    EXPECT_EQ(Label(w->currentObservation), c.current);
+    EXPECT_EQ(static_cast<int>(w->seriesPlace().count), c.seriesLength);
+    EXPECT_FALSE(w->modified());
+
+    ui.onMessageBox(fw::IDYES);
+    if (c.currentAfter == 0) {
+        frame->command(CM_DELETEOBSERVATION);
+        EXPECT_TRUE(frame->mdiChildren().empty()) << "the last observation takes its window with it";
+        EXPECT_EQ(ui.calls().size(), 2u) << "no close question after the delete question";
+        EXPECT_EQ(frame->counts, (std::vector<std::uint32_t>{1, 2}));
+        EXPECT_EQ(frame->place, (fw::SeriesPlace{0, 0}));
+        return;
+    }
     EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_DELETEOBSERVATION); }), Repaint::Erased);
     EXPECT_EQ(SeriesLabels(*w), c.seriesAfter);
     EXPECT_EQ(Label(w->currentObservation), c.currentAfter);
+    const auto at = std::find(c.seriesAfter.begin(), c.seriesAfter.end(), c.currentAfter);
+    EXPECT_EQ(frame->place, (fw::SeriesPlace{static_cast<std::uint32_t>(at - c.seriesAfter.begin() + 1),
+                                             static_cast<std::uint32_t>(c.seriesAfter.size())}));
     EXPECT_TRUE(w->modified());
-    EXPECT_TRUE(ui.calls().empty()) << "no confirmation";
+    EXPECT_NE(w->caption().find("*"), std::string::npos) << "the caption marks the change";
+    EXPECT_TRUE(ui.allConsumed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteObservation,
-                         ::testing::Values(DeleteObservationCase{"First", 1, {2, 3}, 2},
-                                           DeleteObservationCase{"Middle", 2, {1, 3}, 3},
-                                           DeleteObservationCase{"Last", 3, {1, 2}, 2}),
+                         ::testing::Values(DeleteObservationCase{"First", 3, 1, {2, 3}, 2},
+                                           DeleteObservationCase{"Middle", 3, 2, {1, 3}, 3},
+                                           DeleteObservationCase{"Last", 3, 3, {1, 2}, 2},
+                                           DeleteObservationCase{"Only", 1, 1, {}, 0}),
                          [](const auto& row) { return std::string(row.param.name); });
-
-TEST_F(CommandsTest, DeletingTheOnlyObservationClosesWithoutAsking) {
-    ProbeWindow* w = newWindow();
-    addSpots(*w, 2);
-    ASSERT_TRUE(w->modified());
-    frame->command(CM_DELETEOBSERVATION);
-    EXPECT_TRUE(frame->mdiChildren().empty());
-    EXPECT_TRUE(ui.calls().empty()) << "no close question";
-    EXPECT_EQ(frame->counts, (std::vector<std::uint32_t>{1, 2}));
-    EXPECT_FALSE(frame->isMenuItemEnabled(CM_DELETESPOT));
-}
 
 // ---- the close question ----
 
@@ -406,7 +531,7 @@ TEST_P(CloseQuestion, AsksAboutThisWindowsChanges) {
     ASSERT_EQ(w->closeWindow(), c.closes);
     ASSERT_GE(ui.calls().size(), 1u);
     const auto& question = ui.calls()[0];
-    EXPECT_EQ(question.text, "Data nejsou uložena. Chcete je uložit?");
+    EXPECT_EQ(question.text, "Data v okně „Bez názvu 1“ nejsou uložena. Chcete je uložit?");
     EXPECT_EQ(question.caption, "Chcete ztratit data?");
     EXPECT_EQ(question.buttons, fw::MessageButtons::YesNoCancel);
     EXPECT_EQ(question.owner, w);

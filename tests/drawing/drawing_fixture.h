@@ -19,6 +19,7 @@
 #include "data/observation.h"
 #include "data/observers.h"
 #include "drawing/drawingwindow.h"
+#include "geometry/zonetime.h"
 #include "resources/controls.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
@@ -33,12 +34,22 @@ class TestFrame : public fw::MdiFrame {
 public:
     TestFrame() : fw::MdiFrame("Maculograf") {
         bindMessage(UM_DRAWINGCOUNT, [this](fw::Message& m) { counts.push_back(m.wParam); });
+        bindMessage(UM_SERIESPLACE, [this](fw::Message& m) { place = fw::SeriesPlaceOf(m); });
     }
     // The drawing windows say goodbye to this frame while it still has its record.
     ~TestFrame() override {
         while (!children().empty()) delete children().front();
     }
     std::vector<std::uint32_t> counts;
+    fw::SeriesPlace place;  // what the status bar would show
+};
+
+// A clock that stands still at a given UT.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(UtDateTime ut) : instant(SystemTimeOfUt(ut)) {}
+    std::chrono::system_clock::time_point now() const override { return instant; }
+    std::chrono::system_clock::time_point instant;
 };
 
 // A drawing window that can tell whether its last repaint erased the background: it
@@ -87,8 +98,9 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    ProbeWindow* newWindow() {
-        auto* w = new ProbeWindow(frame.get(), observers);
+    ProbeWindow* newWindow() { return newWindow(clock); }
+    ProbeWindow* newWindow(const Clock& stamp) {
+        auto* w = new ProbeWindow(frame.get(), observers, stamp);
         frame->createMdiChild(w);
         QApplication::processEvents();
         return w;
@@ -138,6 +150,8 @@ protected:
         out << bytes;
     }
 
+    // The tests' "now": 31 March 2025, 9:07 UT, so that nothing depends on today's date.
+    FixedClock clock{{{31, 2025, 2}, 9, 7}};
     fw::ScriptedUi ui;
     ObserverList observers{{"unknow", "Novák/Jan"}};
     std::unique_ptr<TestFrame> frame;

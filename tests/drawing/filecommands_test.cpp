@@ -133,6 +133,48 @@ TEST_F(FileCommandsTest, SaveOnAnOpenedWindowAsksForANameAndThenUsesIt) {
     Observation::destroySeries(read.first);
 }
 
+// The caption and the close question name the window by its file, and the caption marks
+// changes until they are saved.
+TEST_F(FileCommandsTest, CaptionsAndTheCloseQuestionNameTheFile) {
+    const std::filesystem::path source = makeFile("brezen.zor", 3);
+    DrawingWindow* w = open(source);
+    ASSERT_NE(w, nullptr);
+    const std::string drawing = DrawingCaption(*w->currentObservation);
+    EXPECT_EQ(w->caption(), drawing + " – brezen.zor");
+    ProbeWindow* fresh = newWindow();
+    fresh->updateWindow();
+    EXPECT_EQ(fresh->caption(), DrawingCaption(*fresh->currentObservation) + " – Bez názvu 1*");
+
+    // A change marks the caption at its repaint; the close question names the file.
+    frame->command(CM_TILE);
+    w->currentObservation->deleteSpot(2);
+    w->invalidate(true);
+    w->updateWindow();
+    EXPECT_EQ(w->caption(), drawing + " – brezen.zor*");
+    ui.onMessageBox(fw::IDCANCEL);
+    EXPECT_FALSE(w->closeWindow());
+    EXPECT_EQ(lastCall().text, "Data v okně „brezen.zor“ nejsou uložena. Chcete je uložit?");
+
+    // Saved under another name: named after it, the mark gone at once.
+    const std::filesystem::path target = dir / "duben.zor";
+    ui.onSaveFile(target.string());
+    ASSERT_TRUE(w->saveData());
+    EXPECT_EQ(w->caption(), drawing + " – duben.zor");
+    EXPECT_EQ(w->windowName(), "duben.zor");
+    EXPECT_TRUE(ui.allConsumed());
+}
+
+TEST_F(FileCommandsTest, NewWindowsTakeTheFirstFreeUntitledNumber) {
+    ProbeWindow* a = newWindow();
+    ProbeWindow* b = newWindow();
+    EXPECT_EQ(a->windowName(), "Bez názvu 1");
+    EXPECT_EQ(b->windowName(), "Bez názvu 2");
+    a->series().modified = false;
+    ASSERT_TRUE(a->closeWindow());
+    EXPECT_EQ(newWindow()->windowName(), "Bez názvu 1");
+    EXPECT_EQ(newWindow()->windowName(), "Bez názvu 3");
+}
+
 class OverwriteAnswer : public FileCommandsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(OverwriteAnswer, OnlyYesOverwritesAnExistingFile) {

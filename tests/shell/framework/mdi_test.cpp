@@ -275,7 +275,7 @@ namespace {
 // Every entry of the table, with the keys as Qt delivers them (Shift+Tab comes as Backtab,
 // the keypad's Enter as Enter), once every menu item is enabled.
 TEST(Accelerators, EachEntryOfTheTableGivesItsCommand) {
-    const std::uint16_t commands[] = {108, 109, 110, 111, 112, 107, 113, 116, 115, 117, 119};
+    const std::uint16_t commands[] = {108, 109, 110, 111, 112, 107, 113, 116, 115, 117, 119, 120, 121};
     journal.clear();
     int argc = 1;
     char name[] = "framework_tests";
@@ -304,6 +304,8 @@ TEST(Accelerators, EachEntryOfTheTableGivesItsCommand) {
         {Qt::Key_S, Qt::ControlModifier},
         {Qt::Key_A, Qt::ControlModifier},
         {Qt::Key_F1, Qt::ShiftModifier},
+        {Qt::Key_PageUp, Qt::NoModifier},
+        {Qt::Key_PageDown, Qt::NoModifier},
         // Not in the table: Alt+Insert, Ctrl+F1, Ctrl+Insert reach the widget.
         {Qt::Key_Insert, Qt::AltModifier},
         {Qt::Key_F1, Qt::ControlModifier},
@@ -311,7 +313,7 @@ TEST(Accelerators, EachEntryOfTheTableGivesItsCommand) {
     };
     for (const auto& p : presses) QTest::keyClick(keys, p.key, p.modifiers);
     EXPECT_EQ(journal, (std::vector<std::string>{"108", "109", "110", "111", "112", "112", "107", "113", "116", "115",
-                                                 "117", "119"}));
+                                                 "117", "119", "120", "121"}));
     EXPECT_EQ(keys->keys, (QList<int>{Qt::Key_Insert, Qt::Key_F1, Qt::Key_Insert}));
     frame->closeWindow();
 }
