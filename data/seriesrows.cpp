@@ -2,7 +2,6 @@
 
 #include "data/cp1250.h"
 #include "data/observation_geometry.h"
-#include "geometry/calendar.h"
 #include "geometry/numtext.h"
 
 namespace mg {
@@ -12,18 +11,13 @@ namespace {
 // bring anything else, which says no more.
 std::string Condition(std::uint8_t v) { return v >= 1 && v <= 5 ? FormatInt(v) : "–"; }
 
-std::string TrimLeft(std::string s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first);
-}
-
 }  // namespace
 
 SeriesRow MakeSeriesRow(const Observation& o) {
     SeriesRow row;
-    row.date = TrimLeft(FormatDate(o.date));
-    const std::string minute = FormatInt(o.time.minute);
-    row.time = FormatInt(o.time.hour) + ":" + (o.time.minute >= 0 && o.time.minute < 10 ? "0" : "") + minute;
+    row.date = FormatInt(o.date.day) + ". " + FormatInt(o.date.month + 1) + ". " + FormatInt(o.date.year);
+    const bool padded = o.time.minute >= 0 && o.time.minute < 10;
+    row.time = FormatInt(o.time.hour) + (padded ? ":0" : ":") + FormatInt(o.time.minute);
     row.observer = Cp1250ToUtf8(o.observerName());
     row.seeing = Condition(o.seeing);
     row.quality = Condition(o.imageQuality);

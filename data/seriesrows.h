@@ -10,7 +10,7 @@
 namespace mg {
 
 struct SeriesRow {
-    std::string date;      // "15.březen 2024", as the caption writes it, without the leading blank
+    std::string date;      // "15. 3. 2024", as the delete question writes it
     std::string time;      // "9:05", UT
     std::string observer;  // UTF-8
     std::string seeing;    // "1" .. "5"; "–" when not stated (255) or out of range

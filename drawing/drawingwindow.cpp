@@ -88,28 +88,32 @@ void DrawingWindow::bindHandlers() {
     bindMessage(fw::WM_LBUTTONDOWN, [this](fw::Message& m) { onLeftButtonDown(m); });
     bindMessage(fw::WM_RBUTTONUP, [this](fw::Message& m) { onRightButtonUp(m); });
 
-    // Every command may change what the series list shows; it hears of each one.
-    bindSeriesCommand(CM_EDITSPOT, [this] { EditSelectedSpot(true); });
-    bindSeriesCommand(CM_ENTERSPOT, [this] { EditSelectedSpot(false); });
-    bindSeriesCommand(CM_ADDSPOT, [this] { addSpot(); });
-    bindSeriesCommand(CM_DELETESPOT, [this] { deleteSpot(); });
-    bindSeriesCommand(CM_NEXTSPOT, [this] { nextSpot(); });
-    bindSeriesCommand(CM_PREVSPOT, [this] { previousSpot(); });
-    bindSeriesCommand(CM_HEADER, [this] { editHeader(); });
-    bindSeriesCommand(CM_ALMANACVALUES, [this] { editAlmanacValues(); });
-    bindSeriesCommand(CM_EVALUATE, [this] { evaluate(); });
-    bindSeriesCommand(CM_NEWOBSERVATION, [this] { newObservation(); });
-    bindSeriesCommand(CM_DELETEOBSERVATION, [this] { deleteObservation(); });
-    bindSeriesCommand(CM_PREVOBSERVATION, [this] { previousObservation(); });
-    bindSeriesCommand(CM_NEXTOBSERVATION, [this] { nextObservation(); });
-    bindSeriesCommand(CM_SAVE, [this] { saveData(); });
-    bindSeriesCommand(CM_SAVEAS, [this] { saveDataAs(); });
+    // The series list hears of the commands that change its rows (Series) or only the
+    // shown observation (Shown); a spot's selection and saving change neither.
+    bindSeriesCommand(CM_EDITSPOT, Change::Series, [this] { EditSelectedSpot(true); });
+    bindSeriesCommand(CM_ENTERSPOT, Change::Series, [this] { EditSelectedSpot(false); });
+    bindSeriesCommand(CM_ADDSPOT, Change::Series, [this] { addSpot(); });
+    bindSeriesCommand(CM_DELETESPOT, Change::Series, [this] { deleteSpot(); });
+    bindCommand(CM_NEXTSPOT, [this] { nextSpot(); });
+    bindCommand(CM_PREVSPOT, [this] { previousSpot(); });
+    bindSeriesCommand(CM_HEADER, Change::Series, [this] { editHeader(); });
+    bindSeriesCommand(CM_ALMANACVALUES, Change::Series, [this] { editAlmanacValues(); });
+    bindSeriesCommand(CM_EVALUATE, Change::Series, [this] { evaluate(); });
+    bindSeriesCommand(CM_NEWOBSERVATION, Change::Series, [this] { newObservation(); });
+    bindSeriesCommand(CM_DELETEOBSERVATION, Change::Series, [this] { deleteObservation(); });
+    bindSeriesCommand(CM_PREVOBSERVATION, Change::Shown, [this] { previousObservation(); });
+    bindSeriesCommand(CM_NEXTOBSERVATION, Change::Shown, [this] { nextObservation(); });
+    bindCommand(CM_SAVE, [this] { saveData(); });
+    bindCommand(CM_SAVEAS, [this] { saveDataAs(); });
 }
 
-void DrawingWindow::bindSeriesCommand(std::uint16_t command, std::function<void()> handler) {
-    bindCommand(command, [this, handler = std::move(handler)] {
+void DrawingWindow::bindSeriesCommand(std::uint16_t command, Change change, std::function<void()> handler) {
+    bindCommand(command, [this, change, handler = std::move(handler)] {
+        // Deleting the only observation closes the window inside the handler; its
+        // destructor has told the list already.
+        const std::weak_ptr<const bool> alive = alive_;
         handler();
-        seriesChanged(Change::Series);
+        if (!alive.expired()) seriesChanged(change);
     });
 }
 

@@ -104,7 +104,7 @@ private:
     void nextObservation();
     bool writeTo(const std::string& path);
     // Binds a command whose handler the series list hears of when it has run.
-    void bindSeriesCommand(std::uint16_t command, std::function<void()> handler);
+    void bindSeriesCommand(std::uint16_t command, Change change, std::function<void()> handler);
     void seriesChanged(Change change);
     void refreshCaption();
     // Tells the frame the series place when this window is active and the place has
@@ -116,6 +116,8 @@ private:
     bool counted_ = false;      // UM_DRAWINGCOUNT 1 went to the frame
     bool tearingDown_ = false;  // the last observation was deleted: close without asking
     Listener seriesListener_;
+    // Expires with the window: a command handler learns that it closed its own window.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::string shownFile_;
     int untitledNumber_ = 0;  // the n of "Bez názvu n"
     fw::SeriesPlace reportedPlace_;

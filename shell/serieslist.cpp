@@ -110,7 +110,7 @@ SeriesList::SeriesList(fw::MdiFrame& frame) : frame_(frame) {
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->horizontalHeader()->setStretchLastSection(false);
     const int digit = view_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const int widths[SeriesListModel::ColumnCount] = {15, 6, 16, 6, 6, 7, 4, 4, 5, 5, 5, 5};
+    const int widths[SeriesListModel::ColumnCount] = {11, 6, 16, 6, 6, 7, 4, 4, 5, 5, 5, 5};
     for (int c = 0; c < SeriesListModel::ColumnCount; ++c) view_->setColumnWidth(c, widths[c] * digit + 8);
     dock_->setWidget(view_);
     if (main) main->addDockWidget(Qt::RightDockWidgetArea, dock_);
