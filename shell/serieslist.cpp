@@ -1,10 +1,14 @@
 #include "shell/serieslist.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "shell/framework/font.h"
@@ -103,15 +107,26 @@ SeriesList::SeriesList(fw::MdiFrame& frame) : frame_(frame) {
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setAlternatingRowColors(true);
     view_->setWordWrap(false);
-    // Rows of one height, columns sized to their header: a long series lays out at once,
-    // without measuring every row.
+    // Rows of one height: a long series lays out at once, without measuring every row.
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 4);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view_->horizontalHeader()->setStretchLastSection(false);
-    const int digit = view_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const int widths[SeriesListModel::ColumnCount] = {11, 6, 16, 6, 6, 7, 4, 4, 5, 5, 5, 5};
-    for (int c = 0; c < SeriesListModel::ColumnCount; ++c) view_->setColumnWidth(c, widths[c] * digit + 8);
+    // Each column as wide as its header or its widest usual text, whichever is wider; a
+    // long observer's name is elided. Measured from the font, not from the rows.
+    static const char* const widest[SeriesListModel::ColumnCount] = {
+        "31. 12. 2024", "23:59", "Novák Jan", "5", "5", "20", "20", "999", "999", "999", "999", "999"};
+    const QFontMetrics metrics = view_->fontMetrics();
+    // The row numbers of a long series, the frame and the scroll bar beside the columns.
+    tableWidth_ =
+        metrics.horizontalAdvance(QStringLiteral("10000")) + 14 + view_->verticalScrollBar()->sizeHint().width() + 4;
+    for (int c = 0; c < SeriesListModel::ColumnCount; ++c) {
+        const int text = metrics.horizontalAdvance(QString::fromUtf8(widest[c]));
+        const int header = metrics.horizontalAdvance(model_.headerData(c, Qt::Horizontal).toString());
+        const int width = std::max(text, header) + 14;
+        view_->setColumnWidth(c, width);
+        tableWidth_ += width;
+    }
     dock_->setWidget(view_);
     if (main) main->addDockWidget(Qt::RightDockWidgetArea, dock_);
     dock_->hide();
@@ -141,8 +156,17 @@ SeriesList::~SeriesList() {
 
 void SeriesList::show() {
     follow(dynamic_cast<SeriesSource*>(frame_.activeChild()));
+    const bool first = !sized_;
     dock_->show();
     dock_->raise();
+    if (first) {
+        sized_ = true;
+        // The whole row where the frame has room for it; half the frame at most, so that
+        // a drawing window of the default size stays beside the list. Later the person's
+        // own width stays.
+        if (auto* main = qobject_cast<QMainWindow*>(frame_.widget()); main && !dock_->isFloating())
+            main->resizeDocks({dock_.data()}, {std::min(tableWidth_, main->width() / 2)}, Qt::Horizontal);
+    }
     refresh();
 }
 

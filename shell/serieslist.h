@@ -79,6 +79,8 @@ private:
     QPointer<QDockWidget> dock_;  // the main window owns it; the list takes it down first
     QTableView* view_ = nullptr;
     SeriesSource* source_ = nullptr;
+    int tableWidth_ = 0;      // every column, the row numbers and the scroll bar
+    bool sized_ = false;      // the dock got its first width
     bool selecting_ = false;  // the list selects the shown row itself: no choice of a person
 };
 
