@@ -21,4 +21,6 @@ fw::MdiChild* DrawingWindowMaker::openDrawingFile(fw::MdiFrame& frame, const Obs
     return OpenDataFilePath(frame, observers, path);
 }
 
+SeriesSource* DrawingWindowMaker::seriesOf(fw::MdiChild* child) const { return dynamic_cast<DrawingWindow*>(child); }
+
 }  // namespace mg

@@ -17,23 +17,9 @@ struct OpenDialogState {
     std::string openFileTitle = "*.zor";
 };
 
-class DrawingWindows {
-public:
-    virtual ~DrawingWindows() = default;
-    // Command 113: a new drawing window with one observation, created on screen.
-    virtual fw::MdiChild* newDrawing(fw::MdiFrame& frame, const ObserverList& observers) = 0;
-    // Command 116: the open dialog, reading, messages and the new window. nullptr when
-    // nothing was opened.
-    virtual fw::MdiChild* openDrawing(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state) = 0;
-    // A data file named on the command line: as the open command after its dialog. nullptr
-    // when nothing was opened (the reason has been shown).
-    virtual fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
-                                          const std::string& path) = 0;
-};
-
 // A drawing window's series as the series list reads it: its observations in order, the
-// one it shows, and a word after every change. A drawing window is one; the frame finds it
-// by a cast of its active MDI child.
+// one it shows, and a word after every change. A drawing window is one; the frame asks the
+// program's DrawingWindows which of its MDI children are.
 class SeriesSource {
 public:
     enum class Change {
@@ -52,6 +38,22 @@ public:
 
 protected:
     ~SeriesSource() = default;
+};
+
+class DrawingWindows {
+public:
+    virtual ~DrawingWindows() = default;
+    // Command 113: a new drawing window with one observation, created on screen.
+    virtual fw::MdiChild* newDrawing(fw::MdiFrame& frame, const ObserverList& observers) = 0;
+    // Command 116: the open dialog, reading, messages and the new window. nullptr when
+    // nothing was opened.
+    virtual fw::MdiChild* openDrawing(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state) = 0;
+    // A data file named on the command line: as the open command after its dialog. nullptr
+    // when nothing was opened (the reason has been shown).
+    virtual fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
+                                          const std::string& path) = 0;
+    // The series `child` shows when it is a drawing window; nullptr for none or another window.
+    virtual SeriesSource* seriesOf(fw::MdiChild* child) const = 0;
 };
 
 }  // namespace mg

@@ -121,7 +121,7 @@ void FrameWindow::about() {
 }
 
 void FrameWindow::showSeriesList() {
-    if (!seriesList) seriesList = std::make_unique<SeriesList>(*this);
+    if (!seriesList) seriesList = std::make_unique<SeriesList>(*this, drawings_);
     seriesList->show();
 }
 

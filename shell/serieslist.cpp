@@ -92,7 +92,7 @@ QVariant SeriesListModel::headerData(int section, Qt::Orientation orientation, i
 
 // ---- list -----------------------------------------------------------------------------
 
-SeriesList::SeriesList(fw::MdiFrame& frame) : frame_(frame) {
+SeriesList::SeriesList(fw::MdiFrame& frame, const DrawingWindows& drawings) : frame_(frame), drawings_(drawings) {
     auto* main = qobject_cast<QMainWindow*>(frame.widget());
     dock_ = new QDockWidget(QString::fromUtf8("Seznam pozorování"), main);
     dock_->setObjectName(QStringLiteral("seriesList"));
@@ -143,9 +143,9 @@ SeriesList::SeriesList(fw::MdiFrame& frame) : frame_(frame) {
     // frame's active child is the new one here.
     if (auto* area = qobject_cast<QMdiArea*>(frame.mdiClientWidget()))
         QObject::connect(area, &QMdiArea::subWindowActivated, view_, [this](QMdiSubWindow* sub) {
-            if (sub) follow(dynamic_cast<SeriesSource*>(frame_.activeChild()));
+            if (sub) follow(activeSeries());
         });
-    follow(dynamic_cast<SeriesSource*>(frame.activeChild()));
+    follow(activeSeries());
 }
 
 SeriesList::~SeriesList() {
@@ -155,7 +155,7 @@ SeriesList::~SeriesList() {
 }
 
 void SeriesList::show() {
-    follow(dynamic_cast<SeriesSource*>(frame_.activeChild()));
+    follow(activeSeries());
     const bool first = !sized_;
     dock_->show();
     dock_->raise();
@@ -169,6 +169,8 @@ void SeriesList::show() {
     }
     refresh();
 }
+
+SeriesSource* SeriesList::activeSeries() const { return drawings_.seriesOf(frame_.activeChild()); }
 
 bool SeriesList::isShown() const { return !dock_->isHidden(); }
 

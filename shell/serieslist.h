@@ -46,8 +46,9 @@ private:
 
 class SeriesList {
 public:
-    // A dock of the frame's main window, hidden until show().
-    explicit SeriesList(fw::MdiFrame& frame);
+    // A dock of the frame's main window, hidden until show(); `drawings` tells which of
+    // the frame's children show a series.
+    SeriesList(fw::MdiFrame& frame, const DrawingWindows& drawings);
     ~SeriesList();
     SeriesList(const SeriesList&) = delete;
     SeriesList& operator=(const SeriesList&) = delete;
@@ -74,7 +75,11 @@ private:
     void refresh();
     void selectShown();
 
+    // The active child's series, nullptr when it has none.
+    SeriesSource* activeSeries() const;
+
     fw::MdiFrame& frame_;
+    const DrawingWindows& drawings_;
     SeriesListModel model_;
     QPointer<QDockWidget> dock_;  // the main window owns it; the list takes it down first
     QTableView* view_ = nullptr;

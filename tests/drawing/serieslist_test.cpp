@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTableView>
 
+#include "app/drawingwindowmaker.h"
 #include "resources/commands.h"
 #include "tests/drawing/drawing_fixture.h"
 
@@ -18,7 +19,7 @@ class SeriesListTest : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        list = std::make_unique<SeriesList>(*frame);
+        list = std::make_unique<SeriesList>(*frame, drawings);
     }
     void TearDown() override {
         list.reset();
@@ -54,6 +55,7 @@ protected:
         return selected.size() == 1 ? selected.front().row() : -1;
     }
 
+    DrawingWindowMaker drawings;
     std::unique_ptr<SeriesList> list;
 };
 
