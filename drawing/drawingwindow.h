@@ -18,7 +18,7 @@
 
 namespace mg {
 
-class DrawingWindow : public fw::MdiChild, public SeriesSource {
+class DrawingWindow : public fw::MdiChild, public ShownSeries {
 public:
     // One new observation, stamped by `clock`; its series marked modified.
     DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, const Clock& clock = SystemClock());

@@ -1,12 +1,14 @@
 #pragma once
-// What the frame needs of drawing windows: making a new one and opening a data file into
-// one, and the series a window shows. The program hands the frame an implementation; the
-// shell never sees the windows' own type.
+// What the frame needs of drawing windows: making a new one, opening a data file into one,
+// the series they hold and the one a window shows. The program hands the frame an
+// implementation; the shell never sees the windows' own type.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/observation.h"
 #include "data/observers.h"
+#include "reports/summary.h"
 #include "shell/framework/window.h"
 
 namespace mg {
@@ -20,7 +22,7 @@ struct OpenDialogState {
 // A drawing window's series as the series list reads it: its observations in order, the
 // one it shows, and a word after every change. A drawing window is one; the frame asks the
 // program's DrawingWindows which of its MDI children are.
-class SeriesSource {
+class ShownSeries {
 public:
     enum class Change {
         Series,  // anything in the series may be different: an entry, a spot, an observation
@@ -37,7 +39,7 @@ public:
     virtual void setSeriesListener(Listener listener) = 0;
 
 protected:
-    ~SeriesSource() = default;
+    ~ShownSeries() = default;
 };
 
 class DrawingWindows {
@@ -53,7 +55,11 @@ public:
     virtual fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
                                           const std::string& path) = 0;
     // The series `child` shows when it is a drawing window; nullptr for none or another window.
-    virtual SeriesSource* seriesOf(fw::MdiChild* child) const = 0;
+    virtual ShownSeries* seriesOf(fw::MdiChild* child) const = 0;
+    // The series of every open drawing window in the order the windows were made, each
+    // named as its caption names it (the file's name, or "Bez názvu n"). Valid until a
+    // window changes or closes.
+    virtual std::vector<reports::SeriesSource> openSeries(fw::MdiFrame& frame) = 0;
 };
 
 }  // namespace mg

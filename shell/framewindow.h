@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <memory>
 
+#include <QString>
+
+#include "data/observation.h"
 #include "data/observers.h"
 #include "resources/commands.h"
 #include "shell/drawingwindows.h"
@@ -34,6 +37,9 @@ public:
     int windowWidth = 0, windowHeight = 0;  // outer size when last restored
     // Okno › Seznam pozorování: made when first asked for.
     std::unique_ptr<SeriesList> seriesList;
+    // Where a change of the observer's codes is written at once; empty: nowhere.
+    QString settingsFile;
+    const Clock* clock;  // today's date for the monthly summary's checks
 
 private:
     void onDrawingCount(fw::Message& m);
@@ -45,6 +51,9 @@ private:
     void about();
     void closeActiveDrawing();
     void showSeriesList();
+    void monthReport();
+    void observerCodes();
+    void saveObserverCodes();
 
     const ObserverList& observers_;
     DrawingWindows& drawings_;

@@ -170,29 +170,29 @@ void SeriesList::show() {
     refresh();
 }
 
-SeriesSource* SeriesList::activeSeries() const { return drawings_.seriesOf(frame_.activeChild()); }
+ShownSeries* SeriesList::activeSeries() const { return drawings_.seriesOf(frame_.activeChild()); }
 
 bool SeriesList::isShown() const { return !dock_->isHidden(); }
 
-void SeriesList::follow(SeriesSource* source) {
+void SeriesList::follow(ShownSeries* source) {
     if (source == source_) return;
     if (source_) source_->setSeriesListener({});
     source_ = source;
-    if (source_) source_->setSeriesListener([this](SeriesSource::Change change) { heard(change); });
+    if (source_) source_->setSeriesListener([this](ShownSeries::Change change) { heard(change); });
     refresh();
 }
 
-void SeriesList::heard(SeriesSource::Change change) {
+void SeriesList::heard(ShownSeries::Change change) {
     switch (change) {
-    case SeriesSource::Change::Gone:
+    case ShownSeries::Change::Gone:
         // The window drops its listener itself; its series is not to be read again.
         source_ = nullptr;
         model_.setSeries(nullptr);
         break;
-    case SeriesSource::Change::Shown:
+    case ShownSeries::Change::Shown:
         selectShown();
         break;
-    case SeriesSource::Change::Series:
+    case ShownSeries::Change::Series:
         refresh();
         break;
     }

@@ -58,8 +58,8 @@ public:
     bool isShown() const;
 
     // The window whose series is listed; nullptr for none.
-    SeriesSource* followed() const { return source_; }
-    void follow(SeriesSource* source);
+    ShownSeries* followed() const { return source_; }
+    void follow(ShownSeries* source);
 
     // As a person choosing the row: its observation becomes the window's shown one.
     void choose(int row);
@@ -71,19 +71,19 @@ public:
     QDockWidget& dock() { return *dock_; }
 
 private:
-    void heard(SeriesSource::Change change);
+    void heard(ShownSeries::Change change);
     void refresh();
     void selectShown();
 
     // The active child's series, nullptr when it has none.
-    SeriesSource* activeSeries() const;
+    ShownSeries* activeSeries() const;
 
     fw::MdiFrame& frame_;
     const DrawingWindows& drawings_;
     SeriesListModel model_;
     QPointer<QDockWidget> dock_;  // the main window owns it; the list takes it down first
     QTableView* view_ = nullptr;
-    SeriesSource* source_ = nullptr;
+    ShownSeries* source_ = nullptr;
     int tableWidth_ = 0;      // every column, the row numbers and the scroll bar
     bool sized_ = false;      // the dock got its first width
     bool selecting_ = false;  // the list selects the shown row itself: no choice of a person
