@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 
 #include "shell/framework/font.h"
@@ -135,6 +136,12 @@ SeriesList::SeriesList(fw::MdiFrame& frame, const DrawingWindows& drawings) : fr
                      [this](const QModelIndex& now, const QModelIndex&) {
                          if (!selecting_ && now.isValid()) choose(now.row());
                      });
+    // Escape hands the keys back to the drawing, where the spot commands are.
+    auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), view_, nullptr, nullptr, Qt::WidgetShortcut);
+    QObject::connect(back, &QShortcut::activated, view_, [this] {
+        fw::MdiChild* child = frame_.activeChild();
+        if (QWidget* drawing = child ? child->clientWidget() : nullptr) drawing->setFocus(Qt::ShortcutFocusReason);
+    });
     // Shown again after it was closed: the rows may have changed meanwhile.
     QObject::connect(dock_, &QDockWidget::visibilityChanged, view_, [this](bool visible) {
         if (visible) refresh();
@@ -168,6 +175,8 @@ void SeriesList::show() {
             main->resizeDocks({dock_.data()}, {std::min(tableWidth_, main->width() / 2)}, Qt::Horizontal);
     }
     refresh();
+    // The command reaches the list from the keyboard too: the arrows go on in it.
+    view_->setFocus(Qt::ShortcutFocusReason);
 }
 
 ShownSeries* SeriesList::activeSeries() const { return drawings_.seriesOf(frame_.activeChild()); }
