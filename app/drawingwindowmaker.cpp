@@ -21,6 +21,8 @@ fw::MdiChild* DrawingWindowMaker::openDrawingFile(fw::MdiFrame& frame, const Obs
     return OpenDataFilePath(frame, observers, path);
 }
 
+ShownSeries* DrawingWindowMaker::seriesOf(fw::MdiChild* child) const { return dynamic_cast<DrawingWindow*>(child); }
+
 std::vector<reports::SeriesSource> DrawingWindowMaker::openSeries(fw::MdiFrame& frame) {
     std::vector<reports::SeriesSource> sources;
     for (fw::MdiChild* child : frame.mdiChildren())

@@ -67,6 +67,7 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_ARRANGEICONS, "&Uspořádej", nullptr, true},
              {CM_CLOSEWINDOW, "Zavři &okno", "Ctrl+F4", true},
              {CM_CLOSEALL, "&Zavři všechny okna", nullptr, true},
+             {CM_SERIESLIST, "&Seznam pozorování", nullptr, false},
          }},
         {"&Pomoc",
          false,

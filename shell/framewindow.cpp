@@ -14,6 +14,7 @@
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
 #include "shell/recentfiles.h"
+#include "shell/serieslist.h"
 #include "shell/settings.h"
 #include "shell/statusbar.h"
 #include "shell/toolbar.h"
@@ -55,6 +56,7 @@ FrameWindow::FrameWindow(ObserverList& observers, DrawingWindows& drawings, std:
     bindCommand(CM_HELPONHELP, [this] { fw::ui().help(this, HelpFile, fw::HELP_HELPONHELP, 0); });
     bindCommand(CM_HELPTOPIC, [this] { fw::ui().help(this, HelpFile, fw::HELP_CONTEXT, HelpTopicContext); });
     bindCommand(CM_CLOSEWINDOW, [this] { closeActiveDrawing(); });
+    bindCommand(CM_SERIESLIST, [this] { showSeriesList(); });
     bindCommand(CM_MONTHREPORT, [this] { monthReport(); });
     bindCommand(CM_OBSERVERCODES, [this] { observerCodes(); });
     bindCommand(CM_EXIT, [this] { closeWindow(); });
@@ -65,6 +67,8 @@ FrameWindow::FrameWindow(ObserverList& observers, DrawingWindows& drawings, std:
 }
 
 FrameWindow::~FrameWindow() {
+    // The list lets go of its drawing window while both are still whole.
+    seriesList.reset();
     // The toolbar goes first; the framework destroys the status bar, the MDI client and
     // every drawing window after it.
     delete toolbar;
@@ -133,6 +137,11 @@ void FrameWindow::about() {
     fw::Dialog dialog(this, "ABOUT");
     dialog.execute();
     invalidate(false);
+}
+
+void FrameWindow::showSeriesList() {
+    if (!seriesList) seriesList = std::make_unique<SeriesList>(*this, drawings_);
+    seriesList->show();
 }
 
 void FrameWindow::closeActiveDrawing() {

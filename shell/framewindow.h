@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include <QString>
 
@@ -15,6 +16,7 @@
 
 namespace mg {
 
+class SeriesList;
 class StatusBar;
 class Toolbar;
 
@@ -38,6 +40,8 @@ public:
     std::uint8_t drawingWindowCount = 0;
     OpenDialogState openDialog;
     int windowWidth = 0, windowHeight = 0;  // outer size when last restored
+    // Okno › Seznam pozorování: made when first asked for.
+    std::unique_ptr<SeriesList> seriesList;
     // Where a change of the observer's codes is written at once; empty: nowhere.
     QString settingsFile;
     const Clock* clock;  // today's date for the monthly summary's checks
@@ -51,6 +55,7 @@ private:
     void openData();
     void about();
     void closeActiveDrawing();
+    void showSeriesList();
     void monthReport();
     void observerCodes();
     void saveObserverCodes();

@@ -278,12 +278,12 @@ keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space   # back to OK
 dialog_closed "$datum"
 
 # 3. Three spots. The first is typed with a VZ beyond the 10 cm radius: refused, the focus
-#    goes to VZ, corrected, accepted. The dialog opens with the focus on OK.
+#    goes to VZ, corrected, accepted. The dialog opens with the focus on Q.
 souradnice='^Zadejte sou'
 add_spot() {  # Q VZ group central [corrected VZ]
     keys Insert
     open_dialog "$souradnice"
-    keys Tab Tab; type_into "$1"       # Zruš, Q
+    type_into "$1"                     # Q
     keys Tab; type_into "$2"           # VZ
     keys Tab Tab; type_into "$3"       # number (as offered), group spots
     keys Tab; type_into "$4"           # central spots
@@ -315,7 +315,7 @@ wait_selected 3 "$s"
 cell_is "$s" 2 "$(spot_colour 2)" || fail "after Tab the cell of spot 2 is $(cell_pixel "$s" 2)"
 keys Return
 open_dialog "$souradnice"
-keys Tab Tab Tab; type_into 6.5     # Zruš, Q, VZ
+keys Tab; type_into 6.5             # Q, VZ
 keys Tab Tab Tab Tab space          # number, group, central, OK
 dialog_closed "$souradnice"
 s="$shots/step4-edited.png"

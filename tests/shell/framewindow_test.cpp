@@ -15,6 +15,7 @@
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/helpviewer.h"
+#include "shell/serieslist.h"
 #include "shell/statusbar.h"
 #include "shell/toolbar.h"
 #include "shellfixture.h"
@@ -22,8 +23,9 @@
 namespace mg::test {
 namespace {
 
-const std::vector<std::uint16_t> AlwaysEnabled = {CM_NEWDRAWING, CM_OPEN,       CM_ABOUT,     CM_EXIT,
-                                                  CM_HELPINDEX,  CM_HELPONHELP, CM_HELPTOPIC, CM_OBSERVERCODES};
+const std::vector<std::uint16_t> AlwaysEnabled = {CM_NEWDRAWING, CM_OPEN,          CM_ABOUT,
+                                                  CM_EXIT,       CM_HELPINDEX,     CM_HELPONHELP,
+                                                  CM_HELPTOPIC,  CM_OBSERVERCODES, CM_SERIESLIST};
 const std::vector<std::uint16_t> WithDrawing = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
                                                 CM_HEADER,   CM_ALMANACVALUES, CM_CLOSEWINDOW, CM_ARRANGEICONS,
                                                 CM_TILE,     CM_CASCADE,       CM_CLOSEALL,    CM_MONTHREPORT};
@@ -75,6 +77,36 @@ TEST_F(FrameWindowTest, DrawingItemsFollowTheNumberOfDrawingWindows) {
     ExpectEnabled(*frame, NotTheFrames, false);
     ExpectEnabled(*frame, AlwaysEnabled, true);
     EXPECT_EQ(frame->statusBar->seriesPlaceText(), "") << "no window, no place";
+}
+
+// Okno › Seznam pozorování opens a dock beside the drawings; it lists the active window's
+// series, follows a new window, and outlives the windows it followed.
+TEST_F(FrameWindowTest, SeriesListOpensBesideTheDrawingsAndFollowsTheActiveOne) {
+    ASSERT_TRUE(frame->command(CM_SERIESLIST));
+    ASSERT_NE(frame->seriesList, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->seriesList->dock().isVisible());
+    EXPECT_EQ(frame->seriesList->dock().windowTitle().toStdString(), "Seznam pozorování");
+    EXPECT_EQ(frame->seriesList->model().rowCount(), 0) << "no window yet";
+
+    frame->command(CM_NEWDRAWING);
+    frame->command(CM_NEWOBSERVATION);
+    EXPECT_EQ(frame->seriesList->model().rowCount(), 2);
+    EXPECT_EQ(frame->seriesList->currentRow(), 1);
+    frame->command(CM_NEWDRAWING);
+    EXPECT_EQ(frame->seriesList->model().rowCount(), 1) << "the new window's series";
+
+    SeriesList* list = frame->seriesList.get();
+    frame->seriesList->dock().close();
+    ASSERT_TRUE(frame->command(CM_SERIESLIST));
+    EXPECT_EQ(frame->seriesList.get(), list) << "one list, opened again";
+    EXPECT_TRUE(frame->seriesList->isShown());
+    ui.onMessageBox(fw::IDNO);
+    ui.onMessageBox(fw::IDNO);
+    frame->command(CM_CLOSEALL);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->seriesList->followed(), nullptr);
+    EXPECT_EQ(frame->seriesList->model().rowCount(), 0);
 }
 
 TEST_F(FrameWindowTest, DrawingCountIgnoresOtherWordsAndNeverWraps) {
