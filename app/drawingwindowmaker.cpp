@@ -2,6 +2,7 @@
 
 #include "drawing/drawingwindow.h"
 #include "drawing/filecommands.h"
+#include "plotwindow/plotwindow.h"
 
 namespace mg {
 
@@ -19,6 +20,20 @@ fw::MdiChild* DrawingWindowMaker::openDrawing(fw::MdiFrame& frame, const Observe
 fw::MdiChild* DrawingWindowMaker::openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
                                                   const std::string& path) {
     return OpenDataFilePath(frame, observers, path);
+}
+
+std::vector<OpenSeries> DrawingWindowMaker::openSeries(const fw::MdiFrame& frame) const {
+    std::vector<OpenSeries> result;
+    for (fw::MdiChild* child : frame.mdiChildren())
+        if (const auto* window = dynamic_cast<const DrawingWindow*>(child))
+            result.push_back({window->windowName(), window->firstObservation});
+    return result;
+}
+
+fw::MdiChild* DrawingWindowMaker::openPlots(fw::MdiFrame& frame) {
+    auto* window = new PlotWindow(&frame, openSeries(frame));
+    frame.createMdiChild(window);
+    return window;
 }
 
 }  // namespace mg

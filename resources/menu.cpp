@@ -38,6 +38,8 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_DELETEOBSERVATION, "&Smaž pozorování", nullptr, true},
              {CM_PREVOBSERVATION, "&Předchozí pozorování", "PgUp", true},
              {CM_NEXTOBSERVATION, "&Další pozorování", "PgDn", true},
+             {0, nullptr, nullptr, false},
+             {CM_PLOTS, "&Grafy…", nullptr, false},
          }},
         // The window menu (position 3); the open drawing windows are listed after its items.
         {"&Okno",

@@ -45,6 +45,7 @@ FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings
     bindCommand(CM_HELPTOPIC, [this] { fw::ui().help(this, HelpFile, fw::HELP_CONTEXT, HelpTopicContext); });
     bindCommand(CM_CLOSEWINDOW, [this] { closeActiveDrawing(); });
     bindCommand(CM_EXIT, [this] { closeWindow(); });
+    bindCommand(CM_PLOTS, [this] { drawings_.openPlots(*this); });
 }
 
 FrameWindow::~FrameWindow() {
