@@ -169,6 +169,9 @@ fw::WindowClass PlotWindow::classDescription() const {
 
 void PlotWindow::setupWindow() {
     fw::MdiChild::setupWindow();
+    // As large as asked, but within the frame's client area, from its corner.
+    if (const QWidget* area = frame() ? frame()->mdiClientWidget() : nullptr; area && area->width() > 0)
+        moveWindow(0, 0, std::min(outerWidth, area->width()), std::min(outerHeight, area->height()));
     QWidget* client = clientWidget();
     Controls& c = *controls_;
     c.bar = new QWidget(client);
