@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QObject>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRubberBand>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
@@ -94,6 +96,26 @@ private:
     PlotWindow& window_;
 };
 
+// The point under the mouse, ringed. Hovering moves widgets over the plot's picture and
+// repaints none of it: a butterfly of a network's decades takes a quarter of a second to paint.
+class HoverMark : public QWidget {
+public:
+    static constexpr int Size = 12;
+    explicit HoverMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(Size, Size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(QColor(255, 220, 0));
+        p.drawEllipse(QRectF(1.5, 1.5, Size - 3, Size - 3));
+    }
+};
+
 QDate DateOfMonth(int month) { return QDate(plots::YearOfMonth(month), plots::Month1OfMonth(month), 1); }
 int MonthOfDate(const QDate& d) { return plots::MonthIndex(d.year(), d.month()); }
 
@@ -132,6 +154,9 @@ struct PlotWindow::Controls {
     QProgressBar* progress = nullptr;
     QPushButton* stop = nullptr;
     QTimer* progressDelay = nullptr;
+    QLabel* hoverText = nullptr;
+    QWidget* hoverMark = nullptr;
+    QRubberBand* band = nullptr;
 };
 
 struct PlotWindow::ReadResult {
@@ -158,6 +183,9 @@ PlotWindow::~PlotWindow() {
     // window whose handlers they call.
     receiver_.reset();
     delete controls_->bar;
+    delete controls_->hoverText;
+    delete controls_->hoverMark;
+    delete controls_->band;
 }
 
 fw::WindowClass PlotWindow::classDescription() const {
@@ -181,6 +209,7 @@ void PlotWindow::setupWindow() {
     c.kind = new QComboBox(c.bar);
     c.kind->addItems({QStringLiteral("Relativní čísla R, Rn, Rs"), QStringLiteral("Motýlkový diagram"),
                       QStringLiteral("Asymetrie polokoulí")});
+    c.kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* kindLabel = new QLabel(QStringLiteral("&Graf:"), c.bar);
     kindLabel->setBuddy(c.kind);
     c.from = new QDateEdit(c.bar);
@@ -232,6 +261,18 @@ void PlotWindow::setupWindow() {
         controls_->stop->show();
     });
     client->installEventFilter(new WheelFilter(c.bar, *this));
+    c.hoverText = new QLabel(client);
+    c.hoverText->setObjectName(QStringLiteral("hoverText"));
+    c.hoverText->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(255, 255, 225); color: black; border: 1px solid rgb(90, 90, 90); "
+                       "padding: 2px 5px; }"));
+    c.hoverText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.hoverText->hide();
+    c.hoverMark = new HoverMark(client);
+    c.hoverMark->hide();
+    c.band = new QRubberBand(QRubberBand::Rectangle, client);
+    c.band->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c.band->hide();
     bindMessage(fw::WM_SIZE, [this](fw::Message& m) {
         defaultProcessing(m);
         if (controls_->bar) controls_->bar->setGeometry(0, 0, fw::ClientSize(m).x, plotTop());
@@ -271,6 +312,7 @@ void PlotWindow::setKind(plots::PlotKind kind) {
     if (kind == kind_) return;
     kind_ = kind;
     hovered_.reset();
+    showHover();
     syncControls();
     invalidate(false);
 }
@@ -285,6 +327,7 @@ void PlotWindow::setRange(int from, int to) {
     else
         range_ = std::pair{from, to};
     hovered_.reset();
+    showHover();
     syncControls();
     invalidate(false);
 }
@@ -301,6 +344,7 @@ void PlotWindow::dataChanged() {
         setRange(from, to);
     }
     hovered_.reset();
+    showHover();
     std::string caption = Caption;
     const std::vector<std::string> names = sources();
     for (std::size_t i = 0; i < names.size() && i < 3; ++i) caption += (i == 0 ? " – " : ", ") + names[i];
@@ -323,10 +367,7 @@ void PlotWindow::syncControls() {
     const bool any = !data_.empty();
     for (QWidget* w : std::initializer_list<QWidget*>{c.from, c.to, c.whole, c.save}) w->setEnabled(any);
     c.add->setEnabled(!reading_);
-    c.summary->setText(QStringLiteral("řad: %1, pozorování: %2, dní: %3")
-                           .arg(records_.files.size())
-                           .arg(data_.observations)
-                           .arg(data_.days.size()));
+    c.summary->setText(QStringLiteral("řad: %1, pozorování: %2").arg(records_.files.size()).arg(data_.observations));
 }
 
 void PlotWindow::paint(paint::PaintDevice& dc) {
@@ -349,37 +390,8 @@ void PlotWindow::paint(paint::PaintDevice& dc) {
     layout_ = plots::LayoutPlot(data_, r, measure);
     plots::PaintPlot(plot, data_, layout_);
 
-    plot.setAntialiasing(true);
-    if (dragFrom_ && dragTo_) {
-        // The months a drag will show, as a band over the frames.
-        const double l = std::min(*dragFrom_, *dragTo_), rt = std::max(*dragFrom_, *dragTo_);
-        for (const plots::Panel& p : layout_.panels) {
-            const paint::PointF band[] = {{l, p.frame.top}, {l, p.frame.bottom}};
-            const paint::PointF band2[] = {{rt, p.frame.top}, {rt, p.frame.bottom}};
-            plot.polyline(band, {0, 120, 0}, 1.5);
-            plot.polyline(band2, {0, 120, 0}, 1.5);
-        }
-        const plots::Rect axis = layout_.timeAxis();
-        plot.fillRect(l, axis.top, rt, axis.top + 4, {0, 120, 0});
-    }
-    if (hovered_) {
-        const plots::PlotPoint& h = *hovered_;
-        plot.disk(h.x, h.y, 5, {0, 0, 0});
-        plot.disk(h.x, h.y, 3, {255, 220, 0});
-        const double fs = layout_.fontSize;
-        plot.setFont(fs, false);
-        const double w = plot.textWidth(h.text) + fs, th = plot.textHeight() + fs * 0.4;
-        // Beside the point, turned back inside the canvas at its edges.
-        double x = h.x + 10, y = h.y - 10 - th;
-        if (x + w > r.width - 2) x = h.x - 10 - w;
-        if (y < 2) y = h.y + 10;
-        x = std::max(2.0, x);
-        plot.fillRect(x, y, x + w, y + th, {255, 255, 225});
-        const paint::PointF box[] = {{x, y}, {x + w, y}, {x + w, y + th}, {x, y + th}, {x, y}};
-        plot.polyline(box, {90, 90, 90}, 1);
-        plot.text(x + fs / 2, y + th / 2, h.text, paint::Align::Start, paint::Align::Centre, {0, 0, 0}, false);
-    }
-    plot.setAntialiasing(false);
+    // The plot has been laid out anew: what pointed into the old one goes.
+    showHover();
 }
 
 void PlotWindow::onMouseMove(fw::Message& m) {
@@ -387,7 +399,7 @@ void PlotWindow::onMouseMove(fw::Message& m) {
     const double x = p.x, y = static_cast<double>(p.y) - plotTop();
     if (dragFrom_ && (m.wParam & LeftButtonHeld) != 0) {
         dragTo_ = x;
-        invalidate(false);
+        showDrag();
         return;
     }
     std::optional<plots::PlotPoint> now;
@@ -395,7 +407,7 @@ void PlotWindow::onMouseMove(fw::Message& m) {
     const bool same = now.has_value() == hovered_.has_value() && (!now || now->text == hovered_->text);
     if (same) return;
     hovered_ = std::move(now);
-    invalidate(false);
+    showHover();
 }
 
 void PlotWindow::onButtonDown(fw::Message& m) {
@@ -408,6 +420,7 @@ void PlotWindow::onButtonDown(fw::Message& m) {
     bool onAxis = layout_.timeAxis().contains(x, y);
     for (const plots::Panel& panel : layout_.panels) onAxis = onAxis || panel.frame.contains(x, y);
     if (onAxis) dragFrom_ = x;
+    showDrag();
 }
 
 void PlotWindow::onButtonUp(fw::Message& m) {
@@ -416,12 +429,50 @@ void PlotWindow::onButtonUp(fw::Message& m) {
     const double from = *dragFrom_;
     dragFrom_.reset();
     dragTo_.reset();
+    showDrag();
     if (std::abs(x - from) >= 3)
-        if (const auto months = plots::MonthsBetween(layout_, from, x)) {
-            setRange(months->first, months->second);
-            return;
-        }
-    invalidate(false);
+        if (const auto months = plots::MonthsBetween(layout_, from, x)) setRange(months->first, months->second);
+}
+
+void PlotWindow::showHover() {
+    Controls& c = *controls_;
+    if (!c.hoverText) return;
+    if (!hovered_) {
+        c.hoverText->hide();
+        c.hoverMark->hide();
+        return;
+    }
+    const int top = plotTop();
+    const QPoint at(static_cast<int>(std::lround(hovered_->x)), static_cast<int>(std::lround(hovered_->y)) + top);
+    c.hoverMark->move(at - QPoint(HoverMark::Size / 2, HoverMark::Size / 2));
+    c.hoverMark->show();
+    c.hoverMark->raise();
+    c.hoverText->setText(QString::fromStdString(hovered_->text));
+    c.hoverText->adjustSize();
+    // Beside the point, turned back inside the client area at its edges.
+    const QSize size = c.hoverText->size();
+    const QWidget* client = clientWidget();
+    int x = at.x() + 10, y = at.y() - 10 - size.height();
+    if (x + size.width() > client->width() - 2) x = at.x() - 10 - size.width();
+    if (y < top + 2) y = at.y() + 10;
+    c.hoverText->move(std::max(2, x), y);
+    c.hoverText->show();
+    c.hoverText->raise();
+}
+
+void PlotWindow::showDrag() {
+    Controls& c = *controls_;
+    if (!c.band) return;
+    if (!dragFrom_ || !dragTo_ || layout_.panels.empty()) {
+        c.band->hide();
+        return;
+    }
+    // The months a drag will show, as a band over the frames.
+    const int top = plotTop();
+    const double l = std::min(*dragFrom_, *dragTo_), r = std::max(*dragFrom_, *dragTo_);
+    c.band->setGeometry(QRect(QPoint(static_cast<int>(l), static_cast<int>(layout_.panels.front().frame.top) + top),
+                              QPoint(static_cast<int>(r), static_cast<int>(layout_.panels.back().frame.bottom) + top)));
+    c.band->show();
 }
 
 void PlotWindow::wheel(int x, int y, int angle) {

@@ -57,6 +57,7 @@ public:
     // ---- The mouse, in client coordinates ----
     // A turn of the wheel by `angle` (120 a notch, positive away from the user: zoom in).
     void wheel(int x, int y, int angle);
+    // The point under the mouse, shown by widgets over the plot (hovering repaints nothing).
     const std::optional<plots::PlotPoint>& hovered() const { return hovered_; }
 
     // ---- For the tests and the caption ----
@@ -75,6 +76,8 @@ private:
     void onButtonDown(fw::Message& m);
     void onButtonUp(fw::Message& m);
     void dataChanged();
+    void showHover();
+    void showDrag();
     void syncControls();
     void showProgress(std::uint64_t done, std::uint64_t total);
     void finishRead(ReadResult& result);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "plots/plotpaint.h"
@@ -199,13 +200,21 @@ TEST_F(PlotWindowTest, HoveringAMarkNamesItsDateAndLatitude) {
     ASSERT_TRUE(w->hovered().has_value());
     const std::string text = w->hovered()->text;
     EXPECT_EQ(text.rfind(plots::DayText(mark.day) + ": skupina", 0), 0u) << text;
-    dc.clear();
-    w->paint(dc);
-    EXPECT_EQ(dc.textsEqual(text).size(), 1u);
+    // Shown over the plot without painting it again.
+    const auto* label = w->clientWidget()->findChild<QLabel*>(QStringLiteral("hoverText"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text().toStdString(), text);
+    EXPECT_TRUE(dc.textsEqual(text).empty());
 
-    // Away from every point the text goes.
+    // Away from every point the text goes, and with another plot.
     w->sendMessage(fw::WM_MOUSEMOVE, 0, fw::MakeLParam(2, w->plotTop() + 2));
     EXPECT_FALSE(w->hovered().has_value());
+    EXPECT_TRUE(label->isHidden());
+    w->sendMessage(fw::WM_MOUSEMOVE, 0, fw::MakeLParam(x, y));
+    EXPECT_FALSE(label->isHidden());
+    w->setKind(plots::PlotKind::Asymmetry);
+    EXPECT_TRUE(label->isHidden());
 }
 
 TEST_F(PlotWindowTest, AFileAddedIsReadOffTheInterfaceThreadAndJoinsThePlot) {
