@@ -236,6 +236,42 @@ TEST_F(PlotWindowTest, AFileAddedIsReadOffTheInterfaceThreadAndJoinsThePlot) {
     EXPECT_GE(plots::YearOfMonth(w->dataRange().second), 2002);
 }
 
+TEST_F(PlotWindowTest, ClosingTheWindowDuringAReadStopsIt) {
+    CycleRecordOptions eleven;
+    ASSERT_TRUE(WriteCycleRecord(path("eleven.zor"), eleven));
+    PlotWindow* w = openPlots();
+    ASSERT_NE(w, nullptr);
+    w->addFiles({path("eleven.zor"), path("two.zor")});
+    EXPECT_TRUE(w->reading());
+    EXPECT_TRUE(w->closeWindow());
+    // The read's reports, still queued, go with the window.
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->mdiChildren().empty());
+    EXPECT_TRUE(ui.calls().empty());
+}
+
+TEST_F(PlotWindowTest, AStoppedReadAddsNothing) {
+    ASSERT_NE(drawings.openDrawingFile(*frame, observers, path("two.zor")), nullptr);
+    PlotWindow* w = openPlots();
+    ASSERT_NE(w, nullptr);
+    const std::size_t before = w->data().observations;
+    w->addFiles({path("later.zor")});
+    w->stopReading();
+    waitForRead(*w);
+    ASSERT_FALSE(w->reading());
+    // Stopped at its first block, or read whole before the stop came: never half of it.
+    if (w->sources().size() == 1) {
+        EXPECT_EQ(w->data().observations, before);
+    } else {
+        EXPECT_EQ(w->sources(), (std::vector<std::string>{"two.zor", "later.zor"}));
+        EXPECT_GT(w->data().observations, before);
+    }
+    // Another read after it goes as any.
+    w->addFiles({path("later.zor")});
+    waitForRead(*w);
+    EXPECT_EQ(w->sources().back(), "later.zor");
+}
+
 TEST_F(PlotWindowTest, AFileThatCannotBeReadIsNamedAndLeftOut) {
     {
         std::ofstream damaged(path("damaged.zor"), std::ios::binary);
