@@ -164,11 +164,11 @@ struct PlotWindow::ReadResult {
     plots::PlotData data;
 };
 
-PlotWindow::PlotWindow(fw::MdiFrame* frame, const std::vector<OpenSeries>& open)
+PlotWindow::PlotWindow(fw::MdiFrame* frame, const std::vector<reports::SeriesSource>& open)
     : fw::MdiChild(frame, Caption), controls_(std::make_unique<Controls>()), receiver_(std::make_unique<QObject>()) {
     outerWidth = 900;
     outerHeight = 640;
-    for (const OpenSeries& s : open)
+    for (const reports::SeriesSource& s : open)
         if (s.first) plots::AddCopy(records_, s.first, s.name);
     data_ = plots::ComputePlotData(records_.observations());
     bindMessage(fw::WM_MOUSEMOVE, [this](fw::Message& m) { onMouseMove(m); });

@@ -17,7 +17,7 @@
 #include "plots/layout.h"
 #include "plots/plotdata.h"
 #include "plots/records.h"
-#include "shell/drawingwindows.h"
+#include "reports/summary.h"
 #include "shell/framework/window.h"
 
 class QObject;
@@ -27,7 +27,7 @@ namespace mg {
 class PlotWindow : public fw::MdiChild {
 public:
     // Copies each open series, so that the plot stays whatever becomes of its windows.
-    PlotWindow(fw::MdiFrame* frame, const std::vector<OpenSeries>& open);
+    PlotWindow(fw::MdiFrame* frame, const std::vector<reports::SeriesSource>& open);
     // Stops a read in progress and waits for its thread.
     ~PlotWindow() override;
 

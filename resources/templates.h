@@ -16,6 +16,8 @@ enum class ControlKind {
     Icon,           // text = icon resource name
     DropDownList,   // combo box without edit field, vertical scroll bar
     DropDownCombo,  // combo box with an edit field, vertical scroll bar
+    ReadOnlyText,   // several lines of text in a fixed-pitch font, scroll bars, not editable
+    ReadOnlyNotes,  // sentences, one a paragraph, wrapped at the width, not editable
 };
 
 struct ControlTemplate {

@@ -91,6 +91,7 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     if (!settings.trouble.empty()) std::cerr << settings.trouble << std::endl;
     fw::SetFileDialogFolder(settings.settings.fileDialogFolder);
     TheRecentFiles().set(settings.settings.recentFiles);
+    TheObserverCodes() = settings.settings.observerCodes;
 
     InstallHelpViewer();
     app.start();
@@ -105,7 +106,8 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
 
     if (!settingsFile.isEmpty()) {
         const std::string trouble = SaveSettings(
-            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files()});
+            settingsFile,
+            StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files(), TheObserverCodes()});
         if (!trouble.empty()) std::cerr << trouble << std::endl;
     }
     return exitCode;

@@ -1,12 +1,12 @@
 #pragma once
-// What the frame needs of drawing windows: making a new one and opening a data file into
-// one. The program hands the frame an implementation; the shell never sees the windows'
-// own type.
+// What the frame needs of drawing windows: making a new one, opening a data file into one
+// and the series they hold. The program hands the frame an implementation; the shell never
+// sees the windows' own type.
 #include <string>
 #include <vector>
 
-#include "data/observation.h"
 #include "data/observers.h"
+#include "reports/summary.h"
 #include "shell/framework/window.h"
 
 namespace mg {
@@ -15,12 +15,6 @@ namespace mg {
 struct OpenDialogState {
     std::string openFileName;
     std::string openFileTitle = "*.zor";
-};
-
-// The series of an open drawing window, as windows that only read it (the plots) see it.
-struct OpenSeries {
-    std::string name;                    // the window's name: its file's, or "Bez názvu n"
-    const Observation* first = nullptr;  // valid while the window is open and unchanged
 };
 
 class DrawingWindows {
@@ -35,8 +29,10 @@ public:
     // when nothing was opened (the reason has been shown).
     virtual fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
                                           const std::string& path) = 0;
-    // The series of the frame's drawing windows, in the order the windows were made.
-    virtual std::vector<OpenSeries> openSeries(const fw::MdiFrame& frame) const = 0;
+    // The series of every open drawing window in the order the windows were made, each
+    // named as its caption names it (the file's name, or "Bez názvu n"). Valid until a
+    // window changes or closes.
+    virtual std::vector<reports::SeriesSource> openSeries(fw::MdiFrame& frame) = 0;
     // Command 142: the plot window over the open series, created on screen; nullptr when
     // none was made.
     virtual fw::MdiChild* openPlots(fw::MdiFrame& frame) = 0;

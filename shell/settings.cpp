@@ -20,6 +20,9 @@ namespace {
 constexpr const char* FrameGeometryKey = "frame/geometry";
 constexpr const char* FileDialogFolderKey = "fileDialog/folder";
 constexpr const char* RecentFilesKey = "recentFiles/files";
+constexpr const char* AavsoCodeKey = "observerCodes/aavso";
+constexpr const char* StationKey = "observerCodes/station";
+constexpr const char* NetworkNameKey = "observerCodes/name";
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
@@ -71,6 +74,13 @@ SettingsLoad LoadSettings(const QString& file) {
     const QVariant geometry = s.value(FrameGeometryKey);
     const QVariant folder = s.value(FileDialogFolderKey);
     const QVariant recent = s.value(RecentFilesKey);
+    const std::pair<const char*, std::string*> codes[] = {
+        {AavsoCodeKey, &load.settings.observerCodes.observerCode},
+        {StationKey, &load.settings.observerCodes.station},
+        {NetworkNameKey, &load.settings.observerCodes.observerName},
+    };
+    std::vector<QVariant> codeValues;
+    for (const auto& [key, target] : codes) codeValues.push_back(s.value(key));
     if (s.status() != QSettings::NoError) {
         load.trouble = StatusTrouble(file, s.status());
         return load;
@@ -102,6 +112,15 @@ SettingsLoad LoadSettings(const QString& file) {
             spoiled = RecentFilesKey;
         }
     }
+    for (std::size_t i = 0; i < codeValues.size(); ++i) {
+        const QVariant& v = codeValues[i];
+        if (!v.isValid()) continue;
+        // A number-like code is read back as text all the same; a list is no code.
+        if (v.typeId() == QMetaType::QString)
+            *codes[i].second = Utf8(v.toString());
+        else if (spoiled.empty())
+            spoiled = codes[i].first;
+    }
     if (!spoiled.empty())
         load.trouble = "maculograf: the settings file " + Utf8(file) + " holds no usable value for " + spoiled +
                        "; its default is used.";
@@ -126,6 +145,13 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
             for (const std::string& f : settings.recentFiles) files << QString::fromStdString(f);
             s.setValue(RecentFilesKey, files);
         }
+        const std::pair<const char*, const std::string*> codes[] = {
+            {AavsoCodeKey, &settings.observerCodes.observerCode},
+            {StationKey, &settings.observerCodes.station},
+            {NetworkNameKey, &settings.observerCodes.observerName},
+        };
+        for (const auto& [key, value] : codes)
+            if (!value->empty()) s.setValue(key, QString::fromStdString(*value));
         s.sync();
         if (s.status() != QSettings::NoError) {
             QFile::remove(temporary);
@@ -142,6 +168,20 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
         return trouble;
     }
     return {};
+}
+
+reports::ReportCodes& TheObserverCodes() {
+    static reports::ReportCodes codes;
+    return codes;
+}
+
+std::string SaveObserverCodes(const QString& file, const reports::ReportCodes& codes) {
+    if (file.isEmpty()) return {};
+    // A damaged file gives its defaults here as at the start; the end of the run would
+    // replace it all the same.
+    SettingsLoad load = LoadSettings(file);
+    load.settings.observerCodes = codes;
+    return SaveSettings(file, load.settings);
 }
 
 bool RestoreFrameGeometry(QWidget& frame, const QByteArray& geometry) {

@@ -64,7 +64,7 @@ protected:
 TEST_F(PlotWindowTest, OpensOverTheSeriesOfTheOpenDrawingWindows) {
     ASSERT_NE(drawings.openDrawingFile(*frame, observers, path("two.zor")), nullptr);
     ASSERT_NE(drawings.openDrawingFile(*frame, observers, path("later.zor")), nullptr);
-    const std::vector<OpenSeries> open = drawings.openSeries(*frame);
+    const std::vector<reports::SeriesSource> open = drawings.openSeries(*frame);
     ASSERT_EQ(open.size(), 2u);
     EXPECT_EQ(open[0].name, "two.zor");
 
@@ -72,7 +72,7 @@ TEST_F(PlotWindowTest, OpensOverTheSeriesOfTheOpenDrawingWindows) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->sources(), (std::vector<std::string>{"two.zor", "later.zor"}));
     std::size_t count = 0;
-    for (const OpenSeries& s : open)
+    for (const reports::SeriesSource& s : open)
         for (const Observation* o = s.first; o; o = o->next) ++count;
     EXPECT_EQ(w->data().observations, count);
     EXPECT_EQ(w->caption(), "Grafy – two.zor, later.zor");
