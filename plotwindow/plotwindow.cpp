@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* Caption = "Grafy";
 constexpr double HoverRadius = 8;
+constexpr double MinPlotSide = 120;
 // A read shorter than this shows no progress bar.
 constexpr int ProgressDelayMs = 300;
 
@@ -386,6 +387,14 @@ void PlotWindow::paint(paint::PaintDevice& dc) {
         layout_ = plots::PlotLayout{};
         return;
     }
+    if (r.width < MinPlotSide || r.height < MinPlotSide) {
+        // Too small for axes and labels: an empty canvas until the window grows.
+        plot.fillRect(0, 0, r.width, r.height, {255, 255, 255});
+        layout_ = plots::PlotLayout{};
+        hovered_.reset();
+        showHover();
+        return;
+    }
     const plots::DeviceMeasure measure(plot);
     layout_ = plots::LayoutPlot(data_, r, measure);
     plots::PaintPlot(plot, data_, layout_);
@@ -501,6 +510,7 @@ void PlotWindow::addFiles(std::vector<std::string> paths) {
     reading_ = true;
     cancel_ = false;
     syncControls();
+    invalidate(false);
     Controls& c = *controls_;
     if (c.progress) {
         c.progress->setValue(0);

@@ -93,6 +93,23 @@ TEST_F(PlotWindowTest, WithoutOpenSeriesItSaysHowToGetSome) {
     EXPECT_TRUE(ui.calls().empty());
 }
 
+TEST_F(PlotWindowTest, AWindowTooSmallForAxesPaintsNoPlotAndIgnoresTheMouse) {
+    ASSERT_NE(drawings.openDrawingFile(*frame, observers, path("two.zor")), nullptr);
+    PlotWindow* w = openPlots();
+    ASSERT_NE(w, nullptr);
+    w->moveWindow(0, 0, 300, w->plotTop() + 100);
+    QApplication::processEvents();
+    dc.clear();
+    w->paint(dc);
+    EXPECT_TRUE(w->layout().panels.empty());
+    EXPECT_TRUE(dc.ofKind(Op::TextOut).empty());
+    const auto before = w->range();
+    w->wheel(100, w->plotTop() + 50, 120);
+    w->sendMessage(fw::WM_MOUSEMOVE, 0, fw::MakeLParam(100, w->plotTop() + 50));
+    EXPECT_EQ(w->range(), before);
+    EXPECT_FALSE(w->hovered().has_value());
+}
+
 TEST_F(PlotWindowTest, TheKindAndTheMonthsChosenRepaintWithTheirData) {
     ASSERT_NE(drawings.openDrawingFile(*frame, observers, path("two.zor")), nullptr);
     PlotWindow* w = openPlots();
