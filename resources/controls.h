@@ -62,4 +62,9 @@ enum : int {
 };
 }
 
+// PROTOKOL: the day's protocol sheet.
+namespace sheet {
+enum : int { RadiusEdit = 600, GridEdit = 601, PaperList = 602, InstantLabel = 603 };
+}
+
 }  // namespace mg::ctl

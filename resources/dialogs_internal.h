@@ -11,5 +11,6 @@ const DialogTemplate& SouradniceTemplate();  // dialog_souradnice.cpp
 const DialogTemplate& DeleteTemplate();      // dialog_delete.cpp
 const DialogTemplate& KodyTemplate();        // dialog_kody.cpp
 const DialogTemplate& PrehledTemplate();     // dialog_prehled.cpp
+const DialogTemplate& ProtokolTemplate();    // dialog_protokol.cpp
 
 }  // namespace mg::res

@@ -23,6 +23,8 @@ constexpr const char* RecentFilesKey = "recentFiles/files";
 constexpr const char* AavsoCodeKey = "observerCodes/aavso";
 constexpr const char* StationKey = "observerCodes/station";
 constexpr const char* NetworkNameKey = "observerCodes/name";
+constexpr const char* GridKey = "drawing/grid";
+constexpr const char* PreviousGroupsKey = "drawing/previousGroups";
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
@@ -81,6 +83,8 @@ SettingsLoad LoadSettings(const QString& file) {
     };
     std::vector<QVariant> codeValues;
     for (const auto& [key, target] : codes) codeValues.push_back(s.value(key));
+    const QVariant grid = s.value(GridKey);
+    const QVariant previousGroups = s.value(PreviousGroupsKey);
     if (s.status() != QSettings::NoError) {
         load.trouble = StatusTrouble(file, s.status());
         return load;
@@ -121,6 +125,17 @@ SettingsLoad LoadSettings(const QString& file) {
         else if (spoiled.empty())
             spoiled = codes[i].first;
     }
+    // INI files keep booleans as the texts "true" and "false".
+    const auto readFlag = [&spoiled](const QVariant& value, const char* key, bool& flag) {
+        if (!value.isValid()) return;
+        const QString text = value.toString();
+        if (text == QStringLiteral("true") || text == QStringLiteral("false"))
+            flag = text == QStringLiteral("true");
+        else if (spoiled.empty())
+            spoiled = key;
+    };
+    readFlag(grid, GridKey, load.settings.overlays.grid);
+    readFlag(previousGroups, PreviousGroupsKey, load.settings.overlays.previousGroups);
     if (!spoiled.empty())
         load.trouble = "maculograf: the settings file " + Utf8(file) + " holds no usable value for " + spoiled +
                        "; its default is used.";
@@ -152,6 +167,8 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
         };
         for (const auto& [key, value] : codes)
             if (!value->empty()) s.setValue(key, QString::fromStdString(*value));
+        if (settings.overlays.grid) s.setValue(GridKey, true);
+        if (settings.overlays.previousGroups) s.setValue(PreviousGroupsKey, true);
         s.sync();
         if (s.status() != QSettings::NoError) {
             QFile::remove(temporary);

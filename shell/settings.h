@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "reports/sheets.h"
+#include "shell/overlaychoice.h"
 
 class QWidget;
 
@@ -21,6 +22,7 @@ struct StoredSettings {
     std::string fileDialogFolder;          // UTF-8; empty: the working folder
     std::vector<std::string> recentFiles;  // UTF-8 absolute paths, newest first, at most four
     reports::ReportCodes observerCodes;    // what the observing networks call the observer
+    OverlayChoice overlays;                // what a new drawing window shows over its disk
 };
 
 struct SettingsLoad {

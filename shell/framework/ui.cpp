@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "shell/framework/dialog.h"
@@ -85,6 +87,13 @@ public:
 
     void help(Window* owner, std::string_view file, unsigned command, unsigned long data) override {
         if (const HelpHandler& handler = TheHelpHandler()) handler(owner, file, command, data);
+    }
+
+    bool printDialog(Window* owner, QPrinter& printer) override {
+        QPrintDialog dialog(&printer, OwnerWidget(owner));
+        // One page: the choice of pages means nothing here.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        return dialog.exec() == QDialog::Accepted;
     }
 };
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class QPrinter;
+
 namespace mg::fw {
 
 class Dialog;
@@ -42,6 +44,9 @@ public:
     virtual std::optional<std::string> openFileName(Window* owner, const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> saveFileName(Window* owner, const FileDialogRequest& request) = 0;
     virtual void help(Window* owner, std::string_view file, unsigned command, unsigned long data) = 0;
+    // The platform's print dialog over `printer`, which it sets up (printer, pages, paper);
+    // true when the person chose to print.
+    virtual bool printDialog(Window* owner, QPrinter& printer) = 0;
 };
 
 // The Ui in force: the real one unless a test installed another.

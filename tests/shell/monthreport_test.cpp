@@ -55,7 +55,7 @@ TEST_F(MonthReportTest, SummarisesTheSeriesOfEveryOpenWindow) {
 
 TEST_F(MonthReportTest, TheCodesGoIntoTheSettingsFileAndComeBackFromIt) {
     // What the file already remembers stays.
-    ASSERT_EQ(SaveSettings(frame->settingsFile, StoredSettings{{}, "/data/pozorovani", {"/data/a.zor"}, {}}), "");
+    ASSERT_EQ(SaveSettings(frame->settingsFile, StoredSettings{{}, "/data/pozorovani", {"/data/a.zor"}, {}, {}}), "");
     ui.onDialog("KODY", [](fw::Dialog& d) {
         d.typeText(ctl::codes::AavsoEdit, "HUZR");
         d.typeText(ctl::codes::StationEdit, "017");

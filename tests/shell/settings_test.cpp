@@ -47,7 +47,8 @@ TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
                                 "/data/a.zor"},
                                // A station of digits stays text with its leading zero, a name
                                // with a comma one name.
-                               {"HUZR", "017", "Nov\xC3\xA1k, Jan"}};
+                               {"HUZR", "017", "Nov\xC3\xA1k, Jan"},
+                               OverlayChoice{true, true}};
     ASSERT_EQ(SaveSettings(folder_ + QStringLiteral("/new/maculograf.conf"), saved), "");
     const SettingsLoad load = LoadSettings(folder_ + QStringLiteral("/new/maculograf.conf"));
     EXPECT_EQ(load.trouble, "");
@@ -57,6 +58,7 @@ TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
     EXPECT_EQ(load.settings.observerCodes.observerCode, "HUZR");
     EXPECT_EQ(load.settings.observerCodes.station, "017");
     EXPECT_EQ(load.settings.observerCodes.observerName, saved.observerCodes.observerName);
+    EXPECT_EQ(load.settings.overlays, saved.overlays);
 
     QWidget other;
     EXPECT_TRUE(RestoreFrameGeometry(other, load.settings.frameGeometry));
@@ -79,6 +81,7 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         {"relative folder", "[fileDialog]\nfolder=data\n", false},
         {"relative recent file", "[fileDialog]\nfolder=/data\n[recentFiles]\nfiles=/a.zor, b.zor\n", true},
         {"observer code as a list", "[fileDialog]\nfolder=/data\n[observerCodes]\naavso=AB, CD\n", true},
+        {"grid neither on nor off", "[fileDialog]\nfolder=/data\n[drawing]\ngrid=maybe\n", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -89,8 +92,9 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         EXPECT_EQ(load.settings.fileDialogFolder, r.keepsFolder ? "/data" : "");
         EXPECT_TRUE(load.settings.recentFiles.empty());
         EXPECT_EQ(load.settings.observerCodes.observerCode, "");
+        EXPECT_FALSE(load.settings.overlays.grid);
 
-        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}, {}}), "");
+        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}, {}, {}}), "");
         const SettingsLoad again = LoadSettings(file_);
         EXPECT_EQ(again.trouble, "");
         EXPECT_EQ(again.settings.fileDialogFolder, "/elsewhere");

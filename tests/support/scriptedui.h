@@ -26,9 +26,12 @@ public:
     void onMessageBox(int answer);
     void onOpenFile(std::optional<std::string> path);
     void onSaveFile(std::optional<std::string> path);
+    // The print dialog: a path is the person choosing to print, the pages going to that PDF
+    // file in place of a printer; nullopt is Cancel.
+    void onPrintDialog(std::optional<std::string> pdfPath);
 
     struct Call {
-        enum Kind { DialogRun, MessageBox, OpenFile, SaveFile, Help } kind;
+        enum Kind { DialogRun, MessageBox, OpenFile, SaveFile, Help, Print } kind;
         std::string name;     // dialog resource name, or help file
         std::string text;     // message box text
         std::string caption;  // message box caption
@@ -48,6 +51,7 @@ public:
     std::optional<std::string> openFileName(Window* owner, const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(Window* owner, const FileDialogRequest& request) override;
     void help(Window* owner, std::string_view file, unsigned command, unsigned long data) override;
+    bool printDialog(Window* owner, QPrinter& printer) override;
 
 private:
     struct DialogExpectation {
@@ -60,6 +64,7 @@ private:
                                           const char* what, Window* owner, const FileDialogRequest& request);
     std::deque<std::optional<std::string>> openFiles_;
     std::deque<std::optional<std::string>> saveFiles_;
+    std::deque<std::optional<std::string>> prints_;
     std::vector<Call> calls_;
     std::vector<std::string> unexpected_;
     Ui* previous_ = nullptr;

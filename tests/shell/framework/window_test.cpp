@@ -1,4 +1,5 @@
 // Window objects: dispatch by number, the picture kept between paints, mouse and size messages.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,15 @@ TEST(WindowLifecycle, CreateMakesChildrenBeforeSetupAndDeletingDeletesThem) {
     EXPECT_TRUE(root->children()[1]->isCreated());
     delete root;
     EXPECT_EQ(log, (std::vector<std::string>{"setup a", "setup b", "setup root", "~root", "~a", "~b"}));
+}
+
+TEST(WindowLifecycle, ACaptionSetBeforeCreateIsTheNativeTitle) {
+    Probe w;
+    const std::string caption = "Maculograf 15.březen 2024 13:30 UT – pozorování z března.zor";
+    w.setCaption(caption);
+    w.create();
+    EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
+    EXPECT_EQ(w.caption(), caption);
 }
 
 TEST(WindowPaint, InvalidateWithEraseStartsCleanWithoutEraseDrawsOver) {
