@@ -216,12 +216,13 @@ void PlotWindow::setupWindow() {
     c.from = new QDateEdit(c.bar);
     c.to = new QDateEdit(c.bar);
     for (QDateEdit* e : {c.from, c.to}) e->setDisplayFormat(QStringLiteral("MM/yyyy"));
-    auto* fromLabel = new QLabel(QStringLiteral("&Od:"), c.bar);
+    auto* fromLabel = new QLabel(QStringLiteral("O&d:"), c.bar);
     fromLabel->setBuddy(c.from);
-    auto* toLabel = new QLabel(QStringLiteral("&Do:"), c.bar);
+    // Alt+O and Alt+P open the frame's Okno and Pomoc; the letters here avoid them.
+    auto* toLabel = new QLabel(QStringLiteral("Do:"), c.bar);
     toLabel->setBuddy(c.to);
     c.whole = new QPushButton(QStringLiteral("&Celé období"), c.bar);
-    c.add = new QPushButton(QStringLiteral("&Přidat soubor…"), c.bar);
+    c.add = new QPushButton(QStringLiteral("Přid&at soubor…"), c.bar);
     c.save = new QPushButton(QStringLiteral("&Export…"), c.bar);
     c.summary = new QLabel(c.bar);
     c.progress = new QProgressBar(c.bar);
