@@ -48,6 +48,8 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
       gridShown_(TheOverlayChoice().grid),
       previousGroupsShown_(TheOverlayChoice().previousGroups) {
     firstObservation = currentObservation = Observation::create(*series_, nullptr);
+    // As for a new observation of a series: the orientation for the clock's instant.
+    ComputeObservationGeometry(*currentObservation);
     series_->modified = true;
     untitledNumber_ = FreeUntitledNumber(frame, this);
     bindHandlers();
@@ -377,6 +379,9 @@ void DrawingWindow::newObservation() {
     Observation* last = currentObservation;
     while (last->next != nullptr) last = last->next;
     Observation* added = Observation::create(*series_, last);
+    // Its date and time are the clock's, often already the right ones: the disk's
+    // orientation for them, so that spots entered before the header are reduced correctly.
+    ComputeObservationGeometry(*added);
     series_->modified = true;  // the new observation is written with the series
     showObservation(added);
 }

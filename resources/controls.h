@@ -67,4 +67,9 @@ namespace sheet {
 enum : int { RadiusEdit = 600, GridEdit = 601, PaperList = 602, InstantLabel = 603 };
 }
 
+// POZOROVATELE: the observers list editor.
+namespace observers {
+enum : int { List = 700, CodeEdit = 701, NameEdit = 702, AddButton = 703, ChangeButton = 704, RemoveButton = 705 };
+}
+
 }  // namespace mg::ctl

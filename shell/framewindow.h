@@ -1,7 +1,9 @@
 #pragma once
 // The multiple-document frame "Maculograf": menu MACULOGRAF, toolbar, status bar and the
 // MDI client with the drawing windows; counts the drawing windows to enable its menu.
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 
 #include <QString>
 
@@ -22,7 +24,10 @@ inline constexpr unsigned long HelpTopicContext = 101;
 
 class FrameWindow : public fw::MdiFrame {
 public:
-    FrameWindow(const ObserverList& observers, DrawingWindows& drawings);
+    // `observers` is the program's one list, which the drawing windows read too: the observers
+    // editor changes it in place and writes it to `userObserversFile` (empty: nowhere to
+    // write, the change lasts until the program ends).
+    FrameWindow(ObserverList& observers, DrawingWindows& drawings, std::filesystem::path userObserversFile = {});
     ~FrameWindow() override;
 
     fw::WindowClass classDescription() const override;
@@ -49,9 +54,13 @@ private:
     void monthReport();
     void observerCodes();
     void saveObserverCodes();
+    void editObservers();
+    void openRecentFile(std::size_t index);
+    void showRecentFiles();
 
-    const ObserverList& observers_;
+    ObserverList& observers_;
     DrawingWindows& drawings_;
+    std::filesystem::path userObserversFile_;
 };
 
 }  // namespace mg

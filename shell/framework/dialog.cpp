@@ -202,9 +202,17 @@ void Dialog::pressButton(int id) {
         buttonPressed(id);
 }
 
+void Dialog::resetContent(int id) {
+    Impl::Control* c = impl_->find(id);
+    if (!c || !IsList(c->kind)) return;
+    c->strings.clear();
+    c->curSel = -1;
+    if (impl_->listener.listChanged) impl_->listener.listChanged(id);
+}
+
 void Dialog::chooseItem(int id, int index) {
     const Impl::Control* c = impl_->find(id);
-    if (impl_->ended || !c || !IsList(c->kind)) return;
+    if (impl_->ended || !c || !IsList(c->kind) || index < 0 || index >= static_cast<int>(c->strings.size())) return;
     setCurSel(id, index);
     selectionChanged(id);
 }

@@ -49,7 +49,8 @@ public:
     int itemCount(int id) const;
     std::string itemString(int id, int index) const;
     void setCurSel(int id, int index);
-    int curSel(int id) const;  // -1 when none
+    int curSel(int id) const;   // -1 when none
+    void resetContent(int id);  // a list or combo without strings and selection
 
     void endDialog(int result);
     bool ended() const;

@@ -283,7 +283,10 @@ void DialogHost::showList(int id) {
     if (!cb || !m) return;
     syncing_ = true;
     const QString edited = cb->isEditable() ? cb->lineEdit()->text() : QString();
-    if (cb->count() != static_cast<int>(m->strings.size())) {
+    bool same = cb->count() == static_cast<int>(m->strings.size());
+    for (int i = 0; same && i < cb->count(); ++i)
+        same = cb->itemText(i) == FromUtf8(m->strings[static_cast<std::size_t>(i)]);
+    if (!same) {
         cb->clear();
         for (const std::string& s : m->strings) cb->addItem(FromUtf8(s));
     }

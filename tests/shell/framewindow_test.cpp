@@ -1,6 +1,8 @@
 #include "shell/framewindow.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,8 +11,10 @@
 #include <QWidget>
 
 #include "resources/controls.h"
+#include "resources/templates.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
+#include "shell/helpviewer.h"
 #include "shell/statusbar.h"
 #include "shell/toolbar.h"
 #include "shellfixture.h"
@@ -102,24 +106,37 @@ TEST_F(FrameWindowTest, CloseWindowAsksTheActiveDrawingWindowFirst) {
     EXPECT_EQ(ui.calls().size(), 2u);
 }
 
-TEST_F(FrameWindowTest, HelpCommandsAskForZorHlp) {
+// Each item of the help menu shows the page its label names.
+TEST_F(FrameWindowTest, HelpItemsShowThePagesTheirLabelsName) {
     struct Row {
-        std::uint16_t command;
+        const char* label;
         unsigned helpCommand;
         unsigned long data;
+        const char* title;
     };
-    const Row rows[] = {{CM_HELPINDEX, fw::HELP_INDEX, 0},
-                        {CM_HELPONHELP, fw::HELP_HELPONHELP, 0},
-                        {CM_HELPTOPIC, fw::HELP_CONTEXT, 101}};
-    for (const Row& row : rows) frame->command(row.command);
-    ASSERT_EQ(ui.calls().size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto& call = ui.calls()[i];
+    const Row rows[] = {{"&Pomoc!", fw::HELP_INDEX, 0, "Maculograf – obsah nápovědy"},
+                        {"&Ovládání", fw::HELP_CONTEXT, 101, "Ovládání programu"},
+                        {"Použití &nápovědy", fw::HELP_HELPONHELP, 0, "Jak používat nápovědu"}};
+    const res::MenuPopup& helpMenu = res::MainMenu().back();
+    ASSERT_EQ(std::string(helpMenu.text), "&Pomoc");
+    HelpViewer viewer;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const auto item = std::find_if(helpMenu.items.begin(), helpMenu.items.end(), [&](const res::MenuItem& i) {
+            return i.text != nullptr && std::string(i.text) == row.label;
+        });
+        ASSERT_NE(item, helpMenu.items.end());
+        const std::size_t before = ui.calls().size();
+        frame->command(item->command);
+        ASSERT_EQ(ui.calls().size(), before + 1);
+        const auto& call = ui.calls().back();
         EXPECT_EQ(call.kind, fw::ScriptedUi::Call::Help);
         EXPECT_EQ(call.name, "ZOR.HLP");
-        EXPECT_EQ(call.helpCommand, rows[i].helpCommand);
-        EXPECT_EQ(call.helpData, rows[i].data);
+        EXPECT_EQ(call.helpCommand, row.helpCommand);
+        EXPECT_EQ(call.helpData, row.data);
         EXPECT_EQ(call.owner, frame.get());
+        viewer.showHelp(call.helpCommand, call.helpData);
+        EXPECT_EQ(viewer.currentTitle(), QString::fromUtf8(row.title));
     }
 }
 

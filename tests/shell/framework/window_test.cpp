@@ -84,6 +84,19 @@ TEST(WindowDispatch, BoundMessagesAndCommandsRunTheirHandlersTheRestGoesToDefaul
     EXPECT_EQ(w.caption(), "Maculograf  5.ledna 2024");
 }
 
+// A caption set before the native window exists is the one it gets; one longer than a
+// short string's room is kept in a buffer of its own, which creating must not lose.
+TEST(WindowCaption, SetBeforeCreateIsShownWhole) {
+    const std::string caption =
+        "Maculograf 15.b\xC5\x99"
+        "ezen 2024 13:30 UT \xE2\x80\x93 den.zor";
+    Window w(nullptr, "w");
+    w.setCaption(caption);
+    w.create();
+    EXPECT_EQ(w.caption(), caption);
+    EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
+}
+
 TEST(WindowDispatch, AHandlerMayDestroyItsOwnWindow) {
     auto* w = new Window(nullptr, "w");
     w->create();
