@@ -2,6 +2,7 @@
 
 #include "drawing/drawingwindow.h"
 #include "drawing/filecommands.h"
+#include "plotwindow/plotwindow.h"
 
 namespace mg {
 
@@ -29,6 +30,12 @@ std::vector<reports::SeriesSource> DrawingWindowMaker::openSeries(fw::MdiFrame& 
         if (const auto* window = dynamic_cast<const DrawingWindow*>(child); window && window->firstObservation)
             sources.push_back({window->windowName(), window->firstObservation});
     return sources;
+}
+
+fw::MdiChild* DrawingWindowMaker::openPlots(fw::MdiFrame& frame) {
+    auto* window = new PlotWindow(&frame, openSeries(frame));
+    frame.createMdiChild(window);
+    return window;
 }
 
 }  // namespace mg

@@ -11,6 +11,7 @@ public:
     fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers, const std::string& path) override;
     ShownSeries* seriesOf(fw::MdiChild* child) const override;
     std::vector<reports::SeriesSource> openSeries(fw::MdiFrame& frame) override;
+    fw::MdiChild* openPlots(fw::MdiFrame& frame) override;
 };
 
 }  // namespace mg

@@ -57,6 +57,8 @@ const std::vector<MenuPopup>& MainMenu() {
              {0, nullptr, nullptr, false},
              {CM_GRID, "&Heliografická síť", "Ctrl+G", true},
              {CM_PREVIOUSGROUPS, "S&kupiny předchozího pozorování", nullptr, true},
+             {0, nullptr, nullptr, false},
+             {CM_PLOTS, "&Grafy…", nullptr, false},
          }},
         // The window menu (position 3); the open drawing windows are listed after its items.
         {"&Okno",

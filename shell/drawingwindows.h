@@ -60,6 +60,9 @@ public:
     // named as its caption names it (the file's name, or "Bez názvu n"). Valid until a
     // window changes or closes.
     virtual std::vector<reports::SeriesSource> openSeries(fw::MdiFrame& frame) = 0;
+    // Command 142: the plot window over the open series, created on screen; nullptr when
+    // none was made.
+    virtual fw::MdiChild* openPlots(fw::MdiFrame& frame) = 0;
 };
 
 }  // namespace mg

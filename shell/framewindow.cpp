@@ -64,6 +64,7 @@ FrameWindow::FrameWindow(ObserverList& observers, DrawingWindows& drawings, std:
     for (std::size_t i = 0; i < RecentFileCount; ++i)
         bindCommand(static_cast<std::uint16_t>(CM_RECENTFILE1 + i), [this, i] { openRecentFile(i); });
     TheRecentFiles().onChange([this] { showRecentFiles(); });
+    bindCommand(CM_PLOTS, [this] { drawings_.openPlots(*this); });
 }
 
 FrameWindow::~FrameWindow() {
