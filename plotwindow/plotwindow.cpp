@@ -178,6 +178,7 @@ PlotWindow::PlotWindow(fw::MdiFrame* frame, const std::vector<reports::SeriesSou
 }
 
 PlotWindow::~PlotWindow() {
+    if (counted_ && frame() != nullptr) frame()->sendMessage(UM_OTHERCOUNT, 2, 0);
     cancel_ = true;
     if (worker_.joinable()) worker_.join();
     // The reports the worker posted go with their receiver, the controls before the
@@ -198,6 +199,11 @@ fw::WindowClass PlotWindow::classDescription() const {
 
 void PlotWindow::setupWindow() {
     fw::MdiChild::setupWindow();
+    // The window menu's commands have this window to work on.
+    if (frame() != nullptr) {
+        frame()->sendMessage(UM_OTHERCOUNT, 1, 0);
+        counted_ = true;
+    }
     // As large as asked, but within the frame's client area, from its corner.
     if (const QWidget* area = frame() ? frame()->mdiClientWidget() : nullptr; area && area->width() > 0)
         moveWindow(0, 0, std::min(outerWidth, area->width()), std::min(outerHeight, area->height()));

@@ -96,6 +96,7 @@ private:
     std::thread worker_;
     std::atomic<bool> cancel_{false};
     bool reading_ = false;
+    bool counted_ = false;  // UM_OTHERCOUNT 1 went to the frame
 };
 
 }  // namespace mg

@@ -25,9 +25,11 @@ namespace {
 constexpr int WindowMenuPosition = 3;  // "&Okno"
 
 // The items that need a drawing window: enabled while at least one exists.
-constexpr std::array<std::uint16_t, 12> DrawingItems = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
-                                                        CM_HEADER,   CM_ALMANACVALUES, CM_CLOSEWINDOW, CM_ARRANGEICONS,
-                                                        CM_TILE,     CM_CASCADE,       CM_CLOSEALL,    CM_MONTHREPORT};
+constexpr std::array<std::uint16_t, 7> DrawingItems = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,       CM_ADDSPOT,
+                                                       CM_HEADER,   CM_ALMANACVALUES, CM_MONTHREPORT};
+// The window menu's items, which any child window (a plot window too) gives work to.
+constexpr std::array<std::uint16_t, 5> WindowItems = {CM_CLOSEWINDOW, CM_ARRANGEICONS, CM_TILE, CM_CASCADE,
+                                                      CM_CLOSEALL};
 
 }  // namespace
 
@@ -43,6 +45,7 @@ FrameWindow::FrameWindow(ObserverList& observers, DrawingWindows& drawings, std:
     statusBar = new StatusBar(this);
 
     bindMessage(UM_DRAWINGCOUNT, [this](fw::Message& m) { onDrawingCount(m); });
+    bindMessage(UM_OTHERCOUNT, [this](fw::Message& m) { onOtherCount(m); });
     bindMessage(UM_STATUSTEXT, [this](fw::Message& m) { onStatusText(m); });
     bindMessage(UM_SERIESPLACE, [this](fw::Message& m) {
         if (statusBar != nullptr) statusBar->setSeriesPlace(fw::SeriesPlaceOf(m));
@@ -77,6 +80,7 @@ FrameWindow::~FrameWindow() {
     // The drawing windows still report their going; this object can no longer take it.
     statusBar = nullptr;
     bindMessage(UM_DRAWINGCOUNT, [](fw::Message&) {});
+    bindMessage(UM_OTHERCOUNT, [](fw::Message&) {});
     bindMessage(UM_STATUSTEXT, [](fw::Message&) {});
     bindMessage(UM_SERIESPLACE, [](fw::Message&) {});
     TheRecentFiles().onChange({});
@@ -90,6 +94,7 @@ fw::WindowClass FrameWindow::classDescription() const {
 
 void FrameWindow::setupWindow() {
     drawingWindowCount = 0;
+    otherWindowCount = 0;
     fw::MdiFrame::setupWindow();
     showRecentFiles();
     openDialog = OpenDialogState{};
@@ -108,6 +113,18 @@ void FrameWindow::onDrawingCount(fw::Message& m) {
     if (m.wParam == 2 && drawingWindowCount > 0) --drawingWindowCount;
     if (drawingWindowCount == 0 || drawingWindowCount == 1)
         for (std::uint16_t item : DrawingItems) enableMenuItem(item, drawingWindowCount == 1);
+    enableWindowItems();
+}
+
+void FrameWindow::onOtherCount(fw::Message& m) {
+    if (m.wParam == 1 && otherWindowCount < 255) ++otherWindowCount;
+    if (m.wParam == 2 && otherWindowCount > 0) --otherWindowCount;
+    enableWindowItems();
+}
+
+void FrameWindow::enableWindowItems() {
+    const bool any = drawingWindowCount > 0 || otherWindowCount > 0;
+    for (std::uint16_t item : WindowItems) enableMenuItem(item, any);
 }
 
 void FrameWindow::onSize(fw::Message& m) {

@@ -38,6 +38,7 @@ public:
     Toolbar* toolbar = nullptr;
     StatusBar* statusBar = nullptr;
     std::uint8_t drawingWindowCount = 0;
+    std::uint8_t otherWindowCount = 0;  // child windows that are not drawings (plots)
     OpenDialogState openDialog;
     int windowWidth = 0, windowHeight = 0;  // outer size when last restored
     // Okno › Seznam pozorování: made when first asked for.
@@ -48,6 +49,8 @@ public:
 
 private:
     void onDrawingCount(fw::Message& m);
+    void onOtherCount(fw::Message& m);
+    void enableWindowItems();
     void onSize(fw::Message& m);
     void onStatusText(fw::Message& m);
 

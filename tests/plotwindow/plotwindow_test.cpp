@@ -93,6 +93,18 @@ TEST_F(PlotWindowTest, WithoutOpenSeriesItSaysHowToGetSome) {
     EXPECT_TRUE(ui.calls().empty());
 }
 
+// The window menu works on a plot window alone; the drawing's commands stay grayed.
+TEST_F(PlotWindowTest, AloneItGivesTheWindowMenuWorkButNotTheDrawingCommands) {
+    ASSERT_NE(openPlots(), nullptr);
+    for (std::uint16_t item : {CM_CLOSEWINDOW, CM_TILE, CM_CASCADE, CM_CLOSEALL})
+        EXPECT_TRUE(frame->isMenuItemEnabled(item)) << item;
+    EXPECT_FALSE(frame->isMenuItemEnabled(CM_SAVE));
+    frame->command(CM_CLOSEWINDOW);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->mdiChildren().empty());
+    EXPECT_FALSE(frame->isMenuItemEnabled(CM_TILE));
+}
+
 TEST_F(PlotWindowTest, AWindowTooSmallForAxesPaintsNoPlotAndIgnoresTheMouse) {
     ASSERT_NE(drawings.openDrawingFile(*frame, observers, path("two.zor")), nullptr);
     PlotWindow* w = openPlots();
