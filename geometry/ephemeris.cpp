@@ -66,31 +66,6 @@ SolarAngles SolarEphemeris(double jd) {
     return a;
 }
 
-// Bisection to 1e-6 in the sine: this program's own arcsine, which every reduction uses.
-// The result lies within about 1e-6 / cos x radians of the true arcsine. Rounding can
-// carry an argument slightly beyond +-1; it is taken as +-1, and NaN (a 0/0 upstream) as 0.
-double ArcSineBisection(double s) {
-    long double v = s;
-    if (std::isnan(v)) v = 0.0L;
-    if (v > 1.0L) v = 1.0L;
-    if (v < -1.0L) v = -1.0L;
-    long double lo = v > 0 ? 0.0L : -Pi / 2.0L;
-    long double hi = v > 0 ? Pi / 2.0L : 0.0L;
-    // The tolerance is met after at most about 25 halvings for any argument in [-1, 1];
-    // the bound on the count only guards the loop and is never reached.
-    long double x = (lo + hi) / 2.0L;
-    for (int step = 0; step < 200; ++step) {
-        const long double sx = std::sin(x);
-        if (std::fabs(v - sx) <= 1e-6L) break;
-        if (sx > v)
-            hi = x;
-        else
-            lo = x;
-        x = (lo + hi) / 2.0L;
-    }
-    return static_cast<double>(x);
-}
-
 namespace {
 
 constexpr std::int16_t AnchorRotation = 1932;

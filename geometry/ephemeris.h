@@ -2,6 +2,8 @@
 // Physical ephemeris of the solar disk (B0, P, L0) and the Carrington rotation number.
 #include <cstdint>
 
+#include "geometry/arcsine.h"
+
 namespace mg {
 
 inline constexpr long double Pi = 3.14159265358979324L;
@@ -14,8 +16,6 @@ struct SolarAngles {
 };
 
 SolarAngles SolarEphemeris(double jd);
-// Arcsine by bisection to 1e-6 in the sine; arguments beyond +-1 are clamped to +-1.
-double ArcSineBisection(double s);
 // Rotation number in progress at jd; equal to the day-by-day walk from the anchor.
 std::int16_t FindRotationNumber(double jd);
 // The same, adding to `evaluations` the number of evaluations of l0 that it made.
