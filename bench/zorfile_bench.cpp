@@ -139,11 +139,12 @@ void BM_CreateRecordsOnly(benchmark::State& state) {
     Done(state);
 }
 
+// The argument: the threads computing the geometry.
 void BM_ReadSeriesWithGeometry(benchmark::State& state) {
     Fixture& d = Data();
     for (auto _ : state) {
         Series series(d.clock);
-        const SeriesRead r = readSeries(d.file, series);
+        const SeriesRead r = readSeries(d.file, series, static_cast<unsigned>(state.range(0)));
         state.PauseTiming();
         Observation::destroySeries(r.first);
         state.ResumeTiming();
@@ -203,7 +204,7 @@ void BM_EncodeBlocksInMemory(benchmark::State& state) {
 BENCHMARK(BM_ReadFileIntoMemoryInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBlocksWithoutGeometry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateRecordsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadSeriesWithGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSeriesWithGeometry)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GeometryPerObservation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteFileFromMemoryInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSeries)->Unit(benchmark::kMillisecond);

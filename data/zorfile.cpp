@@ -8,6 +8,7 @@
 #include <random>
 #include <type_traits>
 
+#include "data/geometrypool.h"
 #include "data/observation_geometry.h"
 
 namespace mg {
@@ -262,10 +263,16 @@ bool writeObservationBlocks(FileStream& out, const Observation& first) {
     return true;
 }
 
-SeriesRead readSeries(FileStream& in, Series& series) {
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads) {
     SeriesRead r;
     r.status = in.size() == 0 ? ReadStatus::Empty : ReadStatus::Whole;
     const bool flag = series.modified;
+    // Batches of consecutive observations, so that a worker meets the days and times of
+    // day that follow one another in a series and its memo spares their evaluations.
+    constexpr std::size_t BatchSize = 256;
+    GeometryPool pool(threads == 0 ? DefaultGeometryThreads() : threads);
+    std::vector<Observation*> batch;
+    batch.reserve(BatchSize);
     for (;;) {
         const BlockRead b = readObservationBlock(in, series, r.current);
         if (b.status == BlockStatus::End) break;
@@ -275,16 +282,28 @@ SeriesRead readSeries(FileStream& in, Series& series) {
             r.error = in.error();
             break;
         }
-        ComputeObservationGeometry(*b.observation);
+        batch.push_back(b.observation);
+        if (batch.size() == BatchSize) {
+            pool.submit(std::move(batch));
+            batch.clear();
+            batch.reserve(BatchSize);
+        }
         if (!r.first) r.first = b.observation;
         r.current = b.observation;
         ++r.intact;
+    }
+    if (pool.threads() == 0) {  // a short file: not worth starting threads for
+        EphemerisMemo memo;
+        for (Observation* o : batch) ComputeObservationGeometry(*o, memo);
+    } else {
+        pool.submit(std::move(batch));
+        pool.wait();
     }
     series.modified = flag;
     return r;
 }
 
-SeriesRead readSeries(const std::filesystem::path& file, Series& series) {
+SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads) {
     FileStream in;
     if (const auto ec = in.openRead(file)) {
         SeriesRead r;
@@ -292,7 +311,7 @@ SeriesRead readSeries(const std::filesystem::path& file, Series& series) {
         r.error = ec;
         return r;
     }
-    return readSeries(in, series);
+    return readSeries(in, series, threads);
 }
 
 namespace {

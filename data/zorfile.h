@@ -82,8 +82,10 @@ struct SeriesRead {
 // observation's geometry from its date and time (ComputeObservationGeometry), which also
 // reduces its spots: the file keeps too little of the angles to use them. Stops at the
 // first damaged block and keeps the observations before it. Leaves series.modified as it was.
-SeriesRead readSeries(const std::filesystem::path& file, Series& series);
-SeriesRead readSeries(FileStream& in, Series& series);
+// The geometry is computed on `threads` threads (0: DefaultGeometryThreads()) while the
+// blocks are read; the results are the same whatever their number.
+SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads = 0);
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads = 0);
 
 struct SeriesWrite {
     bool ok = false;
