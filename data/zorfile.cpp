@@ -1,5 +1,6 @@
 #include "data/zorfile.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -137,6 +138,11 @@ BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev
     const std::size_t length = older ? ZorOlderBlockBaseLength + nameLength + ZorOlderSpotLength * n
                                      : ZorBlockBaseLength + nameLength + ZorSpotLength * n;
     if (!in.read(block.data() + have, length - have)) return Damaged(offset, older);
+    // No version of the program writes a block of zeros (it would have no radius and no
+    // date), but a file that was never written to, or a stretch of a disk, reads as a run of
+    // them: an older-form block each. Such a block ends the intact part of the file.
+    if (older && std::all_of(block.data(), block.data() + length, [](std::uint8_t b) { return b == 0; }))
+        return Damaged(offset, older);
 
     const std::uint8_t* p = block.data() + head + 3;
     const std::uint8_t* name = p;
@@ -334,14 +340,32 @@ SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& fi
     SeriesWrite result;
     std::error_code ec;
 
-    // Saving through a link replaces what it points to, not the link.
+    // Saving through a link replaces what it points to, never the link. A link that points
+    // to nothing yet gets its file made where it points, so that afterwards it leads to the
+    // saved series. Only a regular file is replaced: a folder, a FIFO, a device or a socket
+    // of that name is refused, not renamed over.
     fs::path target = file;
-    if (fs::is_symlink(file, ec)) {
-        if (auto resolved = fs::canonical(file, ec); !ec) target = resolved;
+    for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
+        if (hops == 40) {
+            result.error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return result;
+        }
+        const fs::path to = fs::read_symlink(target, ec);
+        if (ec) {
+            result.error = ec;
+            return result;
+        }
+        target = to.is_absolute() ? to : target.parent_path() / to;
     }
     if (target.filename().empty()) {
         result.error = std::make_error_code(std::errc::is_a_directory);
         return result;
+    }
+    if (const auto status = fs::status(target, ec); fs::exists(status)) {
+        if (const auto refused = NotAFileError(status.type())) {
+            result.error = refused;
+            return result;
+        }
     }
 
     FileStream out;

@@ -54,7 +54,7 @@ struct BlockRead {
 // spots are not reduced and its Julian date, rotation number and triples are not computed
 // (the triples hold the six stored bytes of each value). A damaged block adds nothing and
 // leaves the stream in its error state or just after the bytes that showed the damage:
-// a name longer than 19, more than 20 spots, or too few bytes. Other values are taken as
+// a name longer than 19, more than 20 spots, too few bytes, or a block of zeros only. Other values are taken as
 // stored (a month above 11 too: the calendar, the dialogs and the writer all carry one).
 // Leaves series.modified as it was.
 BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev);

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
@@ -179,6 +180,43 @@ TEST_F(CliShow, UnreadableFileIsOneSentenceAndExitCodeOne) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "maculograf-cli: cannot open " + missing.string() + ": No such file or directory.\n");
+}
+
+// What is not a data file gets one sentence naming it, at once (a FIFO without a writer
+// must not hang the command), as input of show and convert and as output of convert.
+TEST_F(CliShow, FifosFoldersAndDevicesAreOneSentenceAtOnce) {
+    const fs::path fifo = dir_ / "pipe.zor", folder = dir_ / "folder.zor";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    struct Row {
+        const char* name;
+        fs::path path;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"FIFO", fifo, "it is a FIFO (named pipe), not a data file"},
+        {"folder", folder, "Is a directory"},
+        {"device", "/dev/null", "it is a device, not a data file"},
+    };
+    const fs::path good = writeTwo();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliResult shown = run("show " + quoted(row.path));
+        EXPECT_EQ(shown.exitCode, 1);
+        EXPECT_EQ(shown.out, "");
+        EXPECT_EQ(shown.err, "maculograf-cli: cannot open " + row.path.string() + ": " + row.reason + ".\n");
+        const CliResult from = run("convert " + quoted(row.path) + " " + quoted(dir_ / "out.zor"));
+        EXPECT_EQ(from.exitCode, 1);
+        EXPECT_EQ(from.err,
+                  "maculograf-cli: cannot open " + row.path.string() + ": " + row.reason + ". Nothing was written.\n");
+        const CliResult to = run("convert " + quoted(good) + " " + quoted(row.path));
+        EXPECT_EQ(to.exitCode, 1);
+        EXPECT_EQ(to.err, "maculograf-cli: cannot write " + row.path.string() + ": " + row.reason +
+                              ". It was left as it was.\n");
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+    EXPECT_FALSE(fs::exists(dir_ / "out.zor"));
 }
 
 // An older block of the example observation (15 March 2001, 10:30 UT, "unknow") becomes the

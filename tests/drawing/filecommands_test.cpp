@@ -282,6 +282,12 @@ TEST_P(ErrorReason, CommonCausesAreSaidInCzech) {
     EXPECT_EQ(texts::FileErrorReason(std::error_code(c.error, std::system_category())), c.text);
 }
 
+TEST(ErrorReason, WhatIsNotADataFileIsNamed) {
+    EXPECT_EQ(texts::FileErrorReason(NotAFile::Fifo), "Zadaný název patří rouře (FIFO), ne datovému souboru.");
+    EXPECT_EQ(texts::FileErrorReason(NotAFile::Device), "Zadaný název patří zařízení, ne datovému souboru.");
+    EXPECT_EQ(texts::FileErrorReason(NotAFile::Socket), "Zadaný název patří soketu, ne datovému souboru.");
+}
+
 INSTANTIATE_TEST_SUITE_P(Errors, ErrorReason,
                          ::testing::Values(ReasonCase{"Missing", ENOENT, "Soubor nebo složka neexistuje."},
                                            ReasonCase{"Denied", EACCES, "Přístup byl odepřen."},
