@@ -6,6 +6,7 @@
 
 #if __has_include(<unistd.h>)
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #define MG_HAVE_FSYNC 1
@@ -235,6 +236,42 @@ bool FileStream::seek(std::uint64_t position) {
 std::uint64_t FileStream::position() const { return failed_ ? std::max(position_, size_) : position_; }
 
 std::uint64_t FileStream::size() const { return size_; }
+
+bool FileStream::markInUse() {
+#ifdef MG_HAVE_POSIX_OPEN
+    return file_ && ::flock(fileno(file_), LOCK_EX | LOCK_NB) == 0;
+#else
+    return false;
+#endif
+}
+
+bool RemoveLeftoverIfUnused(const std::filesystem::path& file) {
+#ifdef MG_HAVE_POSIX_OPEN
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool removed = false;
+    // Removed while the mark is held, so that no save can take the file up in between.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = ::unlink(file.c_str()) == 0;
+    ::close(fd);
+    return removed;
+#else
+    (void)file;
+    return false;
+#endif
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+#ifdef MG_HAVE_POSIX_OPEN
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // some file systems cannot sync a folder (EINVAL): the rename stands anyway
+    ::close(fd);
+#else
+    (void)folder;
+#endif
+}
 
 std::error_code FileStream::flushToDisk() {
     if (!file_ || !writing_) return error_;

@@ -54,6 +54,11 @@ public:
     // The first error of the system met, if any.
     std::error_code error() const { return error_; }
 
+    // Marks a file being written as in use, for as long as it is open, so that a later
+    // save does not take it for the leftover of a save that was killed (see
+    // RemoveLeftoverIfUnused). False where the platform has no such mark.
+    bool markInUse();
+
     // Hands everything written to the system and, where the platform allows, waits until
     // it is on the disk.
     std::error_code flushToDisk();
@@ -76,6 +81,17 @@ private:
     std::uint64_t position_ = 0;
     std::uint64_t size_ = 0;
 };
+
+}  // namespace mg
+
+namespace mg {
+
+// Removes `file` if it is a regular file that no open FileStream has marked in use; a
+// process that is killed loses its marks. True when it was removed.
+bool RemoveLeftoverIfUnused(const std::filesystem::path& file);
+// Waits until the folder's entries (a rename in it) are on the disk, where the platform
+// allows; best effort.
+void SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace mg
 

@@ -322,6 +322,33 @@ SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigne
 
 namespace {
 
+// The temporary files of a save: "." + the target's name + "." + eight of [0-9a-z] + ".tmp".
+constexpr std::size_t SuffixLength = 8;
+
+bool IsTemporaryNameOf(const std::string& entry, const std::string& target) {
+    const std::string head = "." + target + ".";
+    const std::string_view tail = ".tmp";
+    if (entry.size() != head.size() + SuffixLength + tail.size()) return false;
+    if (entry.compare(0, head.size(), head) != 0 || entry.compare(entry.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return std::all_of(entry.begin() + std::ptrdiff_t(head.size()), entry.end() - std::ptrdiff_t(tail.size()),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// A save that was killed while it wrote left its temporary file beside the target; the
+// next save of the same target that succeeds removes them, except those that a save still
+// running holds marked in use.
+void RemoveLeftovers(const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string name = target.filename().string();
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsTemporaryNameOf(it->path().filename().string(), name)) leftovers.push_back(it->path());
+    for (const fs::path& p : leftovers) RemoveLeftoverIfUnused(p);
+}
+
 std::filesystem::path TemporaryName(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
     thread_local std::mt19937_64 random{std::random_device{}() ^
@@ -329,7 +356,7 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target) {
     static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string suffix;
     std::uint64_t v = random() ^ counter.fetch_add(1);
-    for (int k = 0; k < 8; ++k, v /= 36) suffix += Digits[v % 36];
+    for (std::size_t k = 0; k < SuffixLength; ++k, v /= 36) suffix += Digits[v % 36];
     return target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
 }
 
@@ -379,10 +406,12 @@ SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& fi
         result.error = ec;
         return result;
     }
+    // Marked in use until it is renamed: a save of the same target running meanwhile must
+    // not take it for a leftover.
+    out.markInUse();
 
     const bool written = writeObservationBlocks(out, first);
     ec = written ? out.flushToDisk() : out.error();
-    if (const auto closed = out.close(); !ec) ec = closed;
     if (!written && !ec) ec = std::make_error_code(std::errc::io_error);
 
     if (!ec) {
@@ -391,12 +420,17 @@ SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& fi
         if (fs::exists(status)) fs::permissions(temporary, status.permissions(), ignored);
         fs::rename(temporary, target, ec);
     }
+    // flushToDisk wrote everything out and its error is in ec: closing has nothing to add.
+    out.close();
     if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         result.error = ec;
         return result;
     }
+    // The new name must survive a power loss, not only the new bytes.
+    SyncFolder(target.parent_path());
+    RemoveLeftovers(target);
     result.ok = true;
     return result;
 }

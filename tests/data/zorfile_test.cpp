@@ -681,6 +681,29 @@ TEST_F(ZorFile, FoldersFifosAndDevicesAreRefusedAtOnce) {
     EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
 }
 
+// A save killed while it wrote leaves its temporary file; the next save of the same target
+// removes it, but not the temporary files of other targets, names that only look alike, nor
+// the temporary file of a save of the same target still running (marked in use).
+TEST_F(ZorFile, SavingRemovesTheLeftoversOfAKilledSave) {
+    TempDir dir;
+    const auto file = dir.path() / "s.zor";
+    for (const char* name : {".s.zor.k1ll3d00.tmp", ".s.zor.0123abcd.tmp", ".t.zor.k1ll3d00.tmp", ".s.zor.K1LL3D00.tmp",
+                             ".s.zor.k1ll3d0.tmp", "s.zor.k1ll3d00.tmp"})
+        WriteFileBytes(dir.path() / name, "part of a series");
+    FileStream running;
+    ASSERT_FALSE(running.create(dir.path() / ".s.zor.running0.tmp", true));
+    ASSERT_TRUE(running.markInUse());
+
+    ASSERT_TRUE(writeSeries(file, *example()).ok);
+    EXPECT_EQ(ReadFileBytes(file), ExampleBlock);
+    EXPECT_EQ(Entries(dir.path()),
+              (std::vector<std::string>{".s.zor.K1LL3D00.tmp", ".s.zor.k1ll3d0.tmp", ".s.zor.running0.tmp",
+                                        ".t.zor.k1ll3d00.tmp", "s.zor", "s.zor.k1ll3d00.tmp"}));
+    running.close();
+    ASSERT_TRUE(writeSeries(file, *example()).ok);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".s.zor.running0.tmp"));
+}
+
 // A link that points to nothing yet: the file is made where it points (relative to the
 // link's folder), and the link stays a link, now to the saved series.
 TEST_F(ZorFile, SavingThroughADanglingLinkMakesItsTarget) {
