@@ -309,6 +309,68 @@ SeriesRead readSeries(FileStream& in, Series& series, unsigned threads) {
     return r;
 }
 
+SeriesRead streamSeries(FileStream& in, Series& series, const std::function<bool(const Observation&)>& each,
+                        unsigned threads) {
+    SeriesRead r;
+    r.status = in.size() == 0 ? ReadStatus::Empty : ReadStatus::Whole;
+    const bool flag = series.modified;
+    // Observations are held a thousand at a time: enough to keep the pool busy, and a few
+    // hundred kilobytes whatever the length of the file.
+    constexpr std::size_t Chunk = 1024, BatchSize = 256;
+    GeometryPool pool(threads == 0 ? DefaultGeometryThreads() : threads);
+    EphemerisMemo memo;
+    bool more = true;
+    while (more) {
+        std::vector<Observation*> chunk;
+        chunk.reserve(Chunk);
+        while (chunk.size() < Chunk) {
+            const BlockRead b = readObservationBlock(in, series, chunk.empty() ? nullptr : chunk.back());
+            if (b.status == BlockStatus::End) {
+                more = false;
+                break;
+            }
+            if (b.status == BlockStatus::Damaged) {
+                r.status = ReadStatus::Damaged;
+                r.damageOffset = b.offset;
+                r.error = in.error();
+                more = false;
+                break;
+            }
+            chunk.push_back(b.observation);
+            ++r.intact;
+        }
+        if (chunk.size() < BatchSize && pool.threads() == 0) {
+            for (Observation* o : chunk) ComputeObservationGeometry(*o, memo);
+        } else {
+            for (std::size_t k = 0; k < chunk.size(); k += BatchSize)
+                pool.submit({chunk.begin() + std::ptrdiff_t(k),
+                             chunk.begin() + std::ptrdiff_t(std::min(chunk.size(), k + BatchSize))});
+            pool.wait();
+        }
+        for (const Observation* o : chunk) {
+            if (!each(*o)) {
+                more = false;
+                break;
+            }
+        }
+        if (!chunk.empty()) Observation::destroySeries(chunk.front());
+    }
+    series.modified = flag;
+    return r;
+}
+
+SeriesRead streamSeries(const std::filesystem::path& file, Series& series,
+                        const std::function<bool(const Observation&)>& each, unsigned threads) {
+    FileStream in;
+    if (const auto ec = in.openRead(file)) {
+        SeriesRead r;
+        r.status = ReadStatus::CannotOpen;
+        r.error = ec;
+        return r;
+    }
+    return streamSeries(in, series, each, threads);
+}
+
 SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads) {
     FileStream in;
     if (const auto ec = in.openRead(file)) {

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -86,6 +87,15 @@ struct SeriesRead {
 // blocks are read; the results are the same whatever their number.
 SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads = 0);
 SeriesRead readSeries(FileStream& in, Series& series, unsigned threads = 0);
+
+// Reads the file as readSeries does, but hands the observations one by one, in file order
+// and with their geometry computed, to `each`, and destroys them after: what it holds does
+// not grow with the file. `each` returns false to stop the reading (its output failed, say).
+// The result's first and current are null; intact counts the observations read whole.
+SeriesRead streamSeries(const std::filesystem::path& file, Series& series,
+                        const std::function<bool(const Observation&)>& each, unsigned threads = 0);
+SeriesRead streamSeries(FileStream& in, Series& series, const std::function<bool(const Observation&)>& each,
+                        unsigned threads = 0);
 
 struct SeriesWrite {
     bool ok = false;

@@ -146,9 +146,10 @@ std::int16_t FindRotationNumber(double jd, long long& evaluations) {
     });
 }
 
-// A series of years has a few thousand distinct instants; past this many the memo starts
-// afresh rather than grow with the file.
-constexpr std::size_t MemoLimit = 1 << 16;
+// The instants that repeat in a series lie close together (the next day, the same time of
+// day); past this many the memo starts afresh rather than grow with the file, at about
+// half a megabyte.
+constexpr std::size_t MemoLimit = 4096;
 
 EphemerisMemo::Entry& EphemerisMemo::at(double jd) {
     const auto entryOf = [this](double t) {

@@ -159,6 +159,41 @@ TEST_F(CliShow, TextShowsHeaderSpotsAndEvaluation) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 }
 
+// A damaged file can hold values far beyond any drawing: the rows still come out whole,
+// each on its own line.
+TEST_F(CliShow, TextRowsOfHugeValuesComeOutWhole) {
+    Observation* a = Observation::create(series_, nullptr);
+    head_ = a;
+    a->date = CalendarDate{1, 65535, 0};
+    a->diskRadius = Real48(1e37L);
+    a->addSpot(Real48(1e37L), Real48(1.0L), 255, 32000, -32000);
+    const fs::path file = dir_ / "huge.zor";
+    ASSERT_TRUE(writeSeries(file, *a).ok);
+    const CliResult r = run("show " + quoted(file));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::size_t row = r.out.find("\n      255 ");
+    ASSERT_NE(row, std::string::npos) << r.out;
+    const std::string line = r.out.substr(row + 1, r.out.find('\n', row + 1) - row - 1);
+    EXPECT_GT(line.size(), 128u);
+    // 1e37 as a Real48 holds it, in full.
+    EXPECT_NE(line.find(" 9999999999997247579694765916372860928.000 "), std::string::npos) << line;
+    EXPECT_EQ(line.substr(line.size() - 16), "  32000   -32000") << line;
+    EXPECT_NE(r.out.find("radius 9999999999997247579694765916372860928.00 cm  seeing"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("date 65535-01-01"), std::string::npos);
+}
+
+// Output that cannot be written is failure, for show and for every other command.
+TEST_F(CliShow, OutputThatCannotBeWrittenExitsWithOne) {
+    const fs::path file = writeTwo();
+    for (const std::string& args : {"show " + quoted(file) + " --json", "show " + quoted(file) + " --csv",
+                                    "show " + quoted(file), std::string("ephemeris 2000-01-01 12:00")}) {
+        SCOPED_TRACE(args);
+        const CliResult r = run(args + " >/dev/full");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("maculograf-cli: cannot write the output"), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(CliShow, DamagedFileShowsTheIntactObservationsAndSaysWhere) {
     const fs::path two = writeTwo();
     const std::string bytes = ReadAll(two);

@@ -83,6 +83,48 @@ TEST(GeometryPool, SameSeriesWhateverTheThreads) {
     }
 }
 
+// Streaming hands the observations of readSeries, in its order and with its geometry, keeps
+// none of them, and stops where `each` says so or where the file is damaged.
+TEST(GeometryPool, StreamingHandsWhatReadingKeeps) {
+    FixedClock clock;
+    Series series(clock);
+    const std::string bytes = SeriesBytes(series);
+    FileStream whole;
+    whole.openMemory(bytes);
+    const SeriesRead all = readSeries(whole, series, 1);
+    SeriesGuard guard{all.first};
+    const std::string damaged = bytes + std::string(200, '\0');
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        FileStream in;
+        in.openMemory(damaged);
+        const Observation* expected = all.first;
+        const SeriesRead r = streamSeries(
+            in, series,
+            [&](const Observation& o) {
+                if (!expected) return false;
+                ExpectSameGeometry(o, *expected);
+                EXPECT_EQ(o.observerName(), expected->observerName());
+                EXPECT_EQ(o.date, expected->date);
+                expected = expected->next;
+                return true;
+            },
+            threads);
+        EXPECT_EQ(expected, nullptr);
+        EXPECT_EQ(r.status, ReadStatus::Damaged);
+        EXPECT_EQ(r.intact, 3000u);
+        EXPECT_EQ(r.damageOffset, bytes.size());
+        EXPECT_EQ(r.first, nullptr);
+
+        FileStream again;
+        again.openMemory(bytes);
+        std::size_t handed = 0;
+        streamSeries(
+            again, series, [&handed](const Observation&) { return ++handed < 1500; }, threads);
+        EXPECT_EQ(handed, 1500u);
+    }
+}
+
 TEST(GeometryPool, EveryBatchIsDoneByWait) {
     FixedClock clock;
     Series series(clock);
