@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run test test-core test-sanitize bench fuzz clean
+.PHONY: deps configure build run test test-core test-sanitize bench fuzz package clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +30,10 @@ test-sanitize: deps
 	  -DMACULOGRAF_SANITIZE=address,undefined -DMACULOGRAF_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(SANBUILD) -j $(JOBS)
 	@cd $(SANBUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# The Debian package build/maculograf_VERSION-1_ARCH.deb (CPack).
+package: build
+	@cmake --build $(BUILD) --target package
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done

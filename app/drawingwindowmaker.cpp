@@ -16,4 +16,9 @@ fw::MdiChild* DrawingWindowMaker::openDrawing(fw::MdiFrame& frame, const Observe
     return OpenDataFile(frame, observers, state);
 }
 
+fw::MdiChild* DrawingWindowMaker::openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
+                                                  const std::string& path) {
+    return OpenDataFilePath(frame, observers, path);
+}
+
 }  // namespace mg

@@ -8,6 +8,7 @@ class DrawingWindowMaker : public DrawingWindows {
 public:
     fw::MdiChild* newDrawing(fw::MdiFrame& frame, const ObserverList& observers) override;
     fw::MdiChild* openDrawing(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state) override;
+    fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers, const std::string& path) override;
 };
 
 }  // namespace mg

@@ -1,5 +1,6 @@
 // One paint of a drawing with 20 spots into an 800 x 800 image, against the floor of
-// filling that image once; and the same paint on the recorder, which leaves out the pixels.
+// filling that image once; the same paint with the heliographic grid; and the same paint
+// on the recorder, which leaves out the pixels.
 #include <cstdlib>
 #include <memory>
 
@@ -64,6 +65,26 @@ void BM_PaintDrawing(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintDrawing)->Unit(benchmark::kMicrosecond);
+
+// The same paint with the heliographic grid every 10 degrees: what the grid adds to a
+// repaint of the window.
+void BM_PaintDrawingWithGrid(benchmark::State& state) {
+    const TwentySpots drawing;
+    const mg::DrawingLayout layout = mg::ComputeLayout(Side, Side);
+    QImage image(Side, Side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    mg::DrawingOverlays overlays;
+    overlays.gridStep = 10;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        mg::fw::QPainterDevice dc(painter);
+        mg::PaintDrawing(dc, *drawing.o, layout, 3, Side, Side, overlays);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintDrawingWithGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintDrawingRecorded(benchmark::State& state) {
     const TwentySpots drawing;

@@ -22,7 +22,7 @@ constexpr int SpotsEach = 10;
 
 class FixedClock : public Clock {
 public:
-    LocalDateTime now() const override { return {2024, 6, 1, 12, 0}; }
+    std::chrono::system_clock::time_point now() const override { return {}; }
 };
 
 // The series, its file and its bytes, made once.

@@ -1,76 +1,24 @@
 // maculograf-cli ephemeris and spot: the solar geometry of the program from the command line.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/instant.h"
 #include "data/observation.h"
 #include "data/observation_geometry.h"
 #include "geometry/calendar.h"
 #include "geometry/ephemeris.h"
-#include "geometry/zonetime.h"
 
 namespace mg::cli {
 
 namespace {
 
 constexpr double Degrees = 180.0 / static_cast<double>(Pi);
-
-struct ArgumentError {
-    std::string sentence;
-};
-
-std::optional<int> Digits(const std::string& text, std::size_t pos, std::size_t count) {
-    if (pos + count > text.size()) return std::nullopt;
-    int v = 0;
-    for (std::size_t i = pos; i < pos + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        v = v * 10 + (text[i] - '0');
-    }
-    return v;
-}
-
-CalendarDate ParseDate(const std::string& text) {
-    const auto y = Digits(text, 0, 4), m = Digits(text, 5, 2), d = Digits(text, 8, 2);
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !y || !m || !d || *m < 1 || *m > 12 || *d < 1 ||
-        *d > MonthLength(*m - 1, *y))
-        throw ArgumentError{"DATE must be a calendar date written YYYY-MM-DD, not \"" + text + "\"."};
-    return {static_cast<std::uint16_t>(*d), static_cast<std::uint16_t>(*y), static_cast<std::uint16_t>(*m - 1)};
-}
-
-struct HourMinute {
-    int hour, minute;
-};
-
-HourMinute ParseTime(const std::string& text) {
-    const auto h = Digits(text, 0, 2), m = Digits(text, 3, 2);
-    if (text.size() != 5 || text[2] != ':' || !h || !m || *h > 23 || *m > 59)
-        throw ArgumentError{"TIME must be a time of day written HH:MM, not \"" + text + "\"."};
-    return {*h, *m};
-}
-
-// Index of TimeZones, which is also the zone's lead on UT in hours.
-int ParseZone(const std::string& text) {
-    for (int i = 0; i < static_cast<int>(TimeZones.size()); ++i)
-        if (text == TimeZones[i]) return i;
-    if (text == "SEC") return 1;  // for keyboards without Czech letters
-    if (text == "SELC") return 2;
-    throw ArgumentError{"--zone must be UT, SEČ or SELČ, not \"" + text + "\"."};
-}
-
-// The UT date and time of a zone time; the date moves back when UT falls before midnight.
-std::pair<CalendarDate, ClockTime> ToUt(const std::string& date, const std::string& time, const std::string& zone) {
-    CalendarDate d = ParseDate(date);
-    const HourMinute hm = ParseTime(time);
-    const int hour = ZoneHourToUt(hm.hour, ParseZone(zone), d);
-    return {d, ClockTime{static_cast<std::uint16_t>(hour), static_cast<std::int16_t>(hm.minute), 0, 0}};
-}
 
 void PrintLine(const char* label, double value) { std::printf("%-9s%.6f\n", label, value); }
 
@@ -141,16 +89,6 @@ void RunSpot(const SpotArgs& a) {
     PrintLine("b", b);
     PrintLine("l", l);
     PrintLine("sigma", sigma);
-}
-
-template <class F>
-void Guarded(int& exitCode, F&& run) {
-    try {
-        run();
-    } catch (const ArgumentError& e) {
-        std::cerr << "maculograf-cli: " << e.sentence << "\n";
-        exitCode = 2;
-    }
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 // render: one observation of a data file painted as the drawing window paints it, to a
 // PNG image or a PDF page of vectors, without a display.
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +12,7 @@
 #include <QString>
 
 #include "cli/commands.h"
+#include "cli/guiapp.h"
 #include "cli/readtrouble.h"
 #include "data/observation.h"
 #include "data/zorfile.h"
@@ -36,20 +35,9 @@ struct RenderOptions {
     std::optional<int> index;  // 1-based; none: the observation the window shows
     std::string size;
     int select = 0;
+    int grid = 0;           // degrees between grid lines; 0: no grid
+    bool previous = false;  // the previous observation's groups carried to this one
 };
-
-struct Size {
-    int width = 0, height = 0;
-};
-
-std::optional<Size> ParseSize(const std::string& text) {
-    const auto x = text.find_first_of("xX");
-    if (x == std::string::npos) return std::nullopt;
-    const auto w = ParseInt(text.substr(0, x));
-    const auto h = ParseInt(text.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > MaxSide || *h > MaxSide) return std::nullopt;
-    return Size{static_cast<int>(*w), static_cast<int>(*h)};
-}
 
 enum class Format { Png, Pdf };
 
@@ -60,36 +48,28 @@ std::optional<Format> FormatOf(const std::string& path) {
     return std::nullopt;
 }
 
-// Painting text needs a GUI application; without a display it runs on the offscreen platform.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "maculograf-cli";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
-
 // The window erases its client area to white before a paint after a size change.
-void Paint(QPainter& painter, const Observation& o, std::uint8_t select, Size size) {
+void Paint(QPainter& painter, const Observation& o, std::uint8_t select, Size size, const DrawingOverlays& overlays) {
     painter.fillRect(0, 0, size.width, size.height, Qt::white);
     fw::QPainterDevice dc(painter);
     PaintDrawing(dc, o, ComputeLayout(static_cast<std::uint16_t>(size.width), static_cast<std::uint16_t>(size.height)),
-                 select, size.width, size.height);
+                 select, size.width, size.height, overlays);
 }
 
-bool WritePng(const std::string& path, const Observation& o, std::uint8_t select, Size size) {
+bool WritePng(const std::string& path, const Observation& o, std::uint8_t select, Size size,
+              const DrawingOverlays& overlays) {
     QImage image(size.width, size.height, QImage::Format_RGB32);
     {
         QPainter painter(&image);
-        Paint(painter, o, select, size);
+        Paint(painter, o, select, size, overlays);
     }
     image.setText(QStringLiteral("Title"), QString::fromStdString(DrawingCaption(o)));
     return image.save(QString::fromStdString(path), "PNG");
 }
 
 // One page of W x H points, one point per client pixel.
-bool WritePdf(const std::string& path, const Observation& o, std::uint8_t select, Size size) {
+bool WritePdf(const std::string& path, const Observation& o, std::uint8_t select, Size size,
+              const DrawingOverlays& overlays) {
     QPdfWriter writer(QString::fromStdString(path));
     writer.setResolution(72);
     writer.setPageSize(QPageSize(QSizeF(size.width, size.height), QPageSize::Point, QString(), QPageSize::ExactMatch));
@@ -98,7 +78,7 @@ bool WritePdf(const std::string& path, const Observation& o, std::uint8_t select
     writer.setCreator(QStringLiteral("Maculograf"));
     QPainter painter;
     if (!painter.begin(&writer)) return false;
-    Paint(painter, o, select, size);
+    Paint(painter, o, select, size, overlays);
     return painter.end();
 }
 
@@ -110,10 +90,15 @@ int Fail(const std::string& message) {
 int RunRender(const RenderOptions& opt) {
     const auto format = FormatOf(opt.out);
     if (!format) return Fail("--out must end in .png or .pdf: " + opt.out);
-    const auto size = ParseSize(opt.size);
+    const auto size = ParseSize(opt.size, 1, MaxSide);
     if (!size) return Fail("bad --size '" + opt.size + "': give WxH, each from 1 to " + std::to_string(MaxSide));
     if (opt.select < 0 || opt.select > MaxSpots)
         return Fail("bad --select " + std::to_string(opt.select) + ": give 0 (none) to " + std::to_string(MaxSpots));
+
+    if (opt.grid < 0 || opt.grid > 90) {
+        std::cerr << "maculograf-cli render: --grid must be a step of 1 to 90 degrees.\n";
+        return 2;
+    }
 
     Series series;
     const SeriesRead read = readSeries(opt.file, series);
@@ -148,8 +133,11 @@ int RunRender(const RenderOptions& opt) {
 
     EnsureGuiApplication();
     const auto select = static_cast<std::uint8_t>(opt.select);
-    const bool written =
-        *format == Format::Png ? WritePng(opt.out, *o, select, *size) : WritePdf(opt.out, *o, select, *size);
+    DrawingOverlays overlays;
+    overlays.gridStep = opt.grid;
+    if (opt.previous) overlays.previous = o->prev;  // none before the first: nothing carried
+    const bool written = *format == Format::Png ? WritePng(opt.out, *o, select, *size, overlays)
+                                                : WritePdf(opt.out, *o, select, *size, overlays);
     if (!written) return Fail("cannot write " + opt.out);
     return 0;
 }
@@ -167,6 +155,11 @@ void registerRender(CLI::App& app, int& exitCode) {
                     "observation number in the series, from 1; default: the last one in the file");
     cmd->add_option("--size", opt->size, "client area WxH in pixels")->capture_default_str();
     cmd->add_option("--select", opt->select, "selected spot, drawn black; 0: none")->capture_default_str();
+    cmd->add_option("--grid", opt->grid, "heliographic grid every DEG degrees (10 when given alone)")
+        ->expected(0, 1)
+        ->default_str("10");
+    cmd->add_flag("--previous", opt->previous,
+                  "the previous observation's groups, carried by the Sun's rotation, as numbered rings");
     cmd->callback([opt, &exitCode] { exitCode = RunRender(*opt); });
 }
 

@@ -8,5 +8,9 @@ namespace mg::cli {
 void registerEphemeris(CLI::App& app, int& exitCode);  // ephemeris, spot
 void registerShow(CLI::App& app, int& exitCode);       // show, convert
 void registerRender(CLI::App& app, int& exitCode);     // render
+void registerReport(CLI::App& app, int& exitCode);     // report
+void registerPlot(CLI::App& app, int& exitCode);       // plot
+void registerWhere(CLI::App& app, int& exitCode);      // where
+void registerSheet(CLI::App& app, int& exitCode);      // sheet
 
 }  // namespace mg::cli

@@ -3,28 +3,17 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 
 #include "data/observation_geometry.h"
+#include "geometry/zonetime.h"
 
 namespace mg {
 
 namespace {
 
-class LocalSystemClock final : public Clock {
+class UtSystemClock final : public Clock {
 public:
-    LocalDateTime now() const override {
-        std::time_t t = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&t, &local);
-        LocalDateTime d;
-        d.year = local.tm_year + 1900;
-        d.month = local.tm_mon + 1;
-        d.day = local.tm_mday;
-        d.hour = local.tm_hour;
-        d.minute = local.tm_min;
-        return d;
-    }
+    std::chrono::system_clock::time_point now() const override { return std::chrono::system_clock::now(); }
 };
 
 constexpr char DefaultObserver[] = "unknow";
@@ -34,7 +23,7 @@ const Real48 DefaultDiskRadius(12.5L);
 }  // namespace
 
 const Clock& SystemClock() {
-    static const LocalSystemClock clock;
+    static const UtSystemClock clock;
     return clock;
 }
 
@@ -42,18 +31,11 @@ Observation* Observation::create(Series& series, Observation* prev) {
     auto* o = new Observation;
     o->series = &series;
 
-    // The program's clock runs on Central European Time; one hour back is UT.
-    const LocalDateTime local = series.clock->now();
-    o->date.year = static_cast<std::uint16_t>(local.year);
-    o->date.month = static_cast<std::uint16_t>(local.month - 1);
-    o->date.day = static_cast<std::uint16_t>(local.day);
-    if (local.hour == 0) {
-        o->time.hour = 23;
-        PreviousDay(o->date);
-    } else {
-        o->time.hour = static_cast<std::uint16_t>(local.hour - 1);
-    }
-    o->time.minute = static_cast<std::int16_t>(local.minute);
+    // The system clock counts UT, whatever zone the machine shows its time in.
+    const UtDateTime now = UtOfSystemTime(series.clock->now());
+    o->date = now.date;
+    o->time.hour = static_cast<std::uint16_t>(now.hour);
+    o->time.minute = static_cast<std::int16_t>(now.minute);
     o->time.zoneOffset = 0;
     o->time.summerTime = 0;
 

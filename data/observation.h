@@ -1,6 +1,7 @@
 #pragma once
 // Observation and spot records, the doubly linked series they form, and its modified flag.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -30,17 +31,13 @@ struct Spot {
     std::int16_t centralSpots = 0;
 };
 
-// Local wall-clock time, as the system clock gives it.
-struct LocalDateTime {
-    int year = 2000, month = 1, day = 1;  // month 1..12
-    int hour = 0, minute = 0;
-};
-
+// The instant a new observation is stamped with. Tests give their own.
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual LocalDateTime now() const = 0;
+    virtual std::chrono::system_clock::time_point now() const = 0;
 };
+// std::chrono::system_clock.
 const Clock& SystemClock();
 
 // What a drawing window's observations belong to: the modified flag of that series and
@@ -57,7 +54,7 @@ inline constexpr int MaxObserverLength = 19;
 class Observation {
 public:
     // A new observation with the defaults, linked directly after `prev` (or alone).
-    // Stamped with the series clock's local time minus one hour (CET to UT).
+    // Stamped with the UT date and time of the series clock (seconds dropped).
     static Observation* create(Series& series, Observation* prev);
     // Frees the spots (raising the flag when there were any), unlinks and frees.
     static void destroy(Observation* o);

@@ -79,6 +79,69 @@ ObserverList ObserverListFromText(std::string_view text) {
     return lines.finish();
 }
 
+std::string ObserverLineFromEntry(std::string_view entry) {
+    std::string_view code, name = entry;
+    if (entry.size() >= 4 && entry[3] == '/') {
+        code = entry.substr(0, 3);
+        name = entry.substr(4);
+    } else if (const auto slash = entry.find('/'); slash != std::string_view::npos) {
+        code = entry.substr(0, slash);
+        name = entry.substr(slash + 1);
+    }
+    const auto clean = [](std::string_view text) {
+        std::string kept(text);
+        std::erase_if(kept, [](char c) { return c == '\r' || c == '\n' || c == EndOfText || c == '\0'; });
+        return kept;
+    };
+    std::string line = " " + clean(code);
+    const std::string cleanName = clean(name);
+    if (cleanName.empty() && line.size() < 4) return line;  // "/" and "ab/" need no padding
+    line.resize(4, ' ');
+    line += "   ";
+    line += cleanName;
+    line += ';';
+    return line;
+}
+
+std::string ObserverListToText(const ObserverList& list) {
+    std::string text;
+    for (std::size_t i = 1; i < list.names.size(); ++i) {
+        text += ObserverLineFromEntry(list.names[i]);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string SaveObserverList(const std::filesystem::path& file, const ObserverList& list) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) return ec.message();
+    std::filesystem::path temporary = file;
+    temporary += ".new";
+    const std::string text = ObserverListToText(list);
+    errno = 0;
+#ifdef _WIN32
+    std::FILE* f = _wfopen(temporary.c_str(), L"wb");
+#else
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+#endif
+    if (!f) return std::error_code(errno ? errno : EIO, std::generic_category()).message();
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const int code = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        std::filesystem::remove(temporary, ec);
+        return std::error_code(code ? code : EIO, std::generic_category()).message();
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return ec.message();
+    }
+    return {};
+}
+
 ObserverListLoad LoadObserverList(const std::filesystem::path& file) {
     ObserverListLoad result;
     result.list.names.emplace_back(UnknownObserver);

@@ -1,6 +1,6 @@
 #pragma once
 // The list of observers offered by the observation header dialog, read once at start-up
-// from the text file obsrvs.dat beside the executable.
+// from the text file obsrvs.dat, and written back in the same line format.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -32,5 +32,22 @@ ObserverList ObserverListFromText(std::string_view text);
 // A missing file gives "unknow" alone and no error; a file that exists but cannot be read
 // gives "unknow" alone and the reason.
 ObserverListLoad LoadObserverList(const std::filesystem::path& file);
+
+// The line (without its line end) that ObserverEntryFromLine turns back into `entry`: a
+// blank, the code (the text before the "/", at most three characters), blanks up to
+// position 7, the name, and ";" as the ignored last character. A code of fewer than three
+// characters is padded with blanks when a name follows (the layout has no room for less),
+// so "ab/Jan" comes back as "ab /Jan"; an entry without "/" is a name without a code.
+// Characters that would end the line or the text (CR, LF, Ctrl+Z, NUL) are left out.
+std::string ObserverLineFromEntry(std::string_view entry);
+
+// The file's text for entries 1 on ("unknow" is not in the file), each line ended with
+// "\r\n" as in the DOS text files the list comes from.
+std::string ObserverListToText(const ObserverList& list);
+
+// Writes the list to `file` (making its folder) through a temporary file in the same folder
+// that is renamed over it, so that a failure leaves the old list whole. Returns the reason
+// of a failure (UTF-8), empty when written.
+std::string SaveObserverList(const std::filesystem::path& file, const ObserverList& list);
 
 }  // namespace mg

@@ -87,12 +87,12 @@ private:
 std::uint8_t LowByte(double d) { return std::uint8_t(std::bit_cast<std::uint64_t>(d)); }
 
 // Observation::create stamps a new observation with its series' clock; the reader sets the
-// date and time from the block straight after, so asking the system clock for the local
-// time of every block would be wasted. For the one call of create the series holds this
+// date and time from the block straight after, so asking the system clock for the time of
+// every block would be wasted. For the one call of create the series holds this
 // clock instead, and gets its own back however create returns.
 class UnusedClock final : public Clock {
 public:
-    LocalDateTime now() const override { return {2000, 1, 1, 1, 0}; }
+    std::chrono::system_clock::time_point now() const override { return {}; }
 };
 
 Observation* CreateUnstamped(Series& series, Observation* prev) {

@@ -1,25 +1,24 @@
 #include "drawing/drawingwindow.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
 #include "drawing/filecommands.h"
 #include "drawing/texts.h"
 #include "geometry/evaluation.h"
-#include "shell/dialogs/almanacdialog.h"
+#include "shell/dialogs/almanacvaluesdialog.h"
 #include "shell/dialogs/deletedialog.h"
 #include "shell/dialogs/headerdialog.h"
 #include "shell/dialogs/spotdialog.h"
 #include "shell/framework/messages.h"
+#include "shell/recentfiles.h"
 
 namespace mg {
 
 namespace {
-
-// The table occupies the bottom 45 pixels of the client area (three rows of 15).
-constexpr int TableHeight = 45;
-constexpr int TableLeft = 5;
 
 // Spot distances are typed in centimetres on the protocol and stored as a fraction of
 // the disk radius. A radius of 0 (possible in a file) stores 0 rather than dividing by it.
@@ -27,12 +26,27 @@ Real48 DistanceFraction(long double centimetres, long double radius) {
     return radius != 0 ? Real48(centimetres / radius) : Real48();
 }
 
+// The smallest n of "Bez názvu n" that no other window without a file shows.
+int FreeUntitledNumber(const fw::MdiFrame* frame, const DrawingWindow* self) {
+    std::vector<int> taken;
+    if (frame != nullptr)
+        for (const fw::Window* w : frame->children())
+            if (const auto* d = dynamic_cast<const DrawingWindow*>(w); d && d != self && d->shownFile().empty())
+                taken.push_back(d->untitledNumber());
+    int n = 1;
+    while (std::find(taken.begin(), taken.end(), n) != taken.end()) ++n;
+    return n;
+}
+
 }  // namespace
 
-DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers)
-    : fw::MdiChild(frame, std::string(texts::AppTitle)), observers_(observers), series_(std::make_unique<Series>()) {
+DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, const Clock& clock)
+    : fw::MdiChild(frame, std::string(texts::AppTitle)),
+      observers_(observers),
+      series_(std::make_unique<Series>(clock)) {
     firstObservation = currentObservation = Observation::create(*series_, nullptr);
     series_->modified = true;
+    untitledNumber_ = FreeUntitledNumber(frame, this);
     bindHandlers();
 }
 
@@ -47,11 +61,14 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
     }
     firstObservation = first;
     currentObservation = current != nullptr ? current : first;
+    untitledNumber_ = FreeUntitledNumber(frame, this);
     bindHandlers();
 }
 
 DrawingWindow::~DrawingWindow() {
     EnableSpotCommands(false);
+    EnableSeriesCommands(false);
+    if (frame() != nullptr && isActive()) fw::SendSeriesPlace(*frame(), {});
     if (counted_ && frame() != nullptr) frame()->sendMessage(UM_DRAWINGCOUNT, 2, 0);
     Observation* head = firstObservation;
     while (head != nullptr) {
@@ -75,7 +92,7 @@ void DrawingWindow::bindHandlers() {
     bindCommand(CM_NEXTSPOT, [this] { nextSpot(); });
     bindCommand(CM_PREVSPOT, [this] { previousSpot(); });
     bindCommand(CM_HEADER, [this] { editHeader(); });
-    bindCommand(CM_YEARBOOK, [this] { editYearbookValues(); });
+    bindCommand(CM_ALMANACVALUES, [this] { editAlmanacValues(); });
     bindCommand(CM_EVALUATE, [this] { evaluate(); });
     bindCommand(CM_NEWOBSERVATION, [this] { newObservation(); });
     bindCommand(CM_DELETEOBSERVATION, [this] { deleteObservation(); });
@@ -103,13 +120,18 @@ void DrawingWindow::setupWindow() {
         frame()->sendMessage(UM_DRAWINGCOUNT, 1, 0);
         counted_ = true;
     }
+    // The window menu names the window from its first moment.
+    refreshCaption();
 }
 
 void DrawingWindow::paint(paint::PaintDevice& dc) {
     if (currentObservation == nullptr) return;
     const fw::Rect client = clientRect();
     PaintDrawing(dc, *currentObservation, layout, selectedSpot, client.width(), client.height());
-    setCaption(DrawingCaption(*currentObservation));
+    // Every change of data ends in a repaint: the caption's mark and the status bar's place
+    // follow from here whoever made the change.
+    refreshCaption();
+    reportPlace(false);
 }
 
 void DrawingWindow::EnableSpotCommands(bool enabled) {
@@ -118,16 +140,70 @@ void DrawingWindow::EnableSpotCommands(bool enabled) {
         frame()->enableMenuItem(command, enabled);
 }
 
+void DrawingWindow::EnableSeriesCommands(bool enabled) {
+    if (frame() == nullptr) return;
+    for (std::uint16_t command : {CM_NEWOBSERVATION, CM_DELETEOBSERVATION, CM_PREVOBSERVATION, CM_NEXTOBSERVATION})
+        frame()->enableMenuItem(command, enabled);
+}
+
+void DrawingWindow::showObservation(Observation* o) {
+    if (o == nullptr) return;
+    currentObservation = o;
+    // The selection was a spot of another day.
+    selectedSpot = 0;
+    if (isActive()) EnableSpotCommands(o->spotCount > 0);
+    reportPlace(false);
+    invalidate(true);
+}
+
+fw::SeriesPlace DrawingWindow::seriesPlace() const {
+    fw::SeriesPlace place;
+    for (const Observation* o = firstObservation; o != nullptr; o = o->next) {
+        ++place.count;
+        if (o == currentObservation) place.index = place.count;
+    }
+    return place;
+}
+
+void DrawingWindow::reportPlace(bool force) {
+    if (frame() == nullptr || !isActive() || currentObservation == nullptr) return;
+    const fw::SeriesPlace place = seriesPlace();
+    if (!force && place == reportedPlace_) return;
+    reportedPlace_ = place;
+    fw::SendSeriesPlace(*frame(), place);
+}
+
+void DrawingWindow::setShownFile(std::string path) {
+    shownFile_ = std::move(path);
+    refreshCaption();
+}
+
+std::string DrawingWindow::windowName() const {
+    if (shownFile_.empty()) return texts::UntitledName(untitledNumber_);
+    return std::filesystem::path(shownFile_).filename().string();
+}
+
+void DrawingWindow::refreshCaption() {
+    if (currentObservation == nullptr) return;
+    const std::string text = texts::WindowCaption(DrawingCaption(*currentObservation), windowName(), modified());
+    // The window menu lists the captions: it is rebuilt only when one changes.
+    if (text != caption()) setCaption(text);
+}
+
 // --- messages ---
 
 void DrawingWindow::onActivate(fw::Message& m) {
     defaultProcessing(m);
-    if (m.wParam != 0) EnableSpotCommands(currentObservation->spotCount > 0);
+    if (m.wParam == 0) return;
+    EnableSpotCommands(currentObservation->spotCount > 0);
+    EnableSeriesCommands(true);
+    reportPlace(true);
 }
 
 void DrawingWindow::onSize(fw::Message& m) {
     defaultProcessing(m);
-    layout = ComputeLayout(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    const fw::Words size = fw::ClientSize(m);
+    layout = ComputeLayout(size.x, size.y);
     invalidate(true);
 }
 
@@ -144,14 +220,16 @@ int DrawingWindow::tableColumnAt(std::uint16_t x, std::uint16_t y) const {
 
 void DrawingWindow::onLeftButtonDown(fw::Message& m) {
     defaultProcessing(m);
-    const int k = tableColumnAt(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    const fw::Words p = fw::MousePoint(m);
+    const int k = tableColumnAt(p.x, p.y);
     if (k < 1 || k > currentObservation->spotCount) return;
     selectedSpot = static_cast<std::uint8_t>(k);
     invalidate(false);
 }
 
 void DrawingWindow::onRightButtonUp(fw::Message& m) {
-    const int k = tableColumnAt(fw::LoWord(m.lParam), fw::HiWord(m.lParam));
+    const fw::Words p = fw::MousePoint(m);
+    const int k = tableColumnAt(p.x, p.y);
     if (k < 1 || k > currentObservation->spotCount) return;
     if (k == selectedSpot) {
         EditSelectedSpot(false);
@@ -231,7 +309,7 @@ void DrawingWindow::editHeader() {
     invalidate(true);
 }
 
-void DrawingWindow::editYearbookValues() {
+void DrawingWindow::editAlmanacValues() {
     Observation& o = *currentObservation;
     AlmanacValuesDialog dialog(this, o);
     if (dialog.execute() == fw::IDOK) {
@@ -251,13 +329,22 @@ void DrawingWindow::evaluate() {
 }
 
 void DrawingWindow::newObservation() {
-    currentObservation = Observation::create(*series_, firstObservation);
+    // At the end of the series, so that the file keeps the order in which the observer
+    // worked.
+    Observation* last = currentObservation;
+    while (last->next != nullptr) last = last->next;
+    Observation* added = Observation::create(*series_, last);
     series_->modified = true;  // the new observation is written with the series
-    invalidate(true);
+    showObservation(added);
 }
 
 void DrawingWindow::deleteObservation() {
     Observation* gone = currentObservation;
+    // A whole day's drawing goes with it: asked first.
+    const std::string question = texts::DeleteObservationQuestion(gone->date.day, gone->date.month, gone->date.year,
+                                                                  gone->time.hour, gone->time.minute);
+    if (fw::ui().messageBox(this, question, texts::DeleteObservationCaption, fw::MessageButtons::YesNo) != fw::IDYES)
+        return;
     // The following observation takes the deleted one's place; at the end of the series,
     // the one before it.
     Observation* successor = gone->next != nullptr ? gone->next : gone->prev;
@@ -270,20 +357,17 @@ void DrawingWindow::deleteObservation() {
         closeWindow();  // asks canClose(), which lets a window without observations go
         return;
     }
-    currentObservation = successor;
-    invalidate(true);
+    showObservation(successor);
 }
 
 void DrawingWindow::previousObservation() {
     if (currentObservation->prev == nullptr) return;
-    currentObservation = currentObservation->prev;
-    invalidate(true);
+    showObservation(currentObservation->prev);
 }
 
 void DrawingWindow::nextObservation() {
     if (currentObservation->next == nullptr) return;
-    currentObservation = currentObservation->next;
-    invalidate(true);
+    showObservation(currentObservation->next);
 }
 
 // --- closing and saving ---
@@ -292,7 +376,8 @@ bool DrawingWindow::canClose() { return ConfirmClose(); }
 
 bool DrawingWindow::ConfirmClose() {
     if (tearingDown_ || !series_->modified) return true;
-    switch (fw::ui().messageBox(this, texts::CloseQuestion, texts::CloseCaption, fw::MessageButtons::YesNoCancel)) {
+    switch (fw::ui().messageBox(this, texts::CloseQuestionText(windowName()), texts::CloseCaption,
+                                fw::MessageButtons::YesNoCancel)) {
     case fw::IDYES:
         runCommand(CM_SAVE);
         return !series_->modified;
@@ -335,6 +420,8 @@ bool DrawingWindow::writeTo(const std::string& path) {
         return false;
     }
     series_->modified = false;
+    TheRecentFiles().add(path);
+    setShownFile(path);
     return true;
 }
 

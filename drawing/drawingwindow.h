@@ -9,34 +9,17 @@
 #include "data/observation.h"
 #include "data/observers.h"
 #include "drawing/render.h"
+#include "resources/commands.h"
+#include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
 #include "shell/framework/window.h"
 
 namespace mg {
 
-// Command numbers of the menu and accelerator table MACULOGRAF that the window handles.
-enum : std::uint16_t {
-    CM_EDITSPOT = 103,
-    CM_HEADER = 105,
-    CM_YEARBOOK = 106,
-    CM_ADDSPOT = 108,
-    CM_DELETESPOT = 109,
-    CM_NEXTSPOT = 110,
-    CM_PREVSPOT = 111,
-    CM_ENTERSPOT = 112,
-    CM_SAVE = 115,
-    CM_SAVEAS = 117,
-    CM_NEWOBSERVATION = 118,
-    CM_DELETEOBSERVATION = 119,
-    CM_PREVOBSERVATION = 120,
-    CM_NEXTOBSERVATION = 121,
-    CM_EVALUATE = 170,
-};
-
 class DrawingWindow : public fw::MdiChild {
 public:
-    // One new observation; its series marked modified.
-    DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers);
+    // One new observation, stamped by `clock`; its series marked modified.
+    DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, const Clock& clock = SystemClock());
     // A window for a series read from a file (first = head, current = shown); the series'
     // modified flag is left as the caller set it.
     DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, std::unique_ptr<Series> series,
@@ -50,6 +33,14 @@ public:
 
     // Enables or grays commands 103, 109, 110 and 111 of the frame's menu.
     void EnableSpotCommands(bool enabled);
+    // Enables or grays the observation commands 118, 119, 120 and 121: enabled while a
+    // drawing window is active.
+    void EnableSeriesCommands(bool enabled);
+    // Makes `o`, an observation of this window's series, the current one: nothing
+    // selected, the spot commands and the status bar following it, repainted.
+    void showObservation(Observation* o);
+    // Where the current observation stands: index from 1, and the series' length.
+    fw::SeriesPlace seriesPlace() const;
     // The spot dialog for the selected spot; repaints with or without erasing.
     void EditSelectedSpot(bool erase);
     bool ConfirmClose();
@@ -57,6 +48,14 @@ public:
     // Commands 115 and 117: true when the series was written.
     bool saveData();
     bool saveDataAs();
+
+    // The file the series was last read from or written to; empty for none yet.
+    const std::string& shownFile() const { return shownFile_; }
+    void setShownFile(std::string path);
+    // The file's name, or "Bez názvu n" while there is none: what the caption and the
+    // close question call this window.
+    std::string windowName() const;
+    int untitledNumber() const { return untitledNumber_; }
 
     Series& series() { return *series_; }
     const Series& series() const { return *series_; }
@@ -88,18 +87,25 @@ private:
     void nextSpot();
     void previousSpot();
     void editHeader();
-    void editYearbookValues();
+    void editAlmanacValues();
     void evaluate();
     void newObservation();
     void deleteObservation();
     void previousObservation();
     void nextObservation();
     bool writeTo(const std::string& path);
+    void refreshCaption();
+    // Tells the frame the series place when this window is active and the place has
+    // changed since it last did (always when `force`).
+    void reportPlace(bool force);
 
     const ObserverList& observers_;
     std::unique_ptr<Series> series_;
     bool counted_ = false;      // UM_DRAWINGCOUNT 1 went to the frame
     bool tearingDown_ = false;  // the last observation was deleted: close without asking
+    std::string shownFile_;
+    int untitledNumber_ = 0;  // the n of "Bez názvu n"
+    fw::SeriesPlace reportedPlace_;
 };
 
 }  // namespace mg

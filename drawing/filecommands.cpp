@@ -5,6 +5,7 @@
 #include "data/zorfile.h"
 #include "drawing/drawingwindow.h"
 #include "drawing/texts.h"
+#include "shell/recentfiles.h"
 
 namespace mg {
 
@@ -25,8 +26,10 @@ DrawingWindow* OpenDataFile(fw::MdiFrame& frame, const ObserverList& observers, 
     auto chosen = fw::ui().openFileName(&frame, DataFileDialog(texts::OpenTitle, state.openFileName, true));
     if (!chosen) return nullptr;
     state.openFileName = *chosen;
-    const std::string& path = state.openFileName;
+    return OpenDataFilePath(frame, observers, state.openFileName);
+}
 
+DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observers, const std::string& path) {
     auto series = std::make_unique<Series>();
     SeriesRead read = readSeries(path, *series);
     switch (read.status) {
@@ -53,7 +56,10 @@ DrawingWindow* OpenDataFile(fw::MdiFrame& frame, const ObserverList& observers, 
     const bool damaged = read.status == ReadStatus::Damaged;
     series->modified = damaged;
     auto* window = new DrawingWindow(&frame, observers, std::move(series), read.first, read.current);
+    // Named after its file; saving still asks for a name, as for every window opened.
+    window->setShownFile(path);
     frame.createMdiChild(window);
+    TheRecentFiles().add(path);
     if (damaged)
         fw::ui().messageBox(window, texts::DamagedFileText(path, read.intact), texts::DamagedCaption,
                             fw::MessageButtons::Ok);

@@ -20,4 +20,8 @@ fw::FileDialogRequest DataFileDialog(std::string_view title, std::string_view pr
 // screen through frame.createMdiChild). nullptr when nothing was opened.
 DrawingWindow* OpenDataFile(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state);
 
+// The reading, messages and new window of the open command for a path chosen elsewhere
+// (the command line). nullptr when the file gave nothing to show; its message has been shown.
+DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observers, const std::string& path);
+
 }  // namespace mg

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "data/carriedgroups.h"
 #include "data/cp1250.h"
 #include "geometry/calendar.h"
 #include "geometry/ephemeris.h"
+#include "geometry/grid.h"
 #include "geometry/numtext.h"
 
 namespace mg {
@@ -66,11 +68,11 @@ void PaintSpots(paint::PaintDevice& dc, const Observation& o, const DrawingLayou
         const int y = cy - static_cast<int>(Round(std::cos(q) * d * r));
         Circle(dc, x, y, 5);
 
-        const int left = i * w + 5;
-        dc.rectangle(left, h - 45, (i + 1) * w + 5, h);
-        dc.textOut(left, h - 45, Cut(FormatInt(s.number, 2)));
-        dc.textOut(left, h - 30, Tenths(s.latitude.value()));
-        dc.textOut(left, h - 15, Tenths(s.longitude.value()));
+        const int left = i * w + TableLeft;
+        dc.rectangle(left, h - TableHeight, (i + 1) * w + TableLeft, h);
+        dc.textOut(left, h - TableHeight, Cut(FormatInt(s.number, 2)));
+        dc.textOut(left, h - 2 * TableRowHeight, Tenths(s.latitude.value()));
+        dc.textOut(left, h - TableRowHeight, Tenths(s.longitude.value()));
     }
 }
 
@@ -145,14 +147,57 @@ void PaintAxis(paint::PaintDevice& dc, const DrawingLayout& l, double p) {
     dc.textOut(cx + dy - 7, cy - dx - 8, "E");
 }
 
+// A point of the disk in radius units to client pixels, as the spots are placed.
+std::pair<int, int> ToPixels(const DrawingLayout& l, double x, double y) {
+    return {l.centreX + static_cast<int>(Round(static_cast<long double>(x) * l.drawnRadius)),
+            l.centreY - static_cast<int>(Round(static_cast<long double>(y) * l.drawnRadius))};
+}
+
+void PaintGrid(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& l, int step) {
+    for (const GridLine& line : HeliographicGrid(o.angles, step)) {
+        dc.setPen(line.heavy ? GridHeavyColour : GridColour);
+        dc.setLineWidth(line.heavy ? 2 : 1);
+        for (const auto& run : line.runs) {
+            auto [x0, y0] = ToPixels(l, run.front().x, run.front().y);
+            dc.moveTo(x0, y0);
+            for (std::size_t i = 1; i < run.size(); ++i) {
+                const auto [x, y] = ToPixels(l, run[i].x, run[i].y);
+                if (x == x0 && y == y0) continue;  // nothing to draw, and no dot of a wide pen
+                dc.lineTo(x, y);
+                x0 = x, y0 = y;
+            }
+        }
+    }
+    dc.setLineWidth(1);
+    dc.setPen(Black);
+}
+
+// Hollow rings with the group numbers, where the previous observation's groups stand now.
+void PaintCarriedGroups(paint::PaintDevice& dc, const Observation& previous, const Observation& o,
+                        const DrawingLayout& l) {
+    dc.setPen(CarriedColour);
+    dc.setTextColor(CarriedColour);
+    dc.setBkColor(DiskColour);
+    for (const CarriedGroup& g : CarryGroups(previous, o)) {
+        const long double q = g.place.positionAngle * Pi / 180;
+        const long double d = g.place.distance;
+        const int x = l.centreX + static_cast<int>(Round(std::sin(q) * d * l.drawnRadius));
+        const int y = l.centreY - static_cast<int>(Round(std::cos(q) * d * l.drawnRadius));
+        dc.ellipseOutline(x - CarriedRingRadius, y - CarriedRingRadius, x + CarriedRingRadius, y + CarriedRingRadius);
+        dc.textOut(x + CarriedRingRadius, y - CarriedRingRadius - 8, FormatInt(g.number));
+    }
+    dc.setPen(Black);
+}
+
 void PaintTableFrame(paint::PaintDevice& dc, int w, int h) {
     dc.setBkColor(White);
     dc.setTextColor(Black);
-    dc.textOut(0, h - 45, "číslo");
-    dc.textOut(0, h - 30, "b:");
-    dc.textOut(0, h - 15, "l:");
-    for (int i = 1; i <= 21; ++i) Line(dc, i * w + 5, h - 45, i * w + 5, h);
-    for (int y : {h - 15, h - 30, h - 45}) Line(dc, 0, y, 21 * w + 5, y);
+    dc.textOut(0, h - TableHeight, "číslo");
+    dc.textOut(0, h - 2 * TableRowHeight, "b:");
+    dc.textOut(0, h - TableRowHeight, "l:");
+    for (int i = 1; i <= TableColumns; ++i) Line(dc, i * w + TableLeft, h - TableHeight, i * w + TableLeft, h);
+    for (int y : {h - TableRowHeight, h - 2 * TableRowHeight, h - TableHeight})
+        Line(dc, 0, y, TableColumns * w + TableLeft, y);
 }
 
 }  // namespace
@@ -164,7 +209,7 @@ DrawingLayout ComputeLayout(std::uint16_t clientWidth, std::uint16_t clientHeigh
     const int smaller = std::min<int>(l.centreX, l.centreY);
     l.drawnRadius = static_cast<std::int16_t>(Round(0.8L * smaller));
     // Truncating division: widths below 26 pixels, and below 5, give 0.
-    l.columnWidth = static_cast<std::uint8_t>((static_cast<int>(clientWidth) - 5) / 21);
+    l.columnWidth = static_cast<std::uint8_t>((static_cast<int>(clientWidth) - TableLeft) / TableColumns);
     return l;
 }
 
@@ -175,6 +220,11 @@ std::string DrawingCaption(const Observation& o) {
 
 void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& layout, std::uint8_t selectedSpot,
                   int clientWidth, int clientHeight) {
+    PaintDrawing(dc, o, layout, selectedSpot, clientWidth, clientHeight, DrawingOverlays{});
+}
+
+void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& layout, std::uint8_t selectedSpot,
+                  int clientWidth, int clientHeight, const DrawingOverlays& overlays) {
     (void)clientWidth;  // the table and the disk follow the layout; only H places the table
     const int h = clientHeight;
     const int w = layout.columnWidth;
@@ -184,12 +234,16 @@ void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLay
     dc.setPen(Black);
     dc.setBrush(DiskColour);
     Circle(dc, layout.centreX, layout.centreY, layout.drawnRadius);
+    if (overlays.gridStep > 0) PaintGrid(dc, o, layout, overlays.gridStep);
+    if (overlays.previous) PaintCarriedGroups(dc, *overlays.previous, o, layout);
     dc.setTextColor(White);
 
     PaintSpots(dc, o, layout, selectedSpot, n, h);
 
     dc.setBrush(White);
-    dc.rectangle((n + 1) * w + 5, h - 45, (n + 2) * w + 6, h + 5);
+    // The blank column after the last spot reaches one pixel past the column and five
+    // below the client area, as it always has.
+    dc.rectangle((n + 1) * w + TableLeft, h - TableHeight, (n + 2) * w + TableLeft + 1, h + 5);
 
     PaintLegend(dc, o);
 

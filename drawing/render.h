@@ -10,6 +10,14 @@
 
 namespace mg {
 
+// The spot table along the bottom of the client area: the rows of numbers, b and l, each
+// TableRowHeight high, in TableColumns columns of DrawingLayout::columnWidth from x =
+// TableLeft (column 0 holds the row names, columns 1 to 20 the spots).
+inline constexpr int TableRowHeight = 15;
+inline constexpr int TableHeight = 3 * TableRowHeight;
+inline constexpr int TableLeft = 5;
+inline constexpr int TableColumns = 21;
+
 // Disk centre and radius and the spot-table column width for one client size, in pixels.
 // The defaults are those of a new window before its first size change.
 struct DrawingLayout {
@@ -26,10 +34,28 @@ DrawingLayout ComputeLayout(std::uint16_t clientWidth, std::uint16_t clientHeigh
 // numbers right-aligned with spaces, never zeros.
 std::string DrawingCaption(const Observation& o);
 
+// What the drawing can show over the disk besides the observation itself; all off by
+// default, so that the drawing is the plain protocol.
+struct DrawingOverlays {
+    int gridStep = 0;                       // degrees between heliographic grid lines; 0: no grid
+    const Observation* previous = nullptr;  // its groups carried to this observation's time; null: none
+};
+
 // Paints the whole drawing for a client area of clientWidth x clientHeight, all but the
 // caption, which the window sets from DrawingCaption. selectedSpot 0 or above spotCount
 // selects nothing.
 void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& layout, std::uint8_t selectedSpot,
                   int clientWidth, int clientHeight);
+// The same with overlays: the heliographic grid and the carried groups lie on the disk
+// under the spots; the table, legend, scale, cross and axis are drawn over them as always.
+void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& layout, std::uint8_t selectedSpot,
+                  int clientWidth, int clientHeight, const DrawingOverlays& overlays);
+
+// Grid and ring colours, for tests and for a legend.
+inline constexpr paint::Rgb GridColour{215, 170, 70};
+inline constexpr paint::Rgb GridHeavyColour{150, 90, 20};
+inline constexpr paint::Rgb CarriedColour{0, 60, 200};
+// Radius of a carried group's ring, pixels: a little larger than a spot's symbol.
+inline constexpr int CarriedRingRadius = 8;
 
 }  // namespace mg

@@ -21,6 +21,22 @@ std::string FileErrorReason(std::error_code error) {
 
 static std::string Quoted(std::string_view path) { return "„" + std::string(path) + "“"; }
 
+std::string CloseQuestionText(std::string_view windowName) {
+    return "Data v okně " + Quoted(windowName) + " nejsou uložena. Chcete je uložit?";
+}
+
+std::string UntitledName(int number) { return "Bez názvu " + std::to_string(number); }
+
+std::string WindowCaption(std::string_view drawingCaption, std::string_view windowName, bool modified) {
+    return std::string(drawingCaption) + " – " + std::string(windowName) + (modified ? "*" : "");
+}
+
+std::string DeleteObservationQuestion(int day, int month0, int year, int hour, int minute) {
+    const std::string mm = (minute >= 0 && minute < 10 ? "0" : "") + std::to_string(minute);
+    return "Smazat pozorování " + std::to_string(day) + ". " + std::to_string(month0 + 1) + ". " +
+           std::to_string(year) + " " + std::to_string(hour) + ":" + mm + " UT?";
+}
+
 std::string SaveFailedText(std::string_view path, std::error_code error) {
     return "Soubor " + Quoted(path) + " nelze uložit.\n" + FileErrorReason(error) + "\nZměny zůstávají neuložené.";
 }

@@ -9,8 +9,18 @@ namespace mg::texts {
 
 inline constexpr std::string_view AppTitle = "Maculograf";
 
-inline constexpr std::string_view CloseQuestion = "Data nejsou uložena. Chcete je uložit?";
 inline constexpr std::string_view CloseCaption = "Chcete ztratit data?";
+// "Data v okně „den.zor“ nejsou uložena. Chcete je uložit?"
+std::string CloseQuestionText(std::string_view windowName);
+
+// The name of a window whose series has no file: "Bez názvu 2".
+std::string UntitledName(int number);
+// The caption: the drawing's own text, the window's name and "*" while changed.
+std::string WindowCaption(std::string_view drawingCaption, std::string_view windowName, bool modified);
+
+inline constexpr std::string_view DeleteObservationCaption = "Smazání pozorování";
+// "Smazat pozorování 15. 3. 2024 13:30 UT?" (month from 0, as stored)
+std::string DeleteObservationQuestion(int day, int month0, int year, int hour, int minute);
 inline constexpr std::string_view EvaluationCaption = "Vyhodnocení kresby";
 
 inline constexpr std::string_view OpenTitle = "Otevření dat";

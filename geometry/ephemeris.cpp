@@ -74,38 +74,10 @@ namespace {
 
 constexpr std::int16_t AnchorRotation = 1932;
 
-// The rotation count of the day-by-day walk from the anchor (1 February 1998, 12 h UT,
-// plus the fraction of a day of jd): it examines l0 at every whole day between the anchor
-// and jd and counts a new rotation wherever l0 rises from one day to the next (going
-// back in time: wherever it falls from the earlier day to the later one).
-//
-// How fast l0 falls. l0 = phi reduced to [0, 2 pi), with phi = eta - theta: theta grows
-// by exactly 14.18439716 degrees a day, and eta = atan(c tan u), c = 0.9920049, moved
-// into the half circle of u + 180 degrees, is a continuous rising function of u:
-//   d(eta)/du = c / (cos^2 u + c^2 sin^2 u), between c and 1/c;
-//   du/dt = d(lambda)/dt - dK/dt, with
-//   d(lambda)/dt = 0.9856474 + (1.915 cos g + 0.04 cos 2g) * 0.9856003 * pi / 180
-//                in [0.9856474 - 0.0336299, 0.9856474 + 0.0336299] degrees a day
-//                (|1.915 cos g + 0.04 cos 2g| <= 1.955), and dK/dt = 0.013958 / 365.25.
-// So du/dt lies in [0.9519793, 1.0192391] and d(eta)/dt in [0.9443681, 1.0274537]
-// degrees a day, and phi falls by 13.1569435 to 13.2400290 degrees every day, for every
-// instant, whatever g and u are.
-//
-// Hence from one walked day to the next phi falls by more than 0 and less than 2 pi, and
-// l0 rises exactly when phi crosses a multiple of 2 pi. Writing l0 = phi - 2 pi m with the
-// whole number of turns m, a step counts one rotation exactly when m drops by one, and
-// the walk's count is m at the anchor minus m at jd: the days in between need not be
-// evaluated at all. The turn count of an evaluation is m = round((phi - l0) / 2 pi), with
-// phi taken as u + pi - theta, which is within 0.23 degrees of eta - theta.
-//
-// The equivalence rests on every computed l0 being phi reduced to [0, 2 pi) within its
-// rounding error (below 1e-12 radians). A day where phi lies within that error of a
-// multiple of 2 pi moves the rise by one day either way but leaves the sum unchanged.
-// The one place where it does not hold is the quadrant test of the ephemeris on a walked
-// day on which lambda - K lies within about 1e-12 degrees of a multiple of 180 degrees
-// (at 0 the difference |E - C| rounds to 180 itself; at 180 the reduced C wraps to the
-// other end of the circle before the sign of tan u changes): there eta can come out
-// 180 degrees off, an event of about one chance in 1e11 per year walked.
+// The whole number of turns m in l0 = phi - 2 pi m of one evaluation. With it the
+// day-by-day walk from the anchor takes two evaluations instead of one a day; why both
+// give the same count is told in the notes on FindRotationNumber in ephemeris.h
+// (2: how fast l0 falls; 3: the turn count; 5: where it rests on rounding).
 long long TurnsOf(const DiskLongitude& d) {
     const long double l0 = static_cast<double>(d.l0);  // as SolarEphemeris returns it
     return static_cast<long long>(std::round((d.u + Pi - d.theta - l0) / TwoPi));

@@ -11,9 +11,9 @@ constexpr long double TwoPi = 2.0L * Pi;
 
 }  // namespace
 
-// Orthographic projection of the disk (rho = sin sigma; the finite distance of the star
-// is neglected) and the spherical triangle pole - disk centre - spot (Meeus, Astronomical
-// Algorithms, ch. 29, in the form for a measured position angle). Each stored field is
+// Orthographic projection of the disk (rho = sin sigma) and the spherical triangle pole -
+// disk centre - spot; the formulas and what they leave out are told in the notes on
+// ReduceSpotPosition in reduction.h. Each stored field is
 // rounded to Real48 and read back before the next step uses it, as the records hold it.
 // The central-meridian distance is an arcsine, so it lies within +-90 degrees.
 SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle, Real48 distance) {

@@ -41,4 +41,26 @@ int ZoneHourToUt(int hour, int zone, CalendarDate& date) {
     return ut;
 }
 
+UtDateTime UtOfSystemTime(std::chrono::system_clock::time_point t) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(t);
+    const year_month_day ymd(day);
+    const auto minutes = floor<std::chrono::minutes>(t - day).count();
+    UtDateTime ut;
+    ut.date.year = static_cast<std::uint16_t>(static_cast<int>(ymd.year()));
+    ut.date.month = static_cast<std::uint16_t>(static_cast<unsigned>(ymd.month()) - 1);
+    ut.date.day = static_cast<std::uint16_t>(static_cast<unsigned>(ymd.day()));
+    ut.hour = static_cast<int>(minutes / 60);
+    ut.minute = static_cast<int>(minutes % 60);
+    return ut;
+}
+
+std::chrono::system_clock::time_point SystemTimeOfUt(const UtDateTime& ut) {
+    using namespace std::chrono;
+    const year_month_day ymd{year(ut.date.year), month(static_cast<unsigned>(ut.date.month + 1)),
+                             day(static_cast<unsigned>(ut.date.day))};
+    const sys_days start{ymd.year() / ymd.month() / 1};
+    return start + days(static_cast<unsigned>(ymd.day()) - 1) + hours(ut.hour) + minutes(ut.minute);
+}
+
 }  // namespace mg

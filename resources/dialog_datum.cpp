@@ -1,4 +1,5 @@
 // The observation header dialog DATUM.
+#include "resources/controls.h"
 #include "resources/dialogs_internal.h"
 
 namespace mg::res {
@@ -12,14 +13,14 @@ const DialogTemplate& DatumTemplate() {
                                   123,
                                   false,
                                   {
-                                      {201, ControlKind::Edit, "", 5, 13, 16, 12},
-                                      {200, ControlKind::DropDownList, "", 31, 13, 49, 48},
-                                      {202, ControlKind::Edit, "", 87, 13, 30, 12},
-                                      {203, ControlKind::Edit, "", 124, 13, 16, 12},
-                                      {204, ControlKind::Edit, "", 150, 13, 16, 12},
-                                      {230, ControlKind::Edit, "", 56, 41, 20, 12},
-                                      {1, ControlKind::DefPushButton, "&OK", 33, 105, 70, 10},
-                                      {2, ControlKind::PushButton, "&Zruš", 112, 105, 75, 10},
+                                      {ctl::header::DayEdit, ControlKind::Edit, "", 5, 13, 16, 12},
+                                      {ctl::header::MonthList, ControlKind::DropDownList, "", 31, 13, 49, 48},
+                                      {ctl::header::YearEdit, ControlKind::Edit, "", 87, 13, 30, 12},
+                                      {ctl::header::HourEdit, ControlKind::Edit, "", 124, 13, 16, 12},
+                                      {ctl::header::MinuteEdit, ControlKind::Edit, "", 150, 13, 16, 12},
+                                      {ctl::header::RadiusEdit, ControlKind::Edit, "", 56, 41, 20, 12},
+                                      {ctl::Ok, ControlKind::DefPushButton, "&OK", 33, 105, 70, 10},
+                                      {ctl::Cancel, ControlKind::PushButton, "&Zruš", 112, 105, 75, 10},
                                       {-1, ControlKind::Label, ":", 144, 14, 3, 11},
                                       {-1, ControlKind::Label, ".", 25, 13, 3, 11},
                                       {-1, ControlKind::Label, ".", 82, 13, 3, 12},
@@ -31,12 +32,12 @@ const DialogTemplate& DatumTemplate() {
                                       {-1, ControlKind::Label, "R protokolu:", 11, 42, 40, 8},
                                       {-1, ControlKind::Label, "cm", 82, 42, 16, 10},
                                       {-1, ControlKind::Label, "Pozorovatel:", 11, 66, 43, 10},
-                                      {231, ControlKind::DropDownCombo, "", 65, 65, 98, 48},
-                                      {205, ControlKind::Edit, "", 88, 87, 16, 12},
-                                      {206, ControlKind::Edit, "", 148, 87, 16, 12},
+                                      {ctl::header::ObserverBox, ControlKind::DropDownCombo, "", 65, 65, 98, 48},
+                                      {ctl::header::SeeingEdit, ControlKind::Edit, "", 88, 87, 16, 12},
+                                      {ctl::header::QualityEdit, ControlKind::Edit, "", 148, 87, 16, 12},
                                       {-1, ControlKind::Label, "Pozorovací podmínky:", 10, 89, 75, 8},
                                       {-1, ControlKind::Label, "Obraz:", 122, 89, 22, 8},
-                                      {207, ControlKind::DropDownList, "", 153, 40, 49, 33},
+                                      {ctl::header::ZoneList, ControlKind::DropDownList, "", 153, 40, 49, 33},
                                       {-1, ControlKind::Label, "Časová zóna", 106, 42, 46, 8},
                                   }};
     return t;

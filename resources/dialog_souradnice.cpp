@@ -1,4 +1,5 @@
 // The spot dialog SOURADNICE.
+#include "resources/controls.h"
 #include "resources/dialogs_internal.h"
 
 namespace mg::res {
@@ -12,18 +13,18 @@ const DialogTemplate& SouradniceTemplate() {
                                   135,
                                   false,
                                   {
-                                      {1, ControlKind::DefPushButton, "&OK", 6, 112, 51, 11},
-                                      {2, ControlKind::PushButton, "&Zruš", 66, 112, 61, 11},
-                                      {103, ControlKind::Edit, "", 30, 25, 46, 11},
-                                      {104, ControlKind::Edit, "", 30, 39, 44, 11},
+                                      {ctl::Ok, ControlKind::DefPushButton, "&OK", 6, 112, 51, 11},
+                                      {ctl::Cancel, ControlKind::PushButton, "&Zruš", 66, 112, 61, 11},
+                                      {ctl::spot::AngleEdit, ControlKind::Edit, "", 30, 25, 46, 11},
+                                      {ctl::spot::DistanceEdit, ControlKind::Edit, "", 30, 39, 44, 11},
                                       {-1, ControlKind::Label, "Q:", 9, 26, 16, 8},
                                       {-1, ControlKind::Label, "VZ:", 9, 40, 16, 8},
                                       {-1, ControlKind::Label, "cm", 80, 40, 34, 9},
                                       {-1, ControlKind::Label, "stupňů", 80, 26, 29, 8},
                                       {-1, ControlKind::Label, "Číslo skvrny", 7, 7, 52, 8},
-                                      {105, ControlKind::Edit, "", 54, 4, 30, 12},
-                                      {106, ControlKind::Edit, "", 92, 63, 16, 12},
-                                      {107, ControlKind::Edit, "", 111, 84, 16, 12},
+                                      {ctl::spot::NumberEdit, ControlKind::Edit, "", 54, 4, 30, 12},
+                                      {ctl::spot::GroupEdit, ControlKind::Edit, "", 92, 63, 16, 12},
+                                      {ctl::spot::CentralEdit, ControlKind::Edit, "", 111, 84, 16, 12},
                                       {-1, ControlKind::Label, "Počet skvrn ve skupině:", 9, 65, 79, 8},
                                       {-1, ControlKind::Label, "Z toho v centrální části disku:", 9, 86, 96, 8},
                                   }};

@@ -1,4 +1,5 @@
 // The menu and accelerator table MACULOGRAF.
+#include "resources/commands.h"
 #include "resources/templates.h"
 
 namespace mg::res {
@@ -8,65 +9,74 @@ const std::vector<MenuPopup>& MainMenu() {
         {"&Soubor",
          false,
          {
-             {113, "&Nová data", "Ctrl+N", false},
-             {116, "&Otevření dat", "Ctrl+L", false},
-             {115, "&Ulož data", "Ctrl+S", true},
-             {117, "Ulož &jako..", "Ctrl+A", true},
-             {101, "O &programu", nullptr, false},
+             {CM_NEWDRAWING, "&Nová data", "Ctrl+N", false},
+             {CM_OPEN, "&Otevření dat", "Ctrl+L", false},
+             {CM_SAVE, "&Ulož data", "Ctrl+S", true},
+             {CM_SAVEAS, "Ulož &jako..", "Ctrl+A", true},
+             {CM_ABOUT, "O &programu", nullptr, false},
              {0, nullptr, nullptr, false},
-             {24340, "&Konec", nullptr, false},
+             {CM_EXIT, "&Konec", nullptr, false},
          }},
         {"S&kvrna",
          false,
          {
-             {103, "&Zadej hodnoty", "Enter", true},
-             {108, "&Přidej skvrnu", "Insert", true},
-             {109, "&Smaž skvrnu", "Delete", true},
+             {CM_EDITSPOT, "&Zadej hodnoty", "Enter", true},
+             {CM_ADDSPOT, "&Přidej skvrnu", "Insert", true},
+             {CM_DELETESPOT, "&Smaž skvrnu", "Delete", true},
              {0, nullptr, nullptr, false},
-             {110, "&Další skvrna", "TAB", true},
-             {111, "Př&edchozí skvrna", "Shift+TAB", true},
+             {CM_NEXTSPOT, "&Další skvrna", "TAB", true},
+             {CM_PREVSPOT, "Př&edchozí skvrna", "Shift+TAB", true},
          }},
         {"S&lunce",
          false,
          {
-             {105, "&Datum", nullptr, true},
-             {106, "&Iterace hodnot", nullptr, true},
-             {170, "&Vyhodnotit kresbu", nullptr, true},
+             {CM_HEADER, "&Datum", nullptr, true},
+             {CM_ALMANACVALUES, "&Iterace hodnot", nullptr, true},
+             {CM_EVALUATE, "&Vyhodnotit kresbu", nullptr, true},
              {0, nullptr, nullptr, false},
-             {118, "&Nové pozorování", nullptr, true},
-             {119, "&Smaž pozorování", nullptr, true},
-             {120, "&Předchozí pozorování", nullptr, true},
-             {121, "&Další pozorování", nullptr, true},
+             {CM_NEWOBSERVATION, "&Nové pozorování", nullptr, true},
+             {CM_DELETEOBSERVATION, "&Smaž pozorování", nullptr, true},
+             {CM_PREVOBSERVATION, "&Předchozí pozorování", "PgUp", true},
+             {CM_NEXTOBSERVATION, "&Další pozorování", "PgDn", true},
          }},
         // The window menu (position 3); the open drawing windows are listed after its items.
         {"&Okno",
          true,
          {
-             {24336, "&Dlaždice", nullptr, true},
-             {24337, "&Kaskáda", nullptr, true},
-             {24335, "&Uspořádej", nullptr, true},
-             {102, "Zavři &okno", "Alt+F4", true},
-             {24338, "&Zavři všechny okna", nullptr, true},
+             {CM_TILE, "&Dlaždice", nullptr, true},
+             {CM_CASCADE, "&Kaskáda", nullptr, true},
+             {CM_ARRANGEICONS, "&Uspořádej", nullptr, true},
+             {CM_CLOSEWINDOW, "Zavři &okno", "Alt+F4", true},
+             {CM_CLOSEALL, "&Zavři všechny okna", nullptr, true},
          }},
         {"&Pomoc",
          false,
          {
-             {107, "&Pomoc!", "F1", false},
-             {150, "&Ovládání", "Shift+F1", false},
+             {CM_HELPINDEX, "&Pomoc!", "F1", false},
+             {CM_HELPONHELP, "&Ovládání", "Shift+F1", false},
              {0, nullptr, nullptr, false},
-             {151, "P&oužítí nápovědy", nullptr, false},
+             {CM_HELPTOPIC, "P&oužítí nápovědy", nullptr, false},
          }},
     };
     return menu;
 }
 
 const std::vector<Accelerator>& Accelerators() {
-    // Shift+F1 is bound to 119, a menu item that stays grayed, so it does nothing.
+    // Shift+F1 deletes the current observation, after its question.
     static const std::vector<Accelerator> table = {
-        {Key::Insert, NoModifier, 108}, {Key::Delete, NoModifier, 109}, {Key::Tab, NoModifier, 110},
-        {Key::Tab, Shift, 111},         {Key::Enter, NoModifier, 112},  {Key::F1, NoModifier, 107},
-        {Key::N, Control, 113},         {Key::L, Control, 116},         {Key::S, Control, 115},
-        {Key::A, Control, 117},         {Key::F1, Shift, 119},
+        {Key::Insert, NoModifier, CM_ADDSPOT},
+        {Key::Delete, NoModifier, CM_DELETESPOT},
+        {Key::Tab, NoModifier, CM_NEXTSPOT},
+        {Key::Tab, Shift, CM_PREVSPOT},
+        {Key::Enter, NoModifier, CM_ENTERSPOT},
+        {Key::F1, NoModifier, CM_HELPINDEX},
+        {Key::N, Control, CM_NEWDRAWING},
+        {Key::L, Control, CM_OPEN},
+        {Key::S, Control, CM_SAVE},
+        {Key::A, Control, CM_SAVEAS},
+        {Key::F1, Shift, CM_DELETEOBSERVATION},
+        {Key::PageUp, NoModifier, CM_PREVOBSERVATION},
+        {Key::PageDown, NoModifier, CM_NEXTOBSERVATION},
     };
     return table;
 }

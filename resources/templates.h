@@ -52,7 +52,7 @@ struct MenuPopup {
 const std::vector<MenuPopup>& MainMenu();  // MACULOGRAF
 
 enum KeyModifier : unsigned { NoModifier = 0, Shift = 1, Control = 2 };
-enum class Key { Insert, Delete, Tab, Enter, F1, N, L, S, A };
+enum class Key { Insert, Delete, Tab, Enter, F1, PageUp, PageDown, N, L, S, A };
 
 struct Accelerator {
     Key key;

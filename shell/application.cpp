@@ -1,15 +1,22 @@
 #include "shell/application.h"
 
+#include <iostream>
+#include <optional>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "shell/framewindow.h"
+#include "shell/framework/filedialog.h"
 #include "shell/framework/ui.h"
 #include "shell/helpviewer.h"
+#include "shell/places.h"
+#include "shell/recentfiles.h"
+#include "shell/settings.h"
+#include "shell/startarguments.h"
 
 namespace mg {
 
@@ -29,10 +36,7 @@ MaculografApplication::~MaculografApplication() = default;
 fw::MdiFrame* MaculografApplication::initMainWindow() { return new FrameWindow(observers_, drawings_); }
 
 std::filesystem::path ObserversFilePath(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec && argv0 != nullptr) exe = std::filesystem::absolute(argv0, ec);
-    return exe.parent_path() / "obsrvs.dat";
+    return ExecutablePath(argv0).parent_path() / ObserversFileName;
 }
 
 void ReportUnreadableObservers(const std::filesystem::path& file) {
@@ -42,17 +46,69 @@ void ReportUnreadableObservers(const std::filesystem::path& file) {
     fw::ui().messageBox(nullptr, text, ApplicationName, fw::MessageButtons::Ok);
 }
 
+namespace {
+
+std::vector<std::string> ArgumentList(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return args;
+}
+
+}  // namespace
+
 int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
+    // --help and --version answer before anything needs a display.
+    const StartArguments early = ParseStartArguments(ArgumentList(argc, argv));
+    if (early.action == StartArguments::Action::Help) {
+        std::cout << StartHelpText();
+        return 0;
+    }
+    if (early.action == StartArguments::Action::Version) {
+        std::cout << StartVersionText();
+        return 0;
+    }
+
     // The list is read before anything else; a failure can only be shown once the
     // application (and with it the display) exists.
-    const std::filesystem::path observersFile = ObserversFilePath(argc > 0 ? argv[0] : nullptr);
-    const ObserverListLoad observers = LoadObserverList(observersFile);
+    const std::optional<std::filesystem::path> observersFile =
+        FirstExisting(ObserversFileCandidates(UserConfigFolder(), ExecutablePath(argc > 0 ? argv[0] : nullptr)));
+    ObserverListLoad observers;
+    if (observersFile)
+        observers = LoadObserverList(*observersFile);
+    else
+        observers.list.names.emplace_back(UnknownObserver);
     MaculografApplication app(argc, argv, observers.list, drawings);
-    if (!observers.error.empty()) ReportUnreadableObservers(observersFile);
+    // Qt has taken its own options out of argv: what is left is the program's.
+    const StartArguments start = ParseStartArguments(ArgumentList(argc, argv));
+    if (start.action == StartArguments::Action::Refuse) {
+        std::cerr << StartRefusalText(start.refused);
+        return 2;
+    }
+    if (!observers.error.empty()) ReportUnreadableObservers(*observersFile);
+
+    const QString settingsFile = SettingsFilePath();
+    const SettingsLoad settings = LoadSettings(settingsFile);
+    if (!settings.trouble.empty()) std::cerr << settings.trouble << std::endl;
+    fw::SetFileDialogFolder(settings.settings.fileDialogFolder);
+    TheRecentFiles().set(settings.settings.recentFiles);
+
     InstallHelpViewer();
     app.start();
     app.loadAccelerators(ApplicationName);
-    return app.run();
+    fw::MdiFrame& frame = *app.mainWindow();
+    RestoreFrameGeometry(*frame.widget(), settings.settings.frameGeometry);
+    FramePlaceKeeper place(frame.widget(), settings.settings.frameGeometry);
+    // Each file in a window of its own; one that cannot be opened says why, and the
+    // others open all the same.
+    for (const std::string& file : start.files) drawings.openDrawingFile(frame, observers.list, file);
+    const int exitCode = app.run();
+
+    if (!settingsFile.isEmpty()) {
+        const std::string trouble = SaveSettings(
+            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files()});
+        if (!trouble.empty()) std::cerr << trouble << std::endl;
+    }
+    return exitCode;
 }
 
 }  // namespace mg

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/framework/messages.h"
+
 namespace mg {
 namespace {
 
@@ -55,8 +57,8 @@ void BorderedWindow::bindMouse(std::uint32_t message, std::function<void(std::ui
     bindMessage(message, [handler = std::move(handler)](fw::Message& m) {
         // Outer coordinates less the border; a position on or left of the border wraps to a
         // large unsigned value, which lies outside every button.
-        handler(static_cast<std::uint16_t>(fw::LoWord(m.lParam) - 1),
-                static_cast<std::uint16_t>(fw::HiWord(m.lParam) - 1));
+        const fw::Words p = fw::MousePoint(m);
+        handler(static_cast<std::uint16_t>(p.x - 1), static_cast<std::uint16_t>(p.y - 1));
     });
 }
 

@@ -23,6 +23,10 @@ public:
     // Command 116: the open dialog, reading, messages and the new window. nullptr when
     // nothing was opened.
     virtual fw::MdiChild* openDrawing(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state) = 0;
+    // A data file named on the command line: as the open command after its dialog. nullptr
+    // when nothing was opened (the reason has been shown).
+    virtual fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
+                                          const std::string& path) = 0;
 };
 
 }  // namespace mg

@@ -18,7 +18,9 @@ namespace {
 constexpr int WindowMenuPosition = 3;  // "&Okno"
 
 // The items that need a drawing window: enabled while at least one exists.
-constexpr std::array<std::uint16_t, 11> DrawingItems = {170, 117, 115, 108, 105, 106, 102, 24335, 24336, 24337, 24338};
+constexpr std::array<std::uint16_t, 11> DrawingItems = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
+                                                        CM_HEADER,   CM_ALMANACVALUES, CM_CLOSEWINDOW, CM_ARRANGEICONS,
+                                                        CM_TILE,     CM_CASCADE,       CM_CLOSEALL};
 
 }  // namespace
 
@@ -30,6 +32,9 @@ FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings
 
     bindMessage(UM_DRAWINGCOUNT, [this](fw::Message& m) { onDrawingCount(m); });
     bindMessage(UM_STATUSTEXT, [this](fw::Message& m) { onStatusText(m); });
+    bindMessage(UM_SERIESPLACE, [this](fw::Message& m) {
+        if (statusBar != nullptr) statusBar->setSeriesPlace(fw::SeriesPlaceOf(m));
+    });
     bindMessage(fw::WM_SIZE, [this](fw::Message& m) { onSize(m); });
 
     bindCommand(CM_NEWDRAWING, [this] { newDrawing(); });
@@ -51,6 +56,7 @@ FrameWindow::~FrameWindow() {
     statusBar = nullptr;
     bindMessage(UM_DRAWINGCOUNT, [](fw::Message&) {});
     bindMessage(UM_STATUSTEXT, [](fw::Message&) {});
+    bindMessage(UM_SERIESPLACE, [](fw::Message&) {});
 }
 
 fw::WindowClass FrameWindow::classDescription() const {
@@ -89,12 +95,12 @@ void FrameWindow::onSize(fw::Message& m) {
     fw::Rect free = clientRect();
     // MDI client, toolbar, status bar: the MDI client takes no band of its own.
     for (fw::Window* band : {static_cast<fw::Window*>(toolbar), static_cast<fw::Window*>(statusBar)})
-        if (band != nullptr) band->sendMessage(UM_LAYOUT, 1, reinterpret_cast<std::intptr_t>(&free));
+        if (band != nullptr) fw::SendLayout(*band, free);
     moveMdiClient(free.left, free.top, free.width(), free.height());
 }
 
 void FrameWindow::onStatusText(fw::Message& m) {
-    if (statusBar != nullptr) statusBar->setText(reinterpret_cast<const char*>(m.lParam));
+    if (statusBar != nullptr) statusBar->setText(fw::StatusText(m));
 }
 
 void FrameWindow::newDrawing() { drawings_.newDrawing(*this, observers_); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/observers.h"
+#include "resources/commands.h"
 #include "shell/drawingwindows.h"
 #include "shell/framework/window.h"
 
@@ -11,18 +12,6 @@ namespace mg {
 
 class StatusBar;
 class Toolbar;
-
-// Frame command numbers.
-enum : std::uint16_t {
-    CM_ABOUT = 101,
-    CM_CLOSEWINDOW = 102,
-    CM_HELPINDEX = 107,
-    CM_NEWDRAWING = 113,
-    CM_OPEN = 116,
-    CM_HELPONHELP = 150,
-    CM_HELPTOPIC = 151,
-    CM_EXIT = 24340,
-};
 
 inline constexpr const char* ApplicationName = "Maculograf";
 inline constexpr const char* HelpFile = "ZOR.HLP";

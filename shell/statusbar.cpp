@@ -7,6 +7,10 @@ namespace {
 constexpr paint::Rgb Black{0, 0, 0};
 constexpr paint::Rgb LightGray{192, 192, 192};
 constexpr int PanelRight = 200;  // the panel keeps its width whatever the window's
+// The panel of the series place, right of the hint panel, wide enough for
+// "Pozorování 10000 z 10000".
+constexpr int PlaceLeft = PanelRight + 4;
+constexpr int PlaceRight = PlaceLeft + 170;
 }  // namespace
 
 StatusBar::StatusBar(fw::Window* frame) : BorderedWindow(frame, "") {
@@ -24,6 +28,20 @@ void StatusBar::paintClient(paint::PaintDevice& dc) {
     dc.setPen(Black);
     dc.rectangle(1, 1, PanelRight, Height - 3);
     if (text_ != nullptr) dc.textOut(2, 2, text_);
+    if (place_.count == 0) return;
+    dc.rectangle(PlaceLeft, 1, PlaceRight, Height - 3);
+    dc.textOut(PlaceLeft + 2, 2, seriesPlaceText());
+}
+
+void StatusBar::setSeriesPlace(fw::SeriesPlace place) {
+    if (place == place_) return;
+    place_ = place;
+    invalidate(false);
+}
+
+std::string StatusBar::seriesPlaceText() const {
+    if (place_.count == 0) return {};
+    return "Pozorování " + std::to_string(place_.index) + " z " + std::to_string(place_.count);
 }
 
 void StatusBar::setText(const char* text) {
@@ -32,11 +50,11 @@ void StatusBar::setText(const char* text) {
 }
 
 void StatusBar::onLayout(fw::Message& m) {
-    auto* free = reinterpret_cast<fw::Rect*>(m.lParam);
-    const int top = free->bottom - Height;
+    fw::Rect& free = fw::LayoutRect(m);
+    const int top = free.bottom - Height;
     invalidate(true);
-    moveWindow(-1, top, free->width() + 2, Height + 2);
-    free->bottom -= Height - 2;
+    moveWindow(-1, top, free.width() + 2, Height + 2);
+    free.bottom -= Height - 2;
 }
 
 }  // namespace mg

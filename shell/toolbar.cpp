@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "resources/commands.h"
 #include "shell/framework/bitmaps.h"
 #include "shell/framework/messages.h"
 
@@ -47,8 +48,8 @@ void ToolbarButton::paint(paint::PaintDevice& dc) const {
 }
 
 Toolbar::Toolbar(fw::MdiFrame* frame) : BorderedWindow(frame, ""), frame_(frame) {
-    buttons_[0] = std::make_unique<ToolbarButton>(116, "FILEOPEN", "Otevření souboru", 0 * ButtonPitch + 1, 1);
-    buttons_[1] = std::make_unique<ToolbarButton>(115, "FILESAVE", "Uložení souboru", 1 * ButtonPitch + 1, 1);
+    buttons_[0] = std::make_unique<ToolbarButton>(CM_OPEN, "FILEOPEN", "Otevření souboru", 0 * ButtonPitch + 1, 1);
+    buttons_[1] = std::make_unique<ToolbarButton>(CM_SAVE, "FILESAVE", "Uložení souboru", 1 * ButtonPitch + 1, 1);
     bindMessage(UM_LAYOUT, [this](fw::Message& m) { onLayout(m); });
     bindMouse(fw::WM_LBUTTONDOWN, [this](std::uint16_t x, std::uint16_t y) { onButtonDown(x, y); });
     bindMouse(fw::WM_MOUSEMOVE, [this](std::uint16_t x, std::uint16_t y) { onMouseMove(x, y); });
@@ -67,14 +68,14 @@ void Toolbar::paintClient(paint::PaintDevice& dc) {
 }
 
 void Toolbar::onLayout(fw::Message& m) {
-    auto* free = reinterpret_cast<fw::Rect*>(m.lParam);
-    const int width = free->width();
+    fw::Rect& free = fw::LayoutRect(m);
+    const int width = free.width();
     invalidate(true);
     // The border lies outside the frame's client area on the left, top and right.
     moveWindow(-1, -1, width + 2, Height);
     // What is left starts at the toolbar's bottom border: 33 high from y = -1, less the two
     // border rows, gives 32.
-    free->top += Height - (-1) - 2;
+    free.top += Height - (-1) - 2;
 }
 
 void Toolbar::onButtonDown(std::uint16_t x, std::uint16_t y) {
@@ -83,7 +84,7 @@ void Toolbar::onButtonDown(std::uint16_t x, std::uint16_t y) {
     if (q <= 1 && r >= HitFirst && r <= HitLast) {
         pressedButton = static_cast<std::uint8_t>(q + 1);
         buttons_[q]->state = ToolbarButton::Down;
-        frame_->sendMessage(UM_STATUSTEXT, 1, reinterpret_cast<std::intptr_t>(buttons_[q]->hint));
+        fw::SendStatusText(*frame_, buttons_[q]->hint);
     }
     invalidate(false);
 }
@@ -104,7 +105,7 @@ void Toolbar::onButtonUp() {
 }
 
 void Toolbar::release() {
-    frame_->sendMessage(UM_STATUSTEXT, 1, 0);
+    fw::SendStatusText(*frame_, nullptr);
     pressedButton = 0;
     invalidate(false);
 }

@@ -8,23 +8,13 @@
 #include "data/cp1250.h"
 #include "geometry/numtext.h"
 #include "geometry/zonetime.h"
+#include "resources/controls.h"
 #include "shell/dialogs/fieldtext.h"
 
 namespace mg {
 
 namespace {
-enum : int {
-    MonthList = 200,
-    DayEdit = 201,
-    YearEdit = 202,
-    HourEdit = 203,
-    MinuteEdit = 204,
-    SeeingEdit = 205,
-    QualityEdit = 206,
-    ZoneList = 207,
-    RadiusEdit = 230,
-    ObserverBox = 231,
-};
+using namespace ctl::header;
 
 // Seeing and image quality: 1 to 5, or 255 (also typed as -1) for "not stated".
 std::optional<std::uint8_t> ReadCondition(const fw::Dialog& dialog, int id) {

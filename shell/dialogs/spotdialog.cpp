@@ -4,12 +4,13 @@
 
 #include "geometry/ephemeris.h"
 #include "geometry/numtext.h"
+#include "resources/controls.h"
 #include "shell/dialogs/fieldtext.h"
 
 namespace mg {
 
 namespace {
-enum : int { AngleEdit = 103, DistanceEdit = 104, NumberEdit = 105, GroupEdit = 106, CentralEdit = 107 };
+using namespace ctl::spot;
 constexpr long double FullCircle = 360.0L;  // degrees, either way round
 constexpr int LargestNumber = 255;          // the caller keeps the number in 8 bits
 

@@ -41,6 +41,10 @@ bool Matches(const res::Accelerator& acc, const QKeyEvent& e) {
         return exact && (key == Qt::Key_Return || key == Qt::Key_Enter);
     case res::Key::F1:
         return exact && key == Qt::Key_F1;
+    case res::Key::PageUp:
+        return exact && key == Qt::Key_PageUp;
+    case res::Key::PageDown:
+        return exact && key == Qt::Key_PageDown;
     case res::Key::Tab:
         return exact && (key == Qt::Key_Tab || (shift && key == Qt::Key_Backtab));
     case res::Key::N:
@@ -55,13 +59,27 @@ bool Matches(const res::Accelerator& acc, const QKeyEvent& e) {
     return false;
 }
 
-// Keys the MDI machinery of Qt would use to close or switch children; the platform's
-// MDI system accelerators are not translated, so they do nothing here.
-bool IsMdiSystemKey(const QKeyEvent& e) {
-    const bool control = e.modifiers() & Qt::ControlModifier;
-    const int key = e.key();
-    return control &&
-           (key == Qt::Key_F4 || key == Qt::Key_F6 || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_W);
+// The keys with which multiple-document programs switch and close their children. Qt's
+// MDI area would take them its own way (Ctrl+W closing without the close question among
+// them); the frame does what they mean here instead.
+enum class MdiKey { None, Next, Previous, Close, Swallowed };
+MdiKey MdiSystemKey(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier))) return MdiKey::None;
+    const bool shift = mods & Qt::ShiftModifier;
+    switch (e.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_F6:
+        return shift ? MdiKey::Previous : MdiKey::Next;
+    case Qt::Key_Backtab:
+        return MdiKey::Previous;
+    case Qt::Key_F4:
+        return shift ? MdiKey::Swallowed : MdiKey::Close;
+    case Qt::Key_W:
+        return MdiKey::Swallowed;
+    default:
+        return MdiKey::None;
+    }
 }
 
 }  // namespace
@@ -84,14 +102,27 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         const auto acc =
             std::find_if(table.begin(), table.end(), [key](const res::Accelerator& a) { return Matches(a, *key); });
-        const bool mdiKey = IsMdiSystemKey(*key);
-        if (acc == table.end() && !mdiKey) return false;
+        const MdiKey mdiKey = acc == table.end() ? MdiSystemKey(*key) : MdiKey::None;
+        if (acc == table.end() && mdiKey == MdiKey::None) return false;
         if (event->type() == QEvent::ShortcutOverride) {
             // Claims the key, so that no Qt shortcut takes it before the key press comes here.
             event->accept();
             return true;
         }
-        if (acc == table.end()) return true;
+        switch (mdiKey) {
+        case MdiKey::Next:
+        case MdiKey::Previous:
+            frame->activateNextChild(mdiKey == MdiKey::Previous);
+            return true;
+        case MdiKey::Close:
+            // As the window's own close button: its close question first.
+            if (MdiChild* child = frame->activeChild()) child->closeWindow();
+            return true;
+        case MdiKey::Swallowed:
+            return true;
+        case MdiKey::None:
+            break;
+        }
         // As on the platform: an accelerator whose menu item is grayed is taken and does nothing.
         if (frame->hasMenuItem(acc->command) && !frame->isMenuItemEnabled(acc->command)) return true;
         frame->command(acc->command);

@@ -18,6 +18,12 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequ
 
 // The path chosen in an accepted dialog (UTF-8), the default extension added to a name
 // without one; nullopt when the dialog was not accepted.
+// An accepted dialog's folder becomes the one the next dialog opens in.
 std::optional<std::string> ChosenFile(const QFileDialog& dialog, const FileDialogRequest& request);
+
+// The folder (UTF-8) a dialog opens in when its preset names none: that of the last
+// accepted dialog, or what the program's settings remembered. Empty: the working folder.
+std::string FileDialogFolder();
+void SetFileDialogFolder(std::string utf8);
 
 }  // namespace mg::fw

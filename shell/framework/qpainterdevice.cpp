@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
@@ -58,11 +59,18 @@ QPainterDevice::QPainterDevice(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setFont(WindowFont());
+    plotFont_ = WindowFont();
+    cellFont_ = WindowFont();
     applyPen();
     painter_.setBrush(brush_);
 }
 
-void QPainterDevice::applyPen() { painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin)); }
+void QPainterDevice::applyPen() {
+    if (lineWidth_ == 1)
+        painter_.setPen(QPen(pen_, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    else
+        painter_.setPen(QPen(pen_, lineWidth_, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+}
 
 void QPainterDevice::setPen(paint::Rgb colour) {
     pen_ = ToQColor(colour);
@@ -75,6 +83,7 @@ void QPainterDevice::setBrush(paint::Rgb colour) {
 }
 
 void QPainterDevice::ellipse(int left, int top, int right, int bottom) {
+    leavePlotState();
     Normalise(left, top, right, bottom);
     const int w = right - left, h = bottom - top;
     if (w == 0 || h == 0) return;
@@ -89,6 +98,7 @@ void QPainterDevice::ellipse(int left, int top, int right, int bottom) {
 }
 
 void QPainterDevice::rectangle(int left, int top, int right, int bottom) {
+    leavePlotState();
     Normalise(left, top, right, bottom);
     const int w = right - left, h = bottom - top;
     if (w == 0 || h == 0) return;
@@ -106,7 +116,10 @@ void QPainterDevice::moveTo(int x, int y) {
 }
 
 void QPainterDevice::lineTo(int x, int y) {
-    if (vector_) {
+    leavePlotState();
+    if (lineWidth_ != 1) {
+        painter_.drawLine(QPointF(x_ + 0.5, y_ + 0.5), QPointF(x + 0.5, y + 0.5));
+    } else if (vector_) {
         // Through the pixel centres; the flat cap stops at the end pixel's centre.
         painter_.drawLine(QPointF(x_ + 0.5, y_ + 0.5), QPointF(x + 0.5, y + 0.5));
     } else {
@@ -137,6 +150,7 @@ void QPainterDevice::setTextColor(paint::Rgb colour) { text_ = ToQColor(colour);
 void QPainterDevice::setBkColor(paint::Rgb colour) { background_ = ToQColor(colour); }
 
 void QPainterDevice::textOut(int x, int y, std::string_view utf8) {
+    leavePlotState();
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QFontMetrics metrics(painter_.font());
     painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), background_);
@@ -145,9 +159,133 @@ void QPainterDevice::textOut(int x, int y, std::string_view utf8) {
     applyPen();
 }
 
+void QPainterDevice::setLineWidth(int width) {
+    lineWidth_ = width < 1 ? 1 : width;
+    applyPen();
+}
+
+void QPainterDevice::setTextHeight(int height) {
+    leavePlotState();
+    QFont font = WindowFont();
+    if (height > 0) {
+        // The pixel size that gives a cell of about `height`.
+        font.setPixelSize(height);
+        const int cell = QFontMetrics(font).height();
+        if (cell > 0) font.setPixelSize(std::max(1, height * height / cell));
+    }
+    cellFont_ = font;
+    painter_.setFont(font);
+}
+
+int QPainterDevice::cellTextWidth(std::string_view utf8) {
+    return QFontMetrics(cellFont_).horizontalAdvance(
+        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void QPainterDevice::ellipseOutline(int left, int top, int right, int bottom) {
+    Normalise(left, top, right, bottom);
+    const int w = right - left, h = bottom - top;
+    if (w == 0 || h == 0) return;
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    if (vector_ || lineWidth_ != 1)
+        painter_.drawEllipse(QRectF(left + 0.5, top + 0.5, w - 1, h - 1));
+    else
+        painter_.drawEllipse(QRect(left, top, w - 1, h - 1));
+    painter_.restore();
+}
+
 void QPainterDevice::drawBitmap(int x, int y, std::string_view name) {
+    leavePlotState();
     const QImage bitmap = LoadBitmap(name);
     if (!bitmap.isNull()) painter_.drawImage(QPoint(x, y), bitmap);
+}
+
+// ---- Plots -----------------------------------------------------------------------------
+
+void QPainterDevice::enterPlotState() {
+    if (plotState_) return;
+    plotState_ = true;
+    painter_.setRenderHint(QPainter::Antialiasing, antialiasing_);
+    painter_.setRenderHint(QPainter::TextAntialiasing, antialiasing_);
+    painter_.setFont(plotFont_);
+}
+
+void QPainterDevice::leavePlotState() {
+    if (!plotState_) return;
+    plotState_ = false;
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setFont(cellFont_);
+    applyPen();
+    painter_.setBrush(brush_);
+}
+
+void QPainterDevice::setAntialiasing(bool on) {
+    antialiasing_ = on;
+    if (plotState_) {
+        painter_.setRenderHint(QPainter::Antialiasing, on);
+        painter_.setRenderHint(QPainter::TextAntialiasing, on);
+    }
+}
+
+void QPainterDevice::polyline(std::span<const paint::PointF> points, paint::Rgb colour, double width) {
+    if (points.size() < 2) return;
+    enterPlotState();
+    painter_.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.setBrush(Qt::NoBrush);
+    std::vector<QPointF> q;
+    q.reserve(points.size());
+    for (const paint::PointF& p : points) q.emplace_back(p.x, p.y);
+    painter_.drawPolyline(q.data(), static_cast<int>(q.size()));
+}
+
+void QPainterDevice::fillRect(double left, double top, double right, double bottom, paint::Rgb colour) {
+    enterPlotState();
+    painter_.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(), ToQColor(colour));
+}
+
+void QPainterDevice::disk(double cx, double cy, double radius, paint::Rgb colour) {
+    enterPlotState();
+    // Set only on a change: a vector device opens a new group for every change of state.
+    if (painter_.pen().style() != Qt::NoPen) painter_.setPen(Qt::NoPen);
+    const QColor c = ToQColor(colour);
+    if (painter_.brush().style() != Qt::SolidPattern || painter_.brush().color() != c) painter_.setBrush(c);
+    painter_.drawEllipse(QPointF(cx, cy), radius, radius);
+}
+
+void QPainterDevice::setFont(double pixelSize, bool bold) {
+    plotFont_ = QFont(QStringLiteral("DejaVu Sans"));
+    plotFont_.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    plotFont_.setBold(bold);
+    if (plotState_) painter_.setFont(plotFont_);
+}
+
+double QPainterDevice::textWidth(std::string_view utf8) const {
+    return QFontMetricsF(plotFont_, painter_.device())
+        .horizontalAdvance(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+double QPainterDevice::textHeight() const { return QFontMetricsF(plotFont_, painter_.device()).height(); }
+
+void QPainterDevice::text(double x, double y, std::string_view utf8, paint::Align h, paint::Align v, paint::Rgb colour,
+                          bool upright) {
+    enterPlotState();
+    const QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFontMetricsF m(plotFont_, painter_.device());
+    const double w = m.horizontalAdvance(s);
+    const double dx = h == paint::Align::Start ? 0 : h == paint::Align::Centre ? -w / 2 : -w;
+    const double top = v == paint::Align::Start ? 0 : v == paint::Align::Centre ? -m.height() / 2 : -m.height();
+    painter_.setPen(ToQColor(colour));
+    if (upright) {
+        painter_.save();
+        painter_.translate(x, y);
+        painter_.rotate(-90);
+        painter_.drawText(QPointF(dx, top + m.ascent()), s);
+        painter_.restore();
+    } else {
+        painter_.drawText(QPointF(x + dx, y + top + m.ascent()), s);
+    }
 }
 
 }  // namespace mg::fw

@@ -3,6 +3,7 @@
 // antialiasing, one-pixel solid lines without their end pixel, boxes with the right and
 // bottom edges excluded, opaque text placed by the top-left corner of its cell.
 #include <QColor>
+#include <QFont>
 
 #include "paint/paintdevice.h"
 
@@ -26,9 +27,30 @@ public:
     void setBkColor(paint::Rgb colour) override;
     void textOut(int x, int y, std::string_view utf8) override;
     void drawBitmap(int x, int y, std::string_view name) override;
+    // Wider lines are drawn by the painter with square ends; width 1 keeps the pixel rules.
+    void setLineWidth(int width) override;
+    // The window font at that pixel height of its cell; 0 goes back to the window font.
+    void setTextHeight(int height) override;
+    int cellTextWidth(std::string_view utf8) override;
+    void ellipseOutline(int left, int top, int right, int bottom) override;
+
+    // Plots: Qt's own antialiased paths and text in DejaVu Sans. They change the painter's
+    // pen, brush, hints and font only while they draw; the calls above restore the
+    // drawing's state before they paint, so its pixel rules hold whatever came before.
+    void setAntialiasing(bool on) override;
+    void polyline(std::span<const paint::PointF> points, paint::Rgb colour, double width) override;
+    void fillRect(double left, double top, double right, double bottom, paint::Rgb colour) override;
+    void disk(double cx, double cy, double radius, paint::Rgb colour) override;
+    void setFont(double pixelSize, bool bold) override;
+    double textWidth(std::string_view utf8) const override;
+    double textHeight() const override;
+    void text(double x, double y, std::string_view utf8, paint::Align h, paint::Align v, paint::Rgb colour,
+              bool upright) override;
 
 private:
     void applyPen();
+    void enterPlotState();
+    void leavePlotState();
 
     QPainter& painter_;
     bool vector_;
@@ -37,6 +59,11 @@ private:
     QColor text_{0, 0, 0};
     QColor background_{255, 255, 255};
     int x_ = 0, y_ = 0;
+    bool plotState_ = false;
+    bool antialiasing_ = false;
+    QFont plotFont_;
+    QFont cellFont_;  // the drawing's font, at the height of setTextHeight
+    int lineWidth_ = 1;
 };
 
 }  // namespace mg::fw

@@ -61,6 +61,14 @@ public:
             if (box.clickedButton() == no) return IDNO;
             return IDCANCEL;
         }
+        if (buttons == MessageButtons::YesNo) {
+            QPushButton* yes = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
+            QPushButton* no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+            box.setDefaultButton(no);
+            box.setEscapeButton(no);
+            box.exec();
+            return box.clickedButton() == yes ? IDYES : IDNO;
+        }
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);

@@ -15,7 +15,8 @@ class Dialog;
 class Window;
 
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
-enum class MessageButtons { Ok, YesNoCancel };
+// YesNo is for a question whose Yes destroys data: No is its default and its Escape.
+enum class MessageButtons { Ok, YesNoCancel, YesNo };
 
 struct FileDialogRequest {
     std::string title;                                         // UTF-8

@@ -159,6 +159,9 @@ public:
     // Creates the child on the screen inside the MDI client.
     void createMdiChild(MdiChild* child);
     MdiChild* activeChild() const;
+    // Ctrl+Tab, Ctrl+F6 (and with Shift, backwards): the next child in creation order
+    // becomes active, after the last the first.
+    void activateNextChild(bool backwards);
     std::vector<MdiChild*> mdiChildren() const;
     QWidget* mdiClientWidget() const;
     void moveMdiClient(int x, int y, int width, int height);
@@ -172,6 +175,7 @@ public:
     bool command(std::uint16_t command);
 
     // 24335 arrange icons, 24336 tile, 24337 cascade, 24338 close all (each asked).
+    // Cascade keeps each child's restored size (outerWidth x outerHeight).
     // Closing the frame asks every child first.
     bool canClose() override;
 
@@ -188,6 +192,7 @@ public:
     virtual MdiFrame* initMainWindow() = 0;
     // Accelerators are tried first against the frame; an accelerator whose menu item is
     // grayed does nothing; Tab, Shift+Tab, Enter, Insert and Delete reach the commands.
+    // Ctrl+Tab and Ctrl+F6 switch the children, Ctrl+F4 closes the active one (asked).
     void loadAccelerators(std::string_view name);
     // The framework's instance initialisation: takes the main window from initMainWindow(),
     // creates and shows it. Once; run() calls it when it has not run yet.

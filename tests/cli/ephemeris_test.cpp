@@ -81,6 +81,45 @@ TEST(CliSpot, ReducesAsTheProgramDoes) {
     EXPECT_NEAR(Labelled(text.out, "l"), 13.591, 0.0006) << text.out;
 }
 
+// where is the inverse of spot: the place it gives for b, l reduces back to b, l within
+// the reduction's tolerance (1e-6 in the sines: a few 1e-5 degrees here).
+TEST(CliWhere, SpotOfWhereGivesThePointBack) {
+    for (const char* bl : {"--b 10 --l 0", "--b -25.5 --l 300", "--b 0 --l 340"}) {
+        SCOPED_TRACE(bl);
+        const CliRun r = RunCli(std::string("where 2024-03-15 13:30 --radius 7.5 --json ") + bl);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const auto j = nlohmann::json::parse(r.out);
+        ASSERT_TRUE(j["visible"].get<bool>());
+        const double q = j["q"].get<double>(), vz = j["vz"].get<double>(), rho = j["rho"].get<double>();
+        EXPECT_NEAR(vz, 7.5 * rho, 1e-12);
+        char args[200];
+        std::snprintf(args, sizeof args, "spot 2024-03-15 13:30 --radius 7.5 --json --q %.17g --vz %.17g", q, vz);
+        const auto back = nlohmann::json::parse(RunCli(args).out);
+        double b = 0, l = 0;
+        std::sscanf(bl, "--b %lf --l %lf", &b, &l);
+        EXPECT_NEAR(back["b"].get<double>(), b, 1e-4);
+        EXPECT_NEAR(std::remainder(back["l"].get<double>() - l, 360.0), 0.0, 1e-4);
+    }
+    // The same point as text, in the zone of the observer: 14:30 SEČ is 13:30 UT.
+    const CliRun text = RunCli("where 2024-03-15 14:30 --zone SEČ --b 10 --l 0 --radius 7.5");
+    EXPECT_EQ(text.exitCode, 0);
+    const auto j = nlohmann::json::parse(RunCli("where 2024-03-15 13:30 --b 10 --l 0 --radius 7.5 --json").out);
+    EXPECT_NEAR(Labelled(text.out, "Q"), j["q"].get<double>(), 1e-6) << text.out;
+    EXPECT_NEAR(Labelled(text.out, "VZ"), j["vz"].get<double>(), 1e-6) << text.out;
+}
+
+TEST(CliWhere, BehindTheLimbIsAnAnswerNotAnError) {
+    // L0 is 325.5 degrees at that instant: longitude 145.5 is the centre of the far side.
+    const CliRun r = RunCli("where 2024-03-15 13:30 --b 0 --l 145.5 --json");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_FALSE(j["visible"].get<bool>());
+    EXPECT_TRUE(j["q"].is_null());
+    const CliRun text = RunCli("where 2024-03-15 13:30 --b 0 --l 145.5");
+    EXPECT_EQ(text.exitCode, 0);
+    EXPECT_EQ(text.out, "behind the limb\n");
+}
+
 TEST(CliArguments, BadArgumentsNameTheArgumentAndExitWithTwo) {
     struct Case {
         const char* args;
@@ -96,6 +135,11 @@ TEST(CliArguments, BadArgumentsNameTheArgumentAndExitWithTwo) {
         {"spot 2000-01-01 00:00 --q 400 --vz 1", "--q"},
         {"spot 2000-01-01 00:00 --q 4 --vz 1 --radius 0", "--radius"},
         {"spot 2000-01-01 00:00 --vz 1", "--q"},
+        {"where 2000-01-01 00:00 --b 90.5 --l 0", "--b"},
+        {"where 2000-01-01 00:00 --b -91 --l 0", "--b"},
+        {"where 2000-01-01 00:00 --b 0 --l 0 --radius -1", "--radius"},
+        {"where 2000-01-01 00:00 --b 0", "--l"},
+        {"where 2000-13-01 00:00 --b 0 --l 0", "DATE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -162,3 +162,28 @@ TEST_F(RenderCommand, RefusesWithAMessageAndExitCodeOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The overlays change the picture only when asked for. Where the carried groups and the
+// grid lines fall is the drawing tests' part.
+TEST_F(RenderCommand, GridAndCarriedGroupsOnlyWhenAskedFor) {
+    const fs::path plain = dir / "plain.png", grid = dir / "grid.png", grid15 = dir / "grid15.png",
+                   first = dir / "first.png", firstPrevious = dir / "first-previous.png";
+    ASSERT_EQ(render(q(series) + " --out " + q(plain)).exitCode, 0);
+    ASSERT_EQ(render(q(series) + " --out " + q(grid) + " --grid").exitCode, 0);
+    ASSERT_EQ(render(q(series) + " --grid 15 --out " + q(grid15)).exitCode, 0);
+    EXPECT_NE(ReadAll(plain), ReadAll(grid));
+    EXPECT_NE(ReadAll(grid), ReadAll(grid15));
+    // The first observation has no previous one: --previous draws nothing more.
+    ASSERT_EQ(render(q(series) + " --index 1 --out " + q(first)).exitCode, 0);
+    ASSERT_EQ(render(q(series) + " --index 1 --previous --out " + q(firstPrevious)).exitCode, 0);
+    EXPECT_EQ(ReadAll(first), ReadAll(firstPrevious));
+    EXPECT_EQ(render(q(series) + " --previous --grid 30 --out " + q(dir / "both.png")).exitCode, 0);
+
+    const CliRun bad = render(q(series) + " --out " + q(dir / "bad.png") + " --grid 91");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--grid"), std::string::npos) << bad.err;
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "data/cp1250.h"
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
+#include "geometry/zonetime.h"
 
 namespace mg {
 namespace {
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 class FixedClock : public Clock {
 public:
-    LocalDateTime now() const override { return {2024, 6, 1, 12, 0}; }
+    std::chrono::system_clock::time_point now() const override { return SystemTimeOfUt({{1, 2024, 5}, 11, 0}); }
 };
 
 std::string ReadAll(const fs::path& file) {

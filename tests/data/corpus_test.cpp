@@ -27,6 +27,8 @@ TEST(FuzzCorpus, SeedsReadAsBuilt) {
         std::size_t intact;
         std::uint64_t offset = 0;
     };
+    // Expected: what make_corpus.py put into each seed (the 101-byte example block, a name
+    // of 20, 21 spots, ...), read against the byte map of data/zorfile.h.
     const std::map<std::string, Expected> seeds = {
         {"example.zor", {ReadStatus::Whole, 1}},      {"spots.zor", {ReadStatus::Whole, 1}},
         {"older.zor", {ReadStatus::Whole, 1}},        {"mixed.zor", {ReadStatus::Whole, 3}},
@@ -60,7 +62,7 @@ TEST(FuzzCorpus, SeedsReadAsBuilt) {
     EXPECT_EQ(o.spot(3).groupSpots, 3);
     EXPECT_EQ(o.spot(3).centralSpots, 3);
     // With the angles of 1 January 2000, 0 h UT, a spot at Q = 45 degrees, rho = 0.6 lies at
-    // b = 23.550, l = 341.736 degrees (worked example of the reduction).
+    // b = 23.550, l = 341.736 degrees (reduction_test: an independent evaluation).
     EXPECT_NEAR(double(o.spot(1).latitude.value()), 23.550, 0.001);
     EXPECT_NEAR(double(o.spot(1).longitude.value()), 341.736, 0.001);
 }

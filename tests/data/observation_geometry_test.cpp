@@ -1,4 +1,5 @@
 #include "data/observation_geometry.h"
+#include "geometry/zonetime.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ constexpr long double Rad = Pi / 180.0L;
 
 class NoonClock : public Clock {
 public:
-    LocalDateTime now() const override { return {2000, 1, 1, 13, 0}; }
+    std::chrono::system_clock::time_point now() const override { return SystemTimeOfUt({{1, 2000, 0}, 12, 0}); }
 };
 
 struct ObservationGeometry : ::testing::Test {
@@ -63,7 +64,9 @@ TEST_F(ObservationGeometry, SpotsReducedWithTheAnglesOfTheObservation) {
     o->addSpot(Real48(200.0L), Real48(0.3L), 2, 1, 0);
     o->addSpot(Real48(0.0L), Real48(0.0L), 3, 1, 0);
     ComputeObservationGeometry(*o);
-    // Worked examples of the method, three decimals.
+    // The values of ReduceSpotPosition's table (reduction_test: an independent
+    // evaluation of the formulas, three decimals); the reduction runs here through the
+    // observation with its computed angles.
     EXPECT_NEAR(latitude(1), 23.550, 0.0006);
     EXPECT_NEAR(longitude(1), 341.736, 0.0006);
     EXPECT_NEAR(latitude(2), -19.554, 0.0006);
@@ -86,7 +89,7 @@ TEST_F(ObservationGeometry, YearbookValuesInterpolateAndAreReplacedByTheDateComm
     EXPECT_EQ(o->anglesDayStart, s);
     EXPECT_EQ(o->anglesNextDayStart, n);
     EXPECT_NEAR(static_cast<double>(o->angles.l0 / Rad), static_cast<double>(93.4L), 1e-9);
-    EXPECT_NEAR(longitude(1), 63.4, 0.0006);  // 30 degrees east of L0
+    EXPECT_NEAR(longitude(1), 63.4, 0.0006);  // 30 degrees east of L0 = 93.4 (by hand)
     EXPECT_FALSE(series.modified);
 
     ComputeObservationGeometry(*o);
@@ -102,7 +105,7 @@ TEST_F(ObservationGeometry, YearbookValuesAcrossZeroKeepLongitudesInOneTurn) {
     o->addSpot(Real48(90.0L), Real48(0.5L), 1, 1, 0);
     ApplyYearbookValues({0, 0, static_cast<double>(5 * Rad)}, {0, 0, static_cast<double>(-8.2L * Rad)}, *o);
     EXPECT_NEAR(static_cast<double>(o->angles.l0 / Rad), static_cast<double>(-1.6L), 1e-9);
-    EXPECT_NEAR(longitude(1), 328.4, 0.0006);
+    EXPECT_NEAR(longitude(1), 328.4, 0.0006);  // -1.6 - 30 + 360 (by hand)
     ApplyYearbookValues({0, 0, static_cast<double>(5 * Rad)}, {0, 0, static_cast<double>(351.8L * Rad)}, *o);
     EXPECT_NEAR(static_cast<double>(o->angles.l0 / Rad), static_cast<double>(178.4L), 1e-9);
 }
@@ -120,7 +123,8 @@ TEST_F(ObservationGeometry, YearbookValuesWithoutSpotsAndWithLongMinutes) {
 }
 
 TEST_F(ObservationGeometry, EvaluationFollowsTheReducedLatitudes) {
-    // A spot at the centre lies at b = B0: north in September, south in March.
+    // A spot at the centre lies at b = B0: north in September, south in March. The
+    // expected counts follow from the counting rules by hand.
     o->addSpot(Real48(0.0L), Real48(0.0L), 1, 3, 1);
     at({7, 1998, 8}, 0, 0);
     ComputeObservationGeometry(*o);
@@ -158,7 +162,7 @@ struct Fnv {
 
 std::uint64_t GeometryHash(int observations) {
     struct Fixed : Clock {
-        LocalDateTime now() const override { return {2020, 5, 5, 12, 0}; }
+        std::chrono::system_clock::time_point now() const override { return SystemTimeOfUt({{5, 2020, 4}, 12, 0}); }
     } clock;
     Series series(clock);
     std::mt19937_64 rng(20261231);

@@ -9,8 +9,8 @@ namespace {
 
 class FixedClock : public Clock {
 public:
-    LocalDateTime local;
-    LocalDateTime now() const override { return local; }
+    std::chrono::system_clock::time_point instant;
+    std::chrono::system_clock::time_point now() const override { return instant; }
 };
 
 struct SeriesFixture : ::testing::Test {
@@ -41,11 +41,12 @@ struct SeriesFixture : ::testing::Test {
 
 using ObservationCreate = SeriesFixture;
 
-TEST_F(ObservationCreate, DefaultsAndTheClockOneHourBack) {
-    clock.local = {2003, 7, 14, 9, 41};
+TEST_F(ObservationCreate, DefaultsAndTheUtOfTheClock) {
+    // 2003-07-14 08:41:59 UT, 1058172119 s after 1970-01-01 0:00 UT (date -u -d @1058172119).
+    clock.instant = std::chrono::system_clock::time_point(std::chrono::seconds(1058172119));
     const Observation* o = make();
     EXPECT_EQ(o->spotCount, 0);
-    EXPECT_EQ(o->diskRadius.bytes(), (std::array<std::uint8_t, 6>{132, 0, 0, 0, 0, 72}));
+    EXPECT_EQ(o->diskRadius.bytes(), (std::array<std::uint8_t, 6>{132, 0, 0, 0, 0, 72}));  // 12.5 (real48_test)
     EXPECT_EQ(o->seeing, 1);
     EXPECT_EQ(o->imageQuality, 1);
     EXPECT_EQ(o->observerName(), "unknow");
@@ -53,30 +54,8 @@ TEST_F(ObservationCreate, DefaultsAndTheClockOneHourBack) {
     EXPECT_EQ(o->anglesDayStart, SolarAngles{});
     EXPECT_EQ(o->anglesNextDayStart, SolarAngles{});
     EXPECT_EQ(o->date, (CalendarDate{14, 2003, 6}));  // zero-based July
-    EXPECT_EQ(o->time, (ClockTime{8, 41, 0, 0}));
-    EXPECT_FALSE(series.modified);  // creation does not raise the flag
-}
-
-TEST_F(ObservationCreate, MidnightGoesBackToTheDayBefore) {
-    struct Case {
-        const char* name;
-        LocalDateTime local;
-        CalendarDate date;
-    };
-    const Case cases[] = {
-        {"0:30 on 1 January", {2001, 1, 1, 0, 30}, {31, 2000, 11}},
-        {"0:05 on 1 March of a leap year", {2000, 3, 1, 0, 5}, {29, 2000, 1}},
-        {"0:59 on 1 March 1900", {1900, 3, 1, 0, 59}, {28, 1900, 1}},
-        {"0:00 on 1 May", {2001, 5, 1, 0, 0}, {30, 2001, 3}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        clock.local = c.local;
-        const Observation* o = make();
-        EXPECT_EQ(o->date, c.date);
-        EXPECT_EQ(o->time.hour, 23);
-        EXPECT_EQ(o->time.minute, c.local.minute);
-    }
+    EXPECT_EQ(o->time, (ClockTime{8, 41, 0, 0}));     // the seconds dropped, stored as UT
+    EXPECT_FALSE(series.modified);                    // creation does not raise the flag
 }
 
 TEST_F(ObservationCreate, LinksAfterThePreviousObservation) {
@@ -162,7 +141,8 @@ TEST_F(ObservationSpots, SetSpotStoresRadiansAndReducesAtOnce) {
     EXPECT_EQ(s.number, 7);
     EXPECT_EQ(s.groupSpots, 3);
     EXPECT_EQ(s.centralSpots, 2);
-    // All angles still zero: a spot east of the centre, half way out (30 degrees).
+    // All angles still zero: a spot east of the centre, half way out (asin 0.5 = 30
+    // degrees east of L0 = 0, by hand).
     EXPECT_NEAR(static_cast<double>(s.longitude.value()), 330.0, 0.0006);
     EXPECT_TRUE(series.modified);
 }
@@ -202,13 +182,12 @@ TEST(SeriesFlag, EachSeriesKeepsItsOwnFlag) {
     Observation::destroySeries(b);
 }
 
-TEST(SystemClock, GivesAPlausibleLocalTime) {
-    const LocalDateTime now = SystemClock().now();
-    EXPECT_GE(now.year, 2020);
-    EXPECT_GE(now.month, 1);
-    EXPECT_LE(now.month, 12);
-    EXPECT_GE(now.hour, 0);
-    EXPECT_LE(now.hour, 23);
+TEST(SystemClock, IsTheStandardSystemClock) {
+    const auto before = std::chrono::system_clock::now();
+    const auto now = SystemClock().now();
+    const auto after = std::chrono::system_clock::now();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
 }
 
 }  // namespace

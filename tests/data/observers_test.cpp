@@ -92,5 +92,79 @@ TEST(ObserverListFile, UnreadableFileGivesUnknowAloneAndTheReason) {
     EXPECT_NE(load.error, "");
 }
 
+// Every entry the reader can make comes back through the writer unchanged, so that a list
+// edited here reads the same in other tools; the rows are entries as the reader builds them.
+TEST(ObserverListWriter, EntriesComeBackThroughTheLineFormat) {
+    struct Row {
+        const char* name;
+        std::string entry;
+    };
+    const Row rows[] = {
+        {"code and name", "017/Nov\xE1k Jan"},
+        {"code page 1250 letters", "042/Dvo\xF8\xE1k \x8A\x9D\x8E\xE8"},
+        {"capitals with hooks", "\xC8\xD8\x8E/\xCE\xD2\xC1"},
+        {"19 characters", "001/abcdefghijklmno"},
+        {"empty line", "/"},
+        {"short code, no name", "ab/"},
+        {"code without name", "123/"},
+        {"slash inside the code", "0/1/Jan"},
+        {"name with a slash and a semicolon", "007/A/B;C"},
+        {"blanks kept", "   /  x  "},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::string line = ObserverLineFromEntry(r.entry);
+        EXPECT_EQ(ObserverEntryFromLine(line), r.entry) << "line '" << line << "'";
+    }
+}
+
+// Entries the reader never makes: the nearest the line format can hold.
+TEST(ObserverListWriter, EntriesTheFormatCannotHoldExactly) {
+    struct Row {
+        const char* name;
+        std::string entry;
+        std::string readBack;
+    };
+    const Row rows[] = {
+        {"short code with a name is padded", "ab/Jan", "ab /Jan"},
+        {"no code", "Jan", "   /Jan"},
+        {"long code is cut", "abcd/Jan", "abc/Jan"},
+        {"line ends and Ctrl+Z are left out", "001/A\r\nB\x1A", "001/AB"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(ObserverEntryFromLine(ObserverLineFromEntry(r.entry)), r.readBack);
+    }
+}
+
+TEST(ObserverListWriter, FileRoundTripInFileOrderWithoutUnknow) {
+    TempDir dir;
+    const ObserverList list{{"unknow", "017/Nov\xE1k Jan", "/", "042/Dvo\xF8\xE1k Petr", "ab/"}};
+    const std::filesystem::path file = dir.path() / "sub" / "obsrvs.dat";
+    ASSERT_EQ(SaveObserverList(file, list), "");
+    const std::string bytes = ReadFileBytes(file);
+    EXPECT_EQ(bytes, " 017   Nov\xE1k Jan;\r\n \r\n 042   Dvo\xF8\xE1k Petr;\r\n ab\r\n");
+    const ObserverListLoad load = LoadObserverList(file);
+    EXPECT_EQ(load.error, "");
+    EXPECT_EQ(load.list.names, list.names);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+}
+
+TEST(ObserverListWriter, FullListRoundTrip) {
+    ObserverList list{{"unknow"}};
+    for (int i = 1; i <= 255; ++i) list.names.push_back(std::to_string(100 + i) + "/N\xE1zev " + std::to_string(i));
+    EXPECT_EQ(ObserverListFromText(ObserverListToText(list)).names, list.names);
+}
+
+// A list that cannot be written leaves the old one whole and says why.
+TEST(ObserverListWriter, FailureKeepsTheOldList) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "obsrvs.dat";
+    WriteFileBytes(file, "#001   Adam;\r\n");
+    std::filesystem::create_directory(file.string() + ".new");  // the temporary cannot be made
+    EXPECT_NE(SaveObserverList(file, ObserverList{{"unknow", "002/Bara"}}), "");
+    EXPECT_EQ(ReadFileBytes(file), "#001   Adam;\r\n");
+}
+
 }  // namespace
 }  // namespace mg

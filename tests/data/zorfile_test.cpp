@@ -33,6 +33,8 @@ std::string Bytes6(double d) {
 std::string Bytes6(const Real48& r) { return std::string(reinterpret_cast<const char*>(r.bytes().data()), 6); }
 std::uint64_t Low48(double d) { return std::bit_cast<std::uint64_t>(d) & 0xFFFFFFFFFFFFull; }
 
+// Offsets, copies and fillers expected in these tests: the byte map at the top of
+// data/zorfile.h; bytes of reals: the Real48 layout and the low six bytes of a double.
 class ZorFile : public ::testing::Test {
 protected:
     Observation* make(Observation* prev = nullptr) {
@@ -427,17 +429,19 @@ TEST_F(ZorFile, ReadingComputesTheGeometryOfEveryObservation) {
     SeriesGuard g{r.first};
     ASSERT_EQ(r.intact, 2u);
     const Observation& a = *r.first;
-    // 15 March 2001 10:30 UT = JD 2451983.5 + 10.5 / 24 (calendar arithmetic).
+    // 15 March 2001 10:30 UT = JD 2451983.5 + 10.5 / 24 (calendar arithmetic: 1 January
+    // 2000 is 2451544.5, then 366 + 73 days).
     EXPECT_NEAR(a.julianDate, 2451983.9375, 1e-6);
     EXPECT_EQ(a.angles, SolarEphemeris(a.julianDate));
     EXPECT_EQ(a.anglesDayStart, SolarEphemeris(JulianDate(a.date, 0)));
-    EXPECT_GT(std::abs(a.angles.p), 0.3);  // P is about -24 degrees in mid-March
+    EXPECT_GT(std::abs(a.angles.p), 0.3);  // P is -24.58 degrees then (an independent evaluation)
     EXPECT_EQ(a.rotationNumber, FindRotationNumber(a.julianDate));
     const SpotReduction red = ReduceSpotPosition(a.angles, a.spot(1).positionAngle, a.spot(1).distance);
     EXPECT_EQ(a.spot(1).latitude, red.latitude);
     EXPECT_EQ(a.spot(1).longitude, red.longitude);
     EXPECT_EQ(a.spot(1).centreAngle, red.centreAngle);
-    // 1 January 2000 0 h UT: JD 2451544.5, rotation 1957.
+    // 1 January 2000 0 h UT: JD 2451544.5 (Meeus, ch. 7) and rotation 1957 (between the
+    // starts of 1957 and 1958 by Meeus's formula, ephemeris_test).
     EXPECT_NEAR(r.current->julianDate, 2451544.5, 1e-9);
     EXPECT_EQ(r.current->rotationNumber, 1957);
 }

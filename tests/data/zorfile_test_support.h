@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/observation.h"
+#include "geometry/zonetime.h"
 
 namespace mg {
 
@@ -43,7 +44,7 @@ inline void WriteFileBytes(const std::filesystem::path& file, const std::string&
 
 class FixedClock : public Clock {
 public:
-    LocalDateTime now() const override { return {2024, 6, 1, 12, 0}; }
+    std::chrono::system_clock::time_point now() const override { return SystemTimeOfUt({{1, 2024, 5}, 11, 0}); }
 };
 
 // Destroys a whole series when it goes out of scope.
@@ -65,7 +66,8 @@ inline std::vector<const Observation*> Chain(const Observation* head) {
 }
 
 // The example block: "unknow", radius 12.5, seeing 1, quality 1, no spots, angles 0.0,
-// 15 March 2001, 10:30 UT.
+// 15 March 2001, 10:30 UT. Worked out byte by byte from the byte map at the top of
+// data/zorfile.h (12.5 is the Real48 84 00 00 00 00 48), not written by the program.
 inline const std::string ExampleBlock = [] {
     const unsigned char rows[48] = {
         0x5A, 0x4F, 0x52, 0x34, 0x00, 0x00, 0x06, 0x75, 0x6E, 0x6B, 0x6E, 0x6F, 0x77, 0x84, 0x00, 0x00,

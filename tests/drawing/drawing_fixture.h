@@ -19,6 +19,8 @@
 #include "data/observation.h"
 #include "data/observers.h"
 #include "drawing/drawingwindow.h"
+#include "geometry/zonetime.h"
+#include "resources/controls.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/window.h"
@@ -32,12 +34,22 @@ class TestFrame : public fw::MdiFrame {
 public:
     TestFrame() : fw::MdiFrame("Maculograf") {
         bindMessage(UM_DRAWINGCOUNT, [this](fw::Message& m) { counts.push_back(m.wParam); });
+        bindMessage(UM_SERIESPLACE, [this](fw::Message& m) { place = fw::SeriesPlaceOf(m); });
     }
     // The drawing windows say goodbye to this frame while it still has its record.
     ~TestFrame() override {
         while (!children().empty()) delete children().front();
     }
     std::vector<std::uint32_t> counts;
+    fw::SeriesPlace place;  // what the status bar would show
+};
+
+// A clock that stands still at a given UT.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(UtDateTime ut) : instant(SystemTimeOfUt(ut)) {}
+    std::chrono::system_clock::time_point now() const override { return instant; }
+    std::chrono::system_clock::time_point instant;
 };
 
 // A drawing window that can tell whether its last repaint erased the background: it
@@ -86,8 +98,9 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    ProbeWindow* newWindow() {
-        auto* w = new ProbeWindow(frame.get(), observers);
+    ProbeWindow* newWindow() { return newWindow(clock); }
+    ProbeWindow* newWindow(const Clock& stamp) {
+        auto* w = new ProbeWindow(frame.get(), observers, stamp);
         frame->createMdiChild(w);
         QApplication::processEvents();
         return w;
@@ -116,16 +129,16 @@ protected:
     // The spot dialog: types the five fields and presses OK.
     void answerSpot(std::string q, std::string vz, std::string number, std::string group, std::string central) {
         ui.onDialog("SOURADNICE", [=](fw::Dialog& d) {
-            d.setItemText(103, q);
-            d.setItemText(104, vz);
-            d.setItemText(105, number);
-            d.setItemText(106, group);
-            d.setItemText(107, central);
-            d.pressButton(1);
+            d.setItemText(ctl::spot::AngleEdit, q);
+            d.setItemText(ctl::spot::DistanceEdit, vz);
+            d.setItemText(ctl::spot::NumberEdit, number);
+            d.setItemText(ctl::spot::GroupEdit, group);
+            d.setItemText(ctl::spot::CentralEdit, central);
+            d.pressButton(ctl::Ok);
         });
     }
     void cancelDialog(const std::string& name) {
-        ui.onDialog(name, [](fw::Dialog& d) { d.pressButton(2); });
+        ui.onDialog(name, [](fw::Dialog& d) { d.pressButton(ctl::Cancel); });
     }
 
     static std::string readBytes(const std::filesystem::path& p) {
@@ -137,6 +150,8 @@ protected:
         out << bytes;
     }
 
+    // The tests' "now": 31 March 2025, 9:07 UT, so that nothing depends on today's date.
+    FixedClock clock{{{31, 2025, 2}, 9, 7}};
     fw::ScriptedUi ui;
     ObserverList observers{{"unknow", "Novák/Jan"}};
     std::unique_ptr<TestFrame> frame;

@@ -1,9 +1,12 @@
 // The drawing window object: its set-up, layout, activation, destruction and mouse.
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "drawing/filecommands.h"
 #include "drawing/render.h"
 #include "geometry/ephemeris.h"
+#include "resources/commands.h"
+#include "resources/controls.h"
 #include "tests/drawing/drawing_fixture.h"
 
 namespace mg::testing {
@@ -11,7 +14,7 @@ namespace {
 
 using fw::MakeLParam;
 
-constexpr std::uint16_t SpotCommands[] = {103, 109, 110, 111};
+constexpr std::uint16_t SpotCommands[] = {CM_EDITSPOT, CM_DELETESPOT, CM_NEXTSPOT, CM_PREVSPOT};
 
 class DrawingWindowTest : public DrawingTest {};
 
@@ -54,7 +57,54 @@ TEST_F(DrawingWindowTest, SetUpPreparesTheSaveDialogAndTellsTheFrame) {
               ComputeLayout(static_cast<std::uint16_t>(client.width()), static_cast<std::uint16_t>(client.height())))
         << "the first size message sets the layout";
     w->updateWindow();
-    EXPECT_EQ(w->caption(), DrawingCaption(*w->currentObservation));
+    EXPECT_EQ(w->caption(), DrawingCaption(*w->currentObservation) + " – Bez názvu 1*");
+}
+
+// Okno › Kaskáda: each window keeps its restored size, a window too small to be of use
+// gets a new window's 480 x 480; they step down and right, the active one last and on top.
+TEST_F(DrawingWindowTest, CascadeKeepsUsableSizes) {
+    ProbeWindow* fresh = newWindow();
+    ProbeWindow* resized = newWindow();
+    resized->moveWindow(40, 30, 360, 300);
+    ProbeWindow* shrunk = newWindow();
+    shrunk->moveWindow(10, 10, 120, 22);
+    QApplication::processEvents();
+    ASSERT_EQ(resized->outerWidth, 360);
+    ASSERT_EQ(shrunk->outerHeight, 22);
+    ProbeWindow* maximised = newWindow();
+    static_cast<QMdiSubWindow*>(maximised->widget())->showMaximized();
+    QApplication::processEvents();
+    ASSERT_EQ(frame->activeChild(), maximised);
+
+    frame->command(CM_CASCADE);
+    QApplication::processEvents();
+    const struct {
+        const char* name;
+        ProbeWindow* w;
+        int width, height;
+    } rows[] = {
+        {"a new window", fresh, 480, 480},
+        {"a resized one", resized, 360, 300},
+        {"one shrunk to a caption bar", shrunk, 480, 480},
+        {"the maximised, active one, restored", maximised, 480, 480},
+    };
+    int previousTop = -1;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QRect g = r.w->widget()->geometry();
+        EXPECT_EQ(g.size(), QSize(r.width, r.height));
+        EXPECT_EQ(g.left(), g.top());
+        EXPECT_GT(g.top(), previousTop) << "each one step below the one before";
+        previousTop = g.top();
+        EXPECT_GE(r.w->clientRect().height(), 200) << "a usable drawing, not a caption bar";
+    }
+    EXPECT_EQ(frame->activeChild(), maximised);
+    EXPECT_FALSE(static_cast<QMdiSubWindow*>(maximised->widget())->isMaximized());
+    const QWidget* area = frame->mdiClientWidget();
+    ASSERT_NE(area, nullptr);
+    const QList<QMdiSubWindow*> stack = static_cast<const QMdiArea*>(area)->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_FALSE(stack.isEmpty());
+    EXPECT_EQ(stack.back(), maximised->widget()) << "the active window on top";
 }
 
 TEST_F(DrawingWindowTest, SizeMessageLaysOutAndErases) {
@@ -164,15 +214,15 @@ TEST_F(DrawingWindowTest, RightButtonOnTheSelectedSpotEditsIt) {
 
     std::string shownAngle, shownDistance, shownNumber;
     ui.onDialog("SOURADNICE", [&](fw::Dialog& d) {
-        shownAngle = d.itemText(103);
-        shownDistance = d.itemText(104);
-        shownNumber = d.itemText(105);
-        d.setItemText(103, "45");
-        d.setItemText(104, "2.5");
-        d.setItemText(105, "33");
-        d.setItemText(106, "4");
-        d.setItemText(107, "2");
-        d.pressButton(1);
+        shownAngle = d.itemText(ctl::spot::AngleEdit);
+        shownDistance = d.itemText(ctl::spot::DistanceEdit);
+        shownNumber = d.itemText(ctl::spot::NumberEdit);
+        d.setItemText(ctl::spot::AngleEdit, "45");
+        d.setItemText(ctl::spot::DistanceEdit, "2.5");
+        d.setItemText(ctl::spot::NumberEdit, "33");
+        d.setItemText(ctl::spot::GroupEdit, "4");
+        d.setItemText(ctl::spot::CentralEdit, "2");
+        d.pressButton(ctl::Ok);
     });
     EXPECT_EQ(ToString(repaintOf(*w, [&] { w->sendMessage(fw::WM_RBUTTONUP, 0, MakeLParam(x, y)); })),
               ToString(Repaint::Drawn));

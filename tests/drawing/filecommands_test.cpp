@@ -6,6 +6,7 @@
 #include "data/zorfile.h"
 #include "drawing/filecommands.h"
 #include "drawing/texts.h"
+#include "resources/commands.h"
 #include "tests/drawing/drawing_fixture.h"
 
 namespace mg::testing {
@@ -52,7 +53,7 @@ TEST_F(FileCommandsTest, SavedDrawingOpensAgainWithTheSameSpots) {
     ComputeObservationGeometry(*w->currentObservation);  // as the date command leaves it
     const std::filesystem::path file = dir / "den.zor";
     ui.onSaveFile(file.string());
-    frame->command(115);  // no name yet: save as
+    frame->command(CM_SAVE);  // no name yet: save as
     const auto& request = lastCall().request;
     EXPECT_EQ(request.title, "Uložení dat");
     EXPECT_EQ(request.fileName, "*.zor");
@@ -101,8 +102,8 @@ TEST_F(FileCommandsTest, OpenedSeriesKeepsFileOrderAndShowsTheLastBlock) {
 TEST_F(FileCommandsTest, ShiftTabRightAfterOpeningSelectsTheLastSpot) {
     DrawingWindow* w = open(makeFile("three.zor", 1, 3));
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(frame->isMenuItemEnabled(110)) << "the opened window is active and has spots";
-    frame->command(111);
+    EXPECT_TRUE(frame->isMenuItemEnabled(CM_NEXTSPOT)) << "the opened window is active and has spots";
+    frame->command(CM_PREVSPOT);
     EXPECT_EQ(w->selectedSpot, 3);
 }
 
@@ -113,7 +114,7 @@ TEST_F(FileCommandsTest, SaveOnAnOpenedWindowAsksForANameAndThenUsesIt) {
     w->currentObservation->deleteSpot(2);
     const std::filesystem::path target = dir / "b.zor";
     ui.onSaveFile(target.string());
-    frame->command(115);
+    frame->command(CM_SAVE);
     EXPECT_EQ(lastCall().kind, fw::ScriptedUi::Call::SaveFile);
     EXPECT_EQ(lastCall().request.fileName, "*.zor");
     EXPECT_TRUE(std::filesystem::exists(target));
@@ -122,7 +123,7 @@ TEST_F(FileCommandsTest, SaveOnAnOpenedWindowAsksForANameAndThenUsesIt) {
     // With a name, save writes there without a dialog.
     w->currentObservation->deleteSpot(1);
     const std::size_t callsBefore = ui.calls().size();
-    frame->command(115);
+    frame->command(CM_SAVE);
     EXPECT_EQ(ui.calls().size(), callsBefore);
     EXPECT_FALSE(w->modified());
     Series check;
@@ -130,6 +131,48 @@ TEST_F(FileCommandsTest, SaveOnAnOpenedWindowAsksForANameAndThenUsesIt) {
     ASSERT_EQ(read.status, ReadStatus::Whole);
     EXPECT_EQ(read.current->spotCount, 0);
     Observation::destroySeries(read.first);
+}
+
+// The caption and the close question name the window by its file, and the caption marks
+// changes until they are saved.
+TEST_F(FileCommandsTest, CaptionsAndTheCloseQuestionNameTheFile) {
+    const std::filesystem::path source = makeFile("brezen.zor", 3);
+    DrawingWindow* w = open(source);
+    ASSERT_NE(w, nullptr);
+    const std::string drawing = DrawingCaption(*w->currentObservation);
+    EXPECT_EQ(w->caption(), drawing + " – brezen.zor");
+    ProbeWindow* fresh = newWindow();
+    fresh->updateWindow();
+    EXPECT_EQ(fresh->caption(), DrawingCaption(*fresh->currentObservation) + " – Bez názvu 1*");
+
+    // A change marks the caption at its repaint; the close question names the file.
+    frame->command(CM_TILE);
+    w->currentObservation->deleteSpot(2);
+    w->invalidate(true);
+    w->updateWindow();
+    EXPECT_EQ(w->caption(), drawing + " – brezen.zor*");
+    ui.onMessageBox(fw::IDCANCEL);
+    EXPECT_FALSE(w->closeWindow());
+    EXPECT_EQ(lastCall().text, "Data v okně „brezen.zor“ nejsou uložena. Chcete je uložit?");
+
+    // Saved under another name: named after it, the mark gone at once.
+    const std::filesystem::path target = dir / "duben.zor";
+    ui.onSaveFile(target.string());
+    ASSERT_TRUE(w->saveData());
+    EXPECT_EQ(w->caption(), drawing + " – duben.zor");
+    EXPECT_EQ(w->windowName(), "duben.zor");
+    EXPECT_TRUE(ui.allConsumed());
+}
+
+TEST_F(FileCommandsTest, NewWindowsTakeTheFirstFreeUntitledNumber) {
+    ProbeWindow* a = newWindow();
+    ProbeWindow* b = newWindow();
+    EXPECT_EQ(a->windowName(), "Bez názvu 1");
+    EXPECT_EQ(b->windowName(), "Bez názvu 2");
+    a->series().modified = false;
+    ASSERT_TRUE(a->closeWindow());
+    EXPECT_EQ(newWindow()->windowName(), "Bez názvu 1");
+    EXPECT_EQ(newWindow()->windowName(), "Bez názvu 3");
 }
 
 class OverwriteAnswer : public FileCommandsTest, public ::testing::WithParamInterface<int> {};
@@ -144,7 +187,7 @@ TEST_P(OverwriteAnswer, OnlyYesOverwritesAnExistingFile) {
 
     ui.onSaveFile(existing.string());
     ui.onMessageBox(answer);
-    frame->command(117);
+    frame->command(CM_SAVEAS);
     EXPECT_EQ(ui.calls()[0].request.fileName, "*.zor") << "the former name is not offered";
     EXPECT_EQ(lastCall().caption, "Varování! Přepsat soubor?");
     EXPECT_EQ(lastCall().text, "Soubor již existuje! Chcete jej přepsat?");
@@ -159,7 +202,7 @@ TEST_P(OverwriteAnswer, OnlyYesOverwritesAnExistingFile) {
         EXPECT_TRUE(w->modified());
         EXPECT_EQ(w->fileName, "*.zor");
         ui.onSaveFile(std::nullopt);
-        frame->command(115);
+        frame->command(CM_SAVE);
         EXPECT_EQ(lastCall().kind, fw::ScriptedUi::Call::SaveFile) << "the next save asks for a name again";
     }
     EXPECT_TRUE(ui.allConsumed());
@@ -185,7 +228,7 @@ TEST_F(FileCommandsTest, SavingOneWindowLeavesTheOthersChangesToBeAskedAbout) {
     addSpots(*saved, 1);
     addSpots(*other, 2);
     ui.onSaveFile((dir / "saved.zor").string());
-    saved->runCommand(115);
+    saved->runCommand(CM_SAVE);
     EXPECT_FALSE(saved->modified());
     EXPECT_TRUE(other->modified());
 
@@ -215,7 +258,7 @@ TEST_F(FileCommandsTest, ClosingAllAsksEachWindowWithChanges) {
     (void)b;
     ui.onMessageBox(fw::IDNO);
     ui.onMessageBox(fw::IDCANCEL);
-    frame->command(24338);
+    frame->command(CM_CLOSEALL);
     int questions = 0;
     for (const auto& call : ui.calls()) questions += call.caption == "Chcete ztratit data?";
     EXPECT_EQ(questions, 2);
@@ -231,7 +274,7 @@ TEST_F(FileCommandsTest, UnwritableFolderIsToldAndNothingIsLost) {
     const std::string path = (dir / "no-such-folder" / "den.zor").string();
     ui.onSaveFile(path);
     ui.onMessageBox(fw::IDOK);
-    frame->command(117);
+    frame->command(CM_SAVEAS);
     const auto& box = lastCall();
     EXPECT_EQ(box.kind, fw::ScriptedUi::Call::MessageBox);
     EXPECT_EQ(box.owner, w);
@@ -256,13 +299,13 @@ TEST_F(FileCommandsTest, FailedSaveUnderAKnownNameKeepsTheName) {
     const std::filesystem::path folder = dir / "gone";
     std::filesystem::create_directories(folder);
     ui.onSaveFile((folder / "den.zor").string());
-    frame->command(115);
+    frame->command(CM_SAVE);
     ASSERT_FALSE(w->modified());
     std::filesystem::remove_all(folder);
 
     addSpots(*w, 1);
     ui.onMessageBox(fw::IDOK);
-    frame->command(115);
+    frame->command(CM_SAVE);
     EXPECT_EQ(lastCall().caption, std::string(texts::SaveErrorCaption));
     EXPECT_TRUE(w->modified());
     EXPECT_EQ(w->fileName, (folder / "den.zor").string());

@@ -182,5 +182,43 @@ TEST(QPainterDevice, PaintsTheDrawingOnAnImage) {
     Observation::destroy(o);
 }
 
+// The plot calls change the painter only while they draw: a drawing painted after them, on
+// the same device, has exactly the pixels of one painted alone.
+TEST(QPainterDevice, PlotCallsLeaveTheDrawingsPixelsAlone) {
+    Series series;
+    Observation* o = Observation::create(series, nullptr);
+    o->spotCount = 1;
+    o->spots[1] = std::make_unique<Spot>();
+    o->spots[1]->distance = Real48(0.6L);
+    o->spots[1]->positionAngle = Real48(Pi / 3);
+    const DrawingLayout layout = ComputeLayout(464, 440);
+    QImage alone = Blank(464, 440), after = Blank(464, 440);
+    {
+        QPainter painter(&alone);
+        QPainterDevice dc(painter);
+        PaintDrawing(dc, *o, layout, 1, 464, 440);
+    }
+    {
+        QPainter painter(&after);
+        QPainterDevice dc(painter);
+        dc.setPen({10, 20, 30});
+        dc.setBrush({40, 50, 60});
+        dc.setAntialiasing(true);
+        const paint::PointF line[] = {{0.5, 0.5}, {400.25, 300.75}, {20, 430}};
+        dc.polyline(line, {200, 0, 0}, 3.5);
+        dc.disk(100.3, 100.6, 7.2, {0, 200, 0});
+        dc.fillRect(10.5, 10.5, 90.5, 60.5, {0, 0, 200});
+        dc.setFont(22, true);
+        dc.text(200, 200, "Motýlkový diagram", paint::Align::Centre, paint::Align::Centre, {90, 90, 90}, true);
+        // The drawing repaints all of its client area, white first, as the window erases it.
+        painter.fillRect(0, 0, 464, 440, Qt::white);
+        dc.setPen({0, 0, 0});
+        dc.setBrush({255, 255, 255});
+        PaintDrawing(dc, *o, layout, 1, 464, 440);
+    }
+    EXPECT_TRUE(alone == after);
+    Observation::destroy(o);
+}
+
 }  // namespace
 }  // namespace mg::fw

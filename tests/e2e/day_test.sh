@@ -401,4 +401,66 @@ for k in 0 1 2; do
         "($sp.b - $b | fabs) < 1e-4 and ($sp.l - $l | fabs) < 1e-4"
 done
 
+# ---- settings and files on the command line ---------------------------------------
+
+# 8. Konec: the frame's place is kept in the user's settings.
+note "8 Soubor > Konec, settings"
+focus_frame
+menu s k
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_for_end() {
+    local deadline=$((SECONDS + wait_limit))
+    until program_ended; do
+        [ $SECONDS -lt $deadline ] || fail "the program does not end after Konec"
+        sleep 0.1
+    done
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+}
+wait_for_end
+settings="$work/.config/maculograf/maculograf.conf"
+grep -q '^geometry=@ByteArray(' "$settings" || fail "no frame place in $settings"
+grep -q "^folder=$work\$" "$settings" || fail "the folder of the last file dialog is not in $settings"
+
+# 9. Started with four files, one missing and one that holds no series, over a damaged
+#    settings file: each bad file gives its message, the two good ones open in windows of
+#    their own, and the settings give a note and no trouble.
+note "9 maculograf den.zor chybi.zor smeti.zor den2.zor"
+cp "$work/den.zor" "$work/den2.zor"
+printf 'no series here' >"$work/smeti.zor"
+printf '\0\1\2 damaged' >"$settings"
+HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
+    "$work/maculograf" "$work/den.zor" "$work/chybi.zor" "$work/smeti.zor" "$work/den2.zor" \
+    >"$work/maculograf.log" 2>&1 &
+app_pid=$!
+failed='^Chyba! Data nelze'
+# Both messages have one caption: each is told from the other by its window.
+box_gone() { ! xdotool search --onlyvisible --name "$failed" 2>/dev/null | grep -qx "$1"; }
+for bad in chybi smeti; do
+    open_dialog "$failed"
+    box=$(window_id "$failed")
+    keys Return
+    wait_for "closing of the message for $bad.zor" box_gone "$box"
+done
+sleep 0.5
+window_shown "$failed" && fail "a third message: only two files are bad"
+wait_for "frame window" window_shown "$frame_name"
+focus_frame
+grep -q "maculograf: the settings file .* is damaged; the defaults are used." "$work/maculograf.log" ||
+    fail "no note of the damaged settings on standard error"
+menu o d   # "&Dlaždice": the windows side by side
+# Disks in a screenshot: areas of the disk colour, the lines across them (cross, axis)
+# closed over, of at least 2000 pixels.
+disks() {
+    "$convert" "$1" -fill black +opaque "rgb($disk_colour)" -fill white -opaque "rgb($disk_colour)" \
+        -morphology Close Square:2 -define connected-components:verbose=true \
+        -define connected-components:area-threshold=2000 -connected-components 8 null: 2>/dev/null |
+        grep -c 'srgb(255,255,255)' || true
+}
+two_disks() { [ "$(disks "$1")" = 2 ]; }
+s="$shots/step9-files.png"
+wait_for "two drawing windows" shot_and_check "$s" two_disks "$s"
+menu s k
+wait_for_end
+
 note "passed; screenshots in $shots"

@@ -37,14 +37,24 @@ TEST(JulianDate, KnownInstants) {
         int minutes;
         double jd;
     };
+    // Published values: Meeus, Astronomical Algorithms, 2nd ed. (1998), ch. 7 "Julian
+    // Day" (p. 59-66), its table of example dates and the first Gregorian day.
     const Case cases[] = {
-        // J2000.0 is JD 2451545.0 at 12 h UT of 1 January 2000 (Meeus, ch. 7).
+        {"1 January 2000, 12:00, J2000.0", Date(1, 0, 2000), 720, 2451545.0},
+        {"1 January 1999", Date(1, 0, 1999), 0, 2451179.5},
+        {"27 January 1987", Date(27, 0, 1987), 0, 2446822.5},
+        {"19 June 1987, 12:00", Date(19, 5, 1987), 720, 2446966.0},
+        {"27 January 1988", Date(27, 0, 1988), 0, 2447187.5},
+        {"19 June 1988, 12:00", Date(19, 5, 1988), 720, 2447332.0},
+        {"1 January 1900", Date(1, 0, 1900), 0, 2415020.5},
+        {"1 January 1600", Date(1, 0, 1600), 0, 2305447.5},
+        {"31 December 1600", Date(31, 11, 1600), 0, 2305812.5},
+        {"15 October 1582, first Gregorian day", Date(15, 9, 1582), 0, 2299160.5},
+        // Independent computation: the day number of Fliegel and Van Flandern (above),
+        // minus half a day for 0 h UT.
         {"1 January 2000, 0:00", Date(1, 0, 2000), 0, 2451544.5},
-        {"1 January 2000, 12:00", Date(1, 0, 2000), 720, 2451545.0},
         {"29 February 2000", Date(29, 1, 2000), 0, 2451603.5},
         {"1 March 1900", Date(1, 2, 1900), 0, 2415079.5},
-        // Outside 1900-2100: the Gregorian reform and Meeus, ch. 7, table of examples.
-        {"15 October 1582, first Gregorian day", Date(15, 9, 1582), 0, 2299160.5},
         {"1 January 1800", Date(1, 0, 1800), 0, 2378496.5},
         {"28 February 1900", Date(28, 1, 1900), 0, 2415078.5},
         {"1 March 2100", Date(1, 2, 2100), 0, 2488128.5},

@@ -19,7 +19,9 @@ constexpr double Deg = 3.14159265358979323846 / 180.0;
 constexpr double ThreeDecimals = 0.0006;  // degrees
 
 TEST(SolarEphemeris, PublishedInstants) {
-    // Expected values: the worked examples that came with the method (three decimals).
+    // Expected values: these formulas evaluated independently in double precision with the
+    // library's atan2 and asin (three decimals), which the bisection moves by less than
+    // 1e-4 degrees.
     struct Case {
         const char* name;
         double jd;
@@ -37,6 +39,17 @@ TEST(SolarEphemeris, PublishedInstants) {
         EXPECT_NEAR(a.l0 / Deg, c.l0, ThreeDecimals);
     }
     EXPECT_NEAR(SolarEphemeris(2451545.0).l0 / Deg, 1.469, ThreeDecimals);
+}
+
+// Published value: Meeus, Astronomical Algorithms, 2nd ed. (1998), example 29.a, 1992
+// October 13.0 TD: P = +26.27, B0 = +5.99, L0 = 238.63 degrees, from the apparent
+// longitude and the true obliquity. Tolerances: the accuracy this ephemeris claims over
+// 1900-2100 (ephemeris.h, SolarEphemeris Note 4) plus half a unit of the second decimal.
+TEST(SolarEphemeris, WithinItsStatedAccuracyOfAPublishedExample) {
+    const SolarAngles a = SolarEphemeris(2448908.5);  // TD - UT, about 1 min, left aside
+    EXPECT_NEAR(a.b0 / Deg, 5.99, 0.014 + 0.005);
+    EXPECT_NEAR(a.p / Deg, 26.27, 0.065 + 0.005);
+    EXPECT_NEAR(a.l0 / Deg, 238.63, 0.149 + 0.005);
 }
 
 TEST(SolarEphemeris, StaysWithinItsRangesOverFourCenturies) {
@@ -60,6 +73,8 @@ TEST(SolarEphemeris, StaysWithinItsRangesOverFourCenturies) {
 TEST(ArcSineBisection, ToleranceIsOnTheSine) {
     EXPECT_NEAR(ArcSineBisection(0.0), 0.0, 1e-6);
     EXPECT_LE(ArcSineBisection(0.0), 0.0);  // the interval [-pi/2, 0] is used for 0
+    // For 1 the midpoints climb as pi/2 (1 - 2^-k); k = 11 gives 1.570029, the first whose
+    // sine is within 1e-6 of 1 (worked by hand).
     const double one = ArcSineBisection(1.0);
     EXPECT_NEAR(one, 1.57003, 5e-6);
     EXPECT_NEAR(std::sin(one), 1.0, 1e-6);
@@ -79,6 +94,10 @@ TEST(ArcSineBisection, ArgumentsBeyondTheDomainAreClamped) {
     EXPECT_EQ(ArcSineBisection(std::nan("")), ArcSineBisection(0.0));
 }
 
+// Expected values: the rotation starts of Carrington's numbering by Meeus's formula
+// (see CarringtonStart below): 1932 begins at JD 2450836.005 (22 January 1998, 12:07 UT),
+// 1958 at JD 2451545.112 (1 January 2000, 14:41 UT); the other rows lie hours to days
+// from a start.
 TEST(FindRotationNumber, PublishedInstants) {
     struct Case {
         const char* name;
@@ -98,6 +117,29 @@ TEST(FindRotationNumber, PublishedInstants) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FindRotationNumber(c.jd), c.rotation);
     }
+}
+
+// The instant (JDE) at which Carrington rotation c begins: Meeus, Astronomical Algorithms,
+// 2nd ed. (1998), ch. 29 (p. 189-192), from the same rotation elements with the apparent
+// longitude and TT: a published formula, independent of this code.
+double CarringtonStart(int c) {
+    const double m = (281.96 + 26.882476 * c) * Deg;
+    return 2398140.2270 + 27.2752316 * c + 0.1454 * std::sin(m) - 0.0085 * std::sin(2 * m) - 0.0141 * std::cos(2 * m);
+}
+
+// Every rotation from 1900 to 2100 begins within 3 minutes of the published instant: the
+// low-precision solar longitude and UT for TT move the starts by about 2 minutes at most.
+TEST(FindRotationNumber, EveryRotationStartsAtThePublishedInstantFrom1900To2100) {
+    const double margin = 0.05 / 24;  // days, 3 minutes
+    int rotations = 0;
+    for (int c = 1; c < 4000; ++c) {
+        const double start = CarringtonStart(c);
+        if (start < 2415020.5 || start > 2488069.5) continue;  // 1 January 1900 .. 2100
+        ASSERT_EQ(FindRotationNumber(start - margin), c - 1) << c;
+        ASSERT_EQ(FindRotationNumber(start + margin), c) << c;
+        ++rotations;
+    }
+    EXPECT_EQ(rotations, 2679);
 }
 
 // The rotation count as first defined: from the anchor, 1 February 1998 at 12 h UT plus

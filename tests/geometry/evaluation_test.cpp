@@ -9,6 +9,8 @@ namespace {
 
 DrawingEvaluation Evaluate(const std::vector<GroupCount>& groups) { return EvaluateGroups(groups); }
 
+// Expected values: counted by hand from the rules (g records, f their spots, r = 10 g + f;
+// central groups with at least one central spot; b >= 0 north).
 TEST(EvaluateGroups, CountsGroupsSpotsAndRelativeNumbers) {
     struct Case {
         const char* name;
@@ -49,6 +51,8 @@ TEST(EvaluateGroups, SumsBeyondSixteenBitsAreHeldAtTheLimit) {
     EXPECT_EQ(Evaluate(negative).fs, -32768);
 }
 
+// Expected texts: the report layout written out by hand (labels with "=", seven spaces,
+// a carriage return after every line).
 TEST(FormatEvaluationReport, FourLinesEndedByCarriageReturns) {
     const DrawingEvaluation e{3, 7, 37, 1, 3, 13, 2, 5, 25, 1, 2, 12};
     EXPECT_EQ(FormatEvaluationReport(e),

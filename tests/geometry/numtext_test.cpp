@@ -14,6 +14,7 @@
 namespace mg {
 namespace {
 
+// Expected values: rounding half to even worked by hand.
 TEST(Round, HalvesGoToEven) {
     struct Case {
         long double x;
@@ -36,6 +37,7 @@ TEST(Round, HalvesGoToEven) {
     EXPECT_EQ(Round(-1e30L), std::numeric_limits<std::int64_t>::min());
 }
 
+// Expected texts: fixed-point and integer texts written out by hand.
 TEST(NumberText, FormatsRightAlignedWithSpaces) {
     EXPECT_EQ(FormatFixed(3.14159L, 3), "3.142");
     EXPECT_EQ(FormatFixed(3.14159L, 3, 8), "   3.142");
@@ -93,6 +95,7 @@ TEST(NumberText, FixedTextKeepsItsPointInACommaLocale) {
     EXPECT_EQ(ParseReal(text), -12.5L);
 }
 
+// Expected values: the reading rule (blanks, sign, digits, point, exponent) applied by hand.
 TEST(NumberText, ReadingRule) {
     struct Case {
         const char* text;

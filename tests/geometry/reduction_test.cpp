@@ -13,8 +13,12 @@ SpotReduction Reduce(const SolarAngles& a, long double qDegrees, long double rho
     return ReduceSpotPosition(a, Real48(qDegrees * Rad), Real48(rho));
 }
 
-// Expected values: the worked examples that came with the method (three decimals), so
-// 0.0006 degrees; sigma of a spot half way to the limb is asin 0.5 = 30 degrees.
+// Expected values: the cosine and sine rules of the spherical triangle evaluated
+// independently in double precision with the library's asin (three decimals, so 0.0006
+// degrees; the bisection moves them by less than 1e-4). Without tilt the rows follow by
+// hand: sigma of a spot half way to the limb is asin 0.5 = 30 degrees, and the arcsine of
+// 0 by bisection is about -7.5e-7 radians, hence 359.99996. The disk centre gives B0 and
+// L0 of 1 January 2000 (ephemeris_test).
 TEST(ReduceSpotPosition, WorkedExamples) {
     const SolarAngles zero{};
     const SolarAngles jan2000 = SolarEphemeris(2451544.5);  // 1 January 2000, 0 h UT
@@ -42,7 +46,8 @@ TEST(ReduceSpotPosition, WorkedExamples) {
 }
 
 TEST(ReduceSpotPosition, LongitudeStaysWithinOneTurn) {
-    // A spot 30 degrees east of the central meridian (no tilt, Q 90, rho 0.5).
+    // A spot 30 degrees east of the central meridian (no tilt, Q 90, rho 0.5): L0 - 30
+    // degrees brought into one turn, by hand.
     for (auto [l0, expected] : {std::pair{350.0L, 320.0}, {10.0L, 340.0}, {-725.0L, 325.0}, {1090.0L, 340.0}}) {
         SCOPED_TRACE(static_cast<double>(l0));
         const SolarAngles a{0.0, 0.0, static_cast<double>(l0 * Rad)};
@@ -69,7 +74,8 @@ TEST(ReduceSpotPosition, DamagedDistancesStillGiveNumbers) {
     EXPECT_NEAR(static_cast<double>(pole.latitude.value()), 90.0, 0.1);
 }
 
-// Yearbook interpolation: (N - S) f + S with f the fraction of the UT day.
+// Yearbook interpolation: (N - S) f + S with f the fraction of the UT day; the expected
+// values are that arithmetic done by hand.
 TEST(InterpolateAngles, LinearWithinTheDayWithoutReduction) {
     const auto at = [](double s, double n, int minutes) {
         const SolarAngles a =

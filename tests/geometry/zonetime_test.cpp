@@ -5,6 +5,8 @@
 namespace mg {
 namespace {
 
+// Expected values in this file: the month lengths, the Gregorian leap rule and the zone
+// offsets (SEČ UT + 1 h, SELČ UT + 2 h) applied by hand.
 TEST(DayFitsMonth, AnyYear) {
     struct Row {
         const char* name;
@@ -95,6 +97,30 @@ TEST(ZoneHourToUt, MovesTheDateBackAcrossMidnight) {
         CalendarDate date = r.date;
         EXPECT_EQ(ZoneHourToUt(r.hour, r.zone, date), r.utHour) << r.name;
         EXPECT_EQ(date, r.utDate) << r.name;
+    }
+}
+
+TEST(UtOfSystemTime, CountsUtFromTheSystemClockEpoch) {
+    // Seconds since 1970-01-01 0:00 UT; each instant as `date -u -d @SECONDS` prints it.
+    struct Row {
+        const char* name;
+        long long seconds;
+        UtDateTime ut;  // date (day, year, month0), hour, minute
+    } rows[] = {
+        {"the epoch", 0, {{1, 1970, 0}, 0, 0}},
+        {"the last second before it", -1, {{31, 1969, 11}, 23, 59}},
+        {"seconds are dropped, not rounded", 1058172119, {{14, 2003, 6}, 8, 41}},
+        {"leap day 2000", 951782400, {{29, 2000, 1}, 0, 0}},
+        {"1 March 1900 (no leap day before it)", -2203891200, {{1, 1900, 2}, 0, 0}},
+        {"end of February 2100", 4107542340, {{28, 2100, 1}, 23, 59}},
+        {"half a minute before the new year", 1735689570, {{31, 2024, 11}, 23, 59}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::chrono::system_clock::time_point t{std::chrono::seconds(r.seconds)};
+        EXPECT_EQ(UtOfSystemTime(t), r.ut);
+        // And back, to the start of the minute.
+        EXPECT_EQ(SystemTimeOfUt(r.ut), std::chrono::floor<std::chrono::minutes>(t));
     }
 }
 

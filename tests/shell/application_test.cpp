@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "resources/commands.h"
 #include "shell/framewindow.h"
+#include "shell/statusbar.h"
 #include "tests/support/scriptedui.h"
 
 namespace mg::test {
@@ -69,14 +71,80 @@ TEST(ApplicationTest, StartShowsTheFrameWhoseKeysGoThroughTheAccelerators) {
     ASSERT_EQ(frame->drawingWindowCount, 1);
     QWidget* drawing = frame->activeChild()->widget();
 
-    // Shift+F1 is bound to the grayed 119; F1 asks for the help contents.
+    // Shift+F1 is bound to 119, which asks before it deletes; F1 asks for the help contents.
+    ui.onMessageBox(fw::IDNO);
     PressKey(drawing, Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(frame->drawingWindowCount, 1);
-    EXPECT_TRUE(ui.calls().empty());
-    PressKey(drawing, Qt::Key_F1, Qt::NoModifier);
     ASSERT_EQ(ui.calls().size(), 1u);
-    EXPECT_EQ(ui.calls()[0].kind, fw::ScriptedUi::Call::Help);
-    EXPECT_EQ(ui.calls()[0].helpCommand, fw::HELP_INDEX);
+    EXPECT_EQ(ui.calls()[0].caption, "Smazání pozorování");
+    PressKey(drawing, Qt::Key_F1, Qt::NoModifier);
+    ASSERT_EQ(ui.calls().size(), 2u);
+    EXPECT_EQ(ui.calls()[1].kind, fw::ScriptedUi::Call::Help);
+    EXPECT_EQ(ui.calls()[1].helpCommand, fw::HELP_INDEX);
+}
+
+// The keys of a month's work: Page Up and Page Down step through the series, Ctrl+Tab and
+// Ctrl+F6 switch windows, Ctrl+F4 closes the active one after its question.
+TEST(ApplicationTest, KeysStepTheSeriesSwitchAndCloseWindows) {
+    int argc = 1;
+    char name[] = "shell_tests";
+    char* argv[] = {name, nullptr};
+    const ObserverList observers{{"unknow"}};
+    fw::ScriptedUi ui;
+    DrawingWindowMaker drawings;
+    MaculografApplication app(argc, argv, observers, drawings);
+    app.start();
+    app.loadAccelerators("MACULOGRAF");
+    auto* frame = dynamic_cast<FrameWindow*>(app.mainWindow());
+    ASSERT_NE(frame, nullptr);
+    const auto place = [&] { return frame->statusBar->seriesPlaceText(); };
+
+    PressKey(frame->widget(), Qt::Key_N, Qt::ControlModifier);
+    fw::MdiChild* first = frame->activeChild();
+    ASSERT_NE(first, nullptr);
+    frame->command(CM_NEWOBSERVATION);
+    frame->command(CM_NEWOBSERVATION);
+    EXPECT_EQ(place(), "Pozorování 3 z 3");
+    PressKey(first->widget(), Qt::Key_PageUp, Qt::NoModifier);
+    PressKey(first->widget(), Qt::Key_PageUp, Qt::NoModifier);
+    EXPECT_EQ(place(), "Pozorování 1 z 3");
+    PressKey(first->widget(), Qt::Key_PageUp, Qt::NoModifier);
+    EXPECT_EQ(place(), "Pozorování 1 z 3") << "the first stays";
+    PressKey(first->widget(), Qt::Key_PageDown, Qt::NoModifier);
+    EXPECT_EQ(place(), "Pozorování 2 z 3");
+
+    PressKey(frame->widget(), Qt::Key_N, Qt::ControlModifier);
+    fw::MdiChild* second = frame->activeChild();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(place(), "Pozorování 1 z 1");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        fw::MdiChild* active;
+        const char* place;
+    } switches[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, first, "Pozorování 2 z 3"},
+        {Qt::Key_Tab, Qt::ControlModifier, second, "Pozorování 1 z 1"},
+        {Qt::Key_F6, Qt::ControlModifier, first, "Pozorování 2 z 3"},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, second, "Pozorování 1 z 1"},
+        {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, first, "Pozorování 2 z 3"},
+    };
+    for (const auto& s : switches) {
+        PressKey(frame->activeChild()->widget(), s.key, s.modifiers);
+        EXPECT_EQ(frame->activeChild(), s.active);
+        EXPECT_EQ(place(), s.place);
+    }
+
+    // Ctrl+F4: the close question of the active window; Cancel keeps it, No closes it.
+    ui.onMessageBox(fw::IDCANCEL);
+    PressKey(first->widget(), Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].caption, "Chcete ztratit data?");
+    EXPECT_EQ(frame->mdiChildren().size(), 2u);
+    ui.onMessageBox(fw::IDNO);
+    PressKey(first->widget(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(frame->mdiChildren(), std::vector<fw::MdiChild*>{second});
+    EXPECT_TRUE(ui.allConsumed());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "resources/controls.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/statusbar.h"
@@ -17,10 +18,15 @@
 namespace mg::test {
 namespace {
 
-const std::vector<std::uint16_t> AlwaysEnabled = {113, 116, 101, 24340, 107, 150, 151};
-const std::vector<std::uint16_t> WithDrawing = {170, 117, 115, 108, 105, 106, 102, 24335, 24336, 24337, 24338};
-// Enabled by the drawing windows themselves, or by nothing at all.
-const std::vector<std::uint16_t> NotTheFrames = {103, 109, 110, 111, 118, 119, 120, 121};
+const std::vector<std::uint16_t> AlwaysEnabled = {CM_NEWDRAWING, CM_OPEN,       CM_ABOUT,    CM_EXIT,
+                                                  CM_HELPINDEX,  CM_HELPONHELP, CM_HELPTOPIC};
+const std::vector<std::uint16_t> WithDrawing = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
+                                                CM_HEADER,   CM_ALMANACVALUES, CM_CLOSEWINDOW, CM_ARRANGEICONS,
+                                                CM_TILE,     CM_CASCADE,       CM_CLOSEALL};
+// Enabled by the drawing windows themselves when they are activated.
+const std::vector<std::uint16_t> NotTheFrames = {CM_EDITSPOT,        CM_DELETESPOT,     CM_NEXTSPOT,
+                                                 CM_PREVSPOT,        CM_NEWOBSERVATION, CM_DELETEOBSERVATION,
+                                                 CM_PREVOBSERVATION, CM_NEXTOBSERVATION};
 
 using FrameWindowTest = ShellTest;
 
@@ -40,10 +46,17 @@ TEST_F(FrameWindowTest, DrawingItemsFollowTheNumberOfDrawingWindows) {
     EXPECT_EQ(frame->drawingWindowCount, 1);
     EXPECT_EQ(frame->mdiChildren().size(), 1u);
     ExpectEnabled(*frame, WithDrawing, true);
-    ExpectEnabled(*frame, {118, 119, 120, 121}, false);
+    ExpectEnabled(*frame, {118, 119, 120, 121}, true);
+    EXPECT_EQ(frame->statusBar->seriesPlaceText(), "Pozorování 1 z 1");
 
     frame->command(CM_NEWDRAWING);
     EXPECT_EQ(frame->drawingWindowCount, 2);
+    // Two windows of the same minute are told apart by their names.
+    const std::vector<fw::MdiChild*> two = frame->mdiChildren();
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_NE(two[0]->caption(), two[1]->caption());
+    EXPECT_NE(two[0]->caption().find("Bez názvu 1*"), std::string::npos) << two[0]->caption();
+    EXPECT_NE(two[1]->caption().find("Bez názvu 2*"), std::string::npos) << two[1]->caption();
 
     // Each new window is modified; "No" lets it close without saving.
     ui.onMessageBox(fw::IDNO);
@@ -55,7 +68,9 @@ TEST_F(FrameWindowTest, DrawingItemsFollowTheNumberOfDrawingWindows) {
     ASSERT_TRUE(frame->mdiChildren().front()->closeWindow());
     EXPECT_EQ(frame->drawingWindowCount, 0);
     ExpectEnabled(*frame, WithDrawing, false);
+    ExpectEnabled(*frame, NotTheFrames, false);
     ExpectEnabled(*frame, AlwaysEnabled, true);
+    EXPECT_EQ(frame->statusBar->seriesPlaceText(), "") << "no window, no place";
 }
 
 TEST_F(FrameWindowTest, DrawingCountIgnoresOtherWordsAndNeverWraps) {
@@ -110,8 +125,8 @@ TEST_F(FrameWindowTest, HelpCommandsAskForZorHlp) {
 
 TEST_F(FrameWindowTest, AboutRunsTheAboutBox) {
     ui.onDialog("ABOUT", [](fw::Dialog& d) {
-        EXPECT_EQ(d.itemText(1), "&OK");
-        d.pressButton(1);
+        EXPECT_EQ(d.itemText(ctl::Ok), "&OK");
+        d.pressButton(ctl::Ok);
     });
     frame->command(CM_ABOUT);
     ASSERT_EQ(ui.calls().size(), 1u);

@@ -9,6 +9,7 @@ RecordingPaintDevice::Call RecordingPaintDevice::make(Op op) const {
     c.brush = brush_;
     c.textColour = text_;
     c.background = background_;
+    c.lineWidth = lineWidth_;
     return c;
 }
 
@@ -77,6 +78,25 @@ void RecordingPaintDevice::drawBitmap(int x, int y, std::string_view name) {
     Call c = make(Op::DrawBitmap);
     c.x1 = x, c.y1 = y;
     c.text = std::string(name);
+    calls_.push_back(c);
+}
+
+void RecordingPaintDevice::setLineWidth(int width) {
+    Call c = make(Op::SetLineWidth);
+    c.x1 = width;
+    calls_.push_back(c);
+    lineWidth_ = width;
+}
+
+void RecordingPaintDevice::setTextHeight(int height) {
+    Call c = make(Op::SetTextHeight);
+    c.x1 = height;
+    calls_.push_back(c);
+}
+
+void RecordingPaintDevice::ellipseOutline(int left, int top, int right, int bottom) {
+    Call c = make(Op::EllipseOutline);
+    c.x1 = left, c.y1 = top, c.x2 = right, c.y2 = bottom;
     calls_.push_back(c);
 }
 

@@ -22,18 +22,23 @@ public:
         SetTextColor,
         SetBkColor,
         TextOut,
-        DrawBitmap
+        DrawBitmap,
+        SetLineWidth,
+        SetTextHeight,
+        EllipseOutline
     };
 
     // One call. Ellipse, Rectangle: the box in x1..y2. LineTo: from (x1, y1), the current
     // position, to (x2, y2). MoveTo, TextOut, DrawBitmap: (x1, y1). Set*: `colour`.
-    // pen, brush, textColour, background: the state when the call was made.
+    // SetLineWidth, SetTextHeight: the value in x1. EllipseOutline: the box.
+    // pen, brush, textColour, background, lineWidth: the state when the call was made.
     struct Call {
         Op op = Op::SetPen;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         Rgb colour;
         std::string text;  // TextOut: the text; DrawBitmap: the name
         Rgb pen, brush, textColour, background;
+        int lineWidth = 1;
     };
 
     void setPen(Rgb colour) override;
@@ -46,6 +51,9 @@ public:
     void setBkColor(Rgb colour) override;
     void textOut(int x, int y, std::string_view utf8) override;
     void drawBitmap(int x, int y, std::string_view name) override;
+    void setLineWidth(int width) override;
+    void setTextHeight(int height) override;
+    void ellipseOutline(int left, int top, int right, int bottom) override;
 
     const std::vector<Call>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
@@ -67,6 +75,7 @@ private:
     std::vector<Call> calls_;
     Rgb pen_{0, 0, 0}, brush_{255, 255, 255}, text_{0, 0, 0}, background_{255, 255, 255};
     int x_ = 0, y_ = 0;
+    int lineWidth_ = 1;
 };
 
 }  // namespace mg::paint

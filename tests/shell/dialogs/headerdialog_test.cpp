@@ -7,21 +7,23 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "resources/controls.h"
 
 namespace mg {
 namespace {
 
+// Short names for the fields of the header dialog.
 enum : int {
-    Month = 200,
-    Day = 201,
-    Year = 202,
-    Hour = 203,
-    Minute = 204,
-    Seeing = 205,
-    Quality = 206,
-    Zone = 207,
-    Radius = 230,
-    Observer = 231
+    Month = ctl::header::MonthList,
+    Day = ctl::header::DayEdit,
+    Year = ctl::header::YearEdit,
+    Hour = ctl::header::HourEdit,
+    Minute = ctl::header::MinuteEdit,
+    Seeing = ctl::header::SeeingEdit,
+    Quality = ctl::header::QualityEdit,
+    Zone = ctl::header::ZoneList,
+    Radius = ctl::header::RadiusEdit,
+    Observer = ctl::header::ObserverBox
 };
 
 using Fields = std::vector<std::pair<int, std::string>>;
@@ -39,7 +41,7 @@ protected:
         for (const auto& [id, text] : fields) dialog->setItemText(id, text);
         if (month >= 0) dialog->setCurSel(Month, month);
         if (zone >= 0) dialog->setCurSel(Zone, zone);
-        dialog->pressButton(1);
+        dialog->pressButton(ctl::Ok);
         return dialog->ended() && dialog->result() == 1;
     }
     std::string observerName() const { return std::string(observer.data(), strnlen(observer.data(), 20)); }
@@ -135,7 +137,7 @@ TEST_F(HeaderDialogTest, AcceptsAndRefusesEntries) {
     };
     for (const Row& r : rows) {
         open();
-        dialog->setFocus(1);  // as a click on OK leaves it
+        dialog->setFocus(ctl::Ok);  // as a click on OK leaves it
         EXPECT_EQ(pressOk(r.fields, r.month), r.accepted) << r.name;
         EXPECT_EQ(dialog->focusedItem(), 1) << r.name << ": the focus is not moved";
     }
@@ -233,7 +235,7 @@ TEST_F(HeaderDialogTest, NameTypedStaysAfterARefusedOkAndCancel) {
     EXPECT_EQ(observerName(),
               "\x8A"
               "afr\xE1nek");
-    dialog->pressButton(2);
+    dialog->pressButton(ctl::Cancel);
     EXPECT_TRUE(dialog->ended());
     EXPECT_EQ(dialog->result(), 2);
     EXPECT_EQ(observerName(),

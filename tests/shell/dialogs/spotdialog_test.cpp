@@ -8,11 +8,18 @@
 #include <vector>
 
 #include "geometry/ephemeris.h"
+#include "resources/controls.h"
 
 namespace mg {
 namespace {
 
-enum : int { Q = 103, VZ = 104, Number = 105, Group = 106, Central = 107 };
+enum : int {
+    Q = ctl::spot::AngleEdit,
+    VZ = ctl::spot::DistanceEdit,
+    Number = ctl::spot::NumberEdit,
+    Group = ctl::spot::GroupEdit,
+    Central = ctl::spot::CentralEdit
+};
 
 using Fields = std::vector<std::pair<int, std::string>>;
 
@@ -30,7 +37,7 @@ protected:
     // 0 when the dialog closed with OK, else the field that has the focus.
     int pressOk(const Fields& fields) {
         for (const auto& [id, text] : fields) dialog->setItemText(id, text);
-        dialog->pressButton(1);
+        dialog->pressButton(ctl::Ok);
         if (dialog->ended()) return dialog->result() == 1 ? 0 : -1;
         return dialog->focusedItem();
     }
@@ -164,7 +171,7 @@ TEST_F(SpotDialogTest, FieldsTakeTheLongestValidValues) {
 TEST_F(SpotDialogTest, CancelEndsWithCancel) {
     open();
     dialog->setItemText(Q, "400");
-    dialog->pressButton(2);
+    dialog->pressButton(ctl::Cancel);
     EXPECT_TRUE(dialog->ended());
     EXPECT_EQ(dialog->result(), 2);
 }

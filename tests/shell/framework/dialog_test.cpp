@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "resources/controls.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/dialoghost.h"
 #include "shell/framework/font.h"
@@ -25,18 +26,18 @@ public:
     DateDialog() : Dialog(nullptr, "datum") {}
     void setupDialog() override {
         for (const char* m : {"ledna", "února", "března"}) addString(200, m);
-        setCurSel(200, 1);
+        setCurSel(ctl::header::MonthList, 1);
         for (const char* o : {"unknow", "Novák"}) addString(231, o);
-        setItemText(201, "5");
+        setItemText(ctl::header::DayEdit, "5");
         setTextLimit(201, 2);
         setInputFilter(201,
                        [](std::string_view t) { return t.find_first_not_of("0123456789") == std::string_view::npos; });
-        setFocus(202);
+        setFocus(ctl::header::YearEdit);
     }
     void ok() override {
         // Fields are checked in order; the first refused one takes the focus and the dialog stays.
-        if (itemText(202).empty()) {
-            setFocus(202);
+        if (itemText(ctl::header::YearEdit).empty()) {
+            setFocus(ctl::header::YearEdit);
             return;
         }
         Dialog::ok();
@@ -46,28 +47,28 @@ public:
 TEST(DialogModel, ControlsByIdListsAndTheOkPathThatMayRefuse) {
     DateDialog d;
     d.create();
-    EXPECT_EQ(d.itemText(201), "5");
-    EXPECT_EQ(d.itemText(200), "února") << "a list without edit field shows its selection";
+    EXPECT_EQ(d.itemText(ctl::header::DayEdit), "5");
+    EXPECT_EQ(d.itemText(ctl::header::MonthList), "února") << "a list without edit field shows its selection";
     EXPECT_EQ(d.itemCount(200), 3);
     EXPECT_EQ(d.itemString(200, 2), "března");
     EXPECT_EQ(d.itemString(200, 3), "");
-    d.setCurSel(200, 7);
-    EXPECT_EQ(d.curSel(200), -1);
-    d.setCurSel(231, 1);
-    EXPECT_EQ(d.itemText(231), "Novák") << "a combo's edit field shows the chosen string";
-    d.setItemText(231, "Svoboda");
-    EXPECT_EQ(d.itemText(231), "Svoboda");
+    d.setCurSel(ctl::header::MonthList, 7);
+    EXPECT_EQ(d.curSel(ctl::header::MonthList), -1);
+    d.setCurSel(ctl::header::ObserverBox, 1);
+    EXPECT_EQ(d.itemText(ctl::header::ObserverBox), "Novák") << "a combo's edit field shows the chosen string";
+    d.setItemText(ctl::header::ObserverBox, "Svoboda");
+    EXPECT_EQ(d.itemText(ctl::header::ObserverBox), "Svoboda");
     EXPECT_EQ(d.focusedItem(), 202);
     EXPECT_EQ(d.itemText(999), "");
 
-    d.setFocus(201);
-    d.pressButton(1);
+    d.setFocus(ctl::header::DayEdit);
+    d.pressButton(ctl::Ok);
     EXPECT_FALSE(d.ended());
     EXPECT_EQ(d.focusedItem(), 202);
-    d.setItemText(202, "2024");
+    d.setItemText(ctl::header::YearEdit, "2024");
     d.pressButton(7);  // not OK or cancel: nothing
     EXPECT_FALSE(d.ended());
-    d.pressButton(1);
+    d.pressButton(ctl::Ok);
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(d.result(), 1);
 }
@@ -75,13 +76,13 @@ TEST(DialogModel, ControlsByIdListsAndTheOkPathThatMayRefuse) {
 TEST(DialogModel, TypingGoesThroughTheLimitAndTheFilterSettingDoesNot) {
     DateDialog d;
     d.create();
-    d.setItemText(201, "");
+    d.setItemText(ctl::header::DayEdit, "");
     EXPECT_FALSE(d.typeText(201, "1x2"));
-    EXPECT_EQ(d.itemText(201), "12");
+    EXPECT_EQ(d.itemText(ctl::header::DayEdit), "12");
     EXPECT_FALSE(d.typeText(201, "3"));  // the limit of 2
-    EXPECT_EQ(d.itemText(201), "12");
-    d.setItemText(201, "12345");  // the program is not limited
-    EXPECT_EQ(d.itemText(201), "12345");
+    EXPECT_EQ(d.itemText(ctl::header::DayEdit), "12");
+    d.setItemText(ctl::header::DayEdit, "12345");  // the program is not limited
+    EXPECT_EQ(d.itemText(ctl::header::DayEdit), "12345");
     EXPECT_TRUE(d.acceptsText(201, "1234")) << "an over-long text may be shortened";
     EXPECT_FALSE(d.acceptsText(201, "1234x"));
 }
@@ -91,17 +92,17 @@ TEST(ScriptedUi, AnswersInOrderRecordsCallsAndReportsWhatWasNotExpected) {
     {
         ScriptedUi scripted;
         scripted.onDialog("DATUM", [](Dialog& d) {
-            d.setItemText(202, "2024");
-            d.pressButton(1);
+            d.setItemText(ctl::header::YearEdit, "2024");
+            d.pressButton(ctl::Ok);
         });
-        scripted.onDialog("DATUM", [](Dialog& d) { d.pressButton(1); });  // refused: stays open
+        scripted.onDialog("DATUM", [](Dialog& d) { d.pressButton(ctl::Ok); });  // refused: stays open
         scripted.onMessageBox(IDNO);
         scripted.onSaveFile(std::string("/tmp/a.zor"));
         EXPECT_FALSE(scripted.allConsumed());
 
         DateDialog first, second;
         EXPECT_EQ(first.execute(), IDOK);
-        EXPECT_EQ(first.itemText(202), "2024");
+        EXPECT_EQ(first.itemText(ctl::header::YearEdit), "2024");
         EXPECT_EQ(second.execute(), IDCANCEL);
         EXPECT_EQ(ui().messageBox(&owner, "Data nejsou uložena. Chcete je uložit?", "Chcete ztratit data?",
                                   MessageButtons::YesNoCancel),
@@ -216,18 +217,18 @@ TEST(DialogHost, EditsAndListsMirrorTheModelBothWaysAndFiltersRefuseKeys) {
     EXPECT_EQ(host->focusWidget(), DialogControl(*host, 202));
 
     QTest::keyClicks(day, "x2");
-    EXPECT_EQ(d.itemText(201), "52");
+    EXPECT_EQ(d.itemText(ctl::header::DayEdit), "52");
     QTest::keyClicks(day, "9");  // the limit of 2
     EXPECT_EQ(day->text(), QStringLiteral("52"));
-    d.setItemText(201, "17");
+    d.setItemText(ctl::header::DayEdit, "17");
     EXPECT_EQ(day->text(), QStringLiteral("17"));
     month->setCurrentIndex(2);
-    EXPECT_EQ(d.curSel(200), 2);
-    d.setCurSel(231, 1);
+    EXPECT_EQ(d.curSel(ctl::header::MonthList), 2);
+    d.setCurSel(ctl::header::ObserverBox, 1);
     EXPECT_EQ(observer->currentText(), QStringLiteral("Novák"));
 
     // OK refuses while the year is empty and leaves the dialog open with the focus there.
-    d.setFocus(201);
+    d.setFocus(ctl::header::DayEdit);
     QTest::mouseClick(DialogControl(*host, 1), Qt::LeftButton);
     EXPECT_TRUE(host->isVisible());
     EXPECT_EQ(d.focusedItem(), 202);
@@ -235,7 +236,7 @@ TEST(DialogHost, EditsAndListsMirrorTheModelBothWaysAndFiltersRefuseKeys) {
     QTest::keyClick(DialogControl(*host, 202), Qt::Key_Return);  // the default button
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(d.result(), IDOK);
-    EXPECT_EQ(d.itemText(202), "2024");
+    EXPECT_EQ(d.itemText(ctl::header::YearEdit), "2024");
 }
 
 }  // namespace

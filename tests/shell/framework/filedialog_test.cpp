@@ -6,10 +6,12 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +47,14 @@ std::string Listed(QFileDialog& dialog, int expected) {
     } while (names.size() != expected && !deadline.hasExpired());
     names.sort();
     return names.join(QLatin1Char(',')).toStdString();
+}
+
+bool AcceptButtonEnabled(QFileDialog& dialog) {
+    auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!box) return false;
+    for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) return b->isEnabled();
+    return false;
 }
 
 class FileDialogTest : public ::testing::TestWithParam<bool> {
@@ -92,6 +102,48 @@ TEST_P(FileDialogTest, PresetPatternShowsInTheFieldIsNeverChosenAndAPlainNameIs)
 
 INSTANTIATE_TEST_SUITE_P(OpenAndSave, FileDialogTest, ::testing::Values(false, true),
                          [](const auto& row) { return row.param ? "Save" : "Open"; });
+
+// A full path typed into the save dialog is taken whatever the length of its folder names;
+// with an existing file there the program's own overwrite question follows.
+TEST(SaveDialogPath, TypedFullPathIsTakenInEveryFolder) {
+    struct Case {
+        const char* name;
+        const char* folder;
+        const char* typed;  // below the folder
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"one-letter folder, existing file", "x", "x/exist", "x/exist.zor"},
+        {"one-letter folder, new file", "y", "y/nova", "y/nova.zor"},
+        {"two-letter folder, existing file", "xy", "xy/exist", "xy/exist.zor"},
+        {"one-letter folder, name with its extension", "z", "z/exist.zor", "z/exist.zor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QDir root(folder.path());
+        ASSERT_TRUE(root.mkpath(QString::fromUtf8(c.folder)));
+        std::ofstream(root.filePath(QString::fromUtf8(c.folder) + "/exist.zor").toStdString()) << "x";
+        const FileDialogRequest request = DataRequest(false);
+        const auto dialog = MakeFileDialog(nullptr, request, true);
+        dialog->setDirectory(folder.path());
+        dialog->show();
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        Listed(*dialog, 1);
+        edit->setFocus();
+        edit->clear();
+        // Typed at once, as a person types who knows the path: the folders along it are
+        // not read yet while the name grows.
+        QTest::keyClicks(edit, root.filePath(QString::fromUtf8(c.typed)));
+        EXPECT_TRUE(AcceptButtonEnabled(*dialog));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(ChosenFile(*dialog, request), root.filePath(QString::fromUtf8(c.chosen)).toStdString());
+    }
+}
 
 }  // namespace
 }  // namespace mg::fw

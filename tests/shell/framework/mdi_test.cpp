@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "resources/commands.h"
 #include "shell/framework/window.h"
 
 namespace mg::fw {
@@ -104,10 +105,10 @@ TEST_F(MdiTest, MenuFromTheTableWithShortcutTextsAndTheLastTwoPopupsAtTheRight) 
     const QAction* save = popup(QStringLiteral("&Soubor"))->actions().at(2);
     EXPECT_EQ(save->text(), QStringLiteral("&Ulož data\tCtrl+S"));
     EXPECT_TRUE(save->shortcut().isEmpty());
-    EXPECT_FALSE(frame->isMenuItemEnabled(115));
-    frame->enableMenuItem(115, true);
-    EXPECT_TRUE(frame->isMenuItemEnabled(115));
-    EXPECT_FALSE(frame->hasMenuItem(112));
+    EXPECT_FALSE(frame->isMenuItemEnabled(CM_SAVE));
+    frame->enableMenuItem(CM_SAVE, true);
+    EXPECT_TRUE(frame->isMenuItemEnabled(CM_SAVE));
+    EXPECT_FALSE(frame->hasMenuItem(CM_ENTERSPOT));
 }
 
 TEST_F(MdiTest, AMaximisedChildLeavesTheRightHandPopupsInTheMenuBar) {
@@ -126,10 +127,10 @@ TEST_F(MdiTest, AMaximisedChildLeavesTheRightHandPopupsInTheMenuBar) {
 }
 
 TEST_F(MdiTest, CommandsGoToTheActiveChildFirstThenToTheFrame) {
-    EXPECT_TRUE(frame->command(110));  // no child: the frame
+    EXPECT_TRUE(frame->command(CM_NEXTSPOT));  // no child: the frame
     Child* a = open("A");
-    EXPECT_TRUE(frame->command(110));
-    EXPECT_TRUE(frame->command(116));  // the child has none: the frame
+    EXPECT_TRUE(frame->command(CM_NEXTSPOT));
+    EXPECT_TRUE(frame->command(CM_OPEN));  // the child has none: the frame
     EXPECT_FALSE(frame->command(4711));
     frame->sendMessage(WM_COMMAND, 112);                           // as the toolbar sends them
     popup(QStringLiteral("&Soubor"))->actions().at(1)->trigger();  // the menu: 116
@@ -181,7 +182,7 @@ TEST_F(MdiTest, CloseAllAsksEachChildAndKeepsTheOneThatRefuses) {
     Child* b = open("B", false);
     open("C");
     journal.clear();
-    EXPECT_TRUE(frame->command(24338));
+    EXPECT_TRUE(frame->command(CM_CLOSEALL));
     EXPECT_EQ(journal, (std::vector<std::string>{"ask A", "~A", "ask B", "ask C", "~C", "B on"}));
     EXPECT_EQ(frame->mdiChildren(), (std::vector<MdiChild*>{b}));
     EXPECT_EQ(frame->activeChild(), b);
@@ -241,7 +242,7 @@ TEST(Accelerators, KeysBecomeCommandsBeforeAnyWidgetSeesThemGrayedItemsDoNothing
     auto* keys = new KeyRecorder(child->clientWidget());
 
     QTest::keyClick(keys, Qt::Key_Tab);  // 110 is grayed: taken, and nothing happens
-    frame->enableMenuItem(110, true);
+    frame->enableMenuItem(CM_NEXTSPOT, true);
     QTest::keyClick(keys, Qt::Key_Tab);
     QTest::keyClick(keys, Qt::Key_Return);                 // 112 has no menu item: always goes
     QTest::keyClick(keys, Qt::Key_F1, Qt::ShiftModifier);  // 119 is grayed
@@ -274,7 +275,7 @@ namespace {
 // Every entry of the table, with the keys as Qt delivers them (Shift+Tab comes as Backtab,
 // the keypad's Enter as Enter), once every menu item is enabled.
 TEST(Accelerators, EachEntryOfTheTableGivesItsCommand) {
-    const std::uint16_t commands[] = {108, 109, 110, 111, 112, 107, 113, 116, 115, 117, 119};
+    const std::uint16_t commands[] = {108, 109, 110, 111, 112, 107, 113, 116, 115, 117, 119, 120, 121};
     journal.clear();
     int argc = 1;
     char name[] = "framework_tests";
@@ -303,6 +304,8 @@ TEST(Accelerators, EachEntryOfTheTableGivesItsCommand) {
         {Qt::Key_S, Qt::ControlModifier},
         {Qt::Key_A, Qt::ControlModifier},
         {Qt::Key_F1, Qt::ShiftModifier},
+        {Qt::Key_PageUp, Qt::NoModifier},
+        {Qt::Key_PageDown, Qt::NoModifier},
         // Not in the table: Alt+Insert, Ctrl+F1, Ctrl+Insert reach the widget.
         {Qt::Key_Insert, Qt::AltModifier},
         {Qt::Key_F1, Qt::ControlModifier},
@@ -310,7 +313,7 @@ TEST(Accelerators, EachEntryOfTheTableGivesItsCommand) {
     };
     for (const auto& p : presses) QTest::keyClick(keys, p.key, p.modifiers);
     EXPECT_EQ(journal, (std::vector<std::string>{"108", "109", "110", "111", "112", "112", "107", "113", "116", "115",
-                                                 "117", "119"}));
+                                                 "117", "119", "120", "121"}));
     EXPECT_EQ(keys->keys, (QList<int>{Qt::Key_Insert, Qt::Key_F1, Qt::Key_Insert}));
     frame->closeWindow();
 }

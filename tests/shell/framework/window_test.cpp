@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "resources/commands.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/window.h"
 
@@ -72,8 +73,8 @@ TEST(WindowDispatch, BoundMessagesAndCommandsRunTheirHandlersTheRestGoesToDefaul
     w.bindCommand(115, [&] { ++ran; });
     EXPECT_TRUE(w.handlesCommand(115));
     EXPECT_FALSE(w.handlesCommand(116));
-    EXPECT_TRUE(w.runCommand(115));
-    EXPECT_FALSE(w.runCommand(116));
+    EXPECT_TRUE(w.runCommand(CM_SAVE));
+    EXPECT_FALSE(w.runCommand(CM_OPEN));
     w.sendMessage(WM_COMMAND, 115);  // a command message reaches the command table
     EXPECT_EQ(ran, 2);
 
@@ -86,7 +87,7 @@ TEST(WindowDispatch, AHandlerMayDestroyItsOwnWindow) {
     auto* w = new Window(nullptr, "w");
     w->create();
     w->bindCommand(102, [w] { delete w; });
-    EXPECT_TRUE(w->runCommand(102));
+    EXPECT_TRUE(w->runCommand(CM_CLOSEWINDOW));
 }
 
 TEST(WindowLifecycle, CreateMakesChildrenBeforeSetupAndDeletingDeletesThem) {

@@ -1,6 +1,6 @@
 #pragma once
-// The yearbook values dialog ITER: B0, P and L0 for 0 h UT of the observation date and of
-// the next day, shown and typed in degrees, handed back in radians.
+// The almanac values dialog ITER (values from an astronomical yearbook): B0, P and L0 for 0 h UT of the observation
+// date and of the next day, shown and typed in degrees, handed back in radians.
 #include "data/observation.h"
 #include "geometry/calendar.h"
 #include "geometry/ephemeris.h"

@@ -1,16 +1,17 @@
-#include "shell/dialogs/almanacdialog.h"
+#include "shell/dialogs/almanacvaluesdialog.h"
 
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "geometry/numtext.h"
+#include "resources/controls.h"
 #include "shell/dialogs/fieldtext.h"
 
 namespace mg {
 
 namespace {
-enum : int { FirstDayLabel = 310, FirstDayAngles = 300, NextDayLabel = 315, NextDayAngles = 305 };
+using namespace ctl::almanac;
 
 // "SČ" names Universal Time in Czech.
 constexpr const char* DayStartSuffix = "   0 Hodin SČ";
@@ -32,17 +33,17 @@ AlmanacValuesDialog::AlmanacValuesDialog(fw::Window* parent, const Observation& 
       nextDayStart(observation.anglesNextDayStart) {}
 
 void AlmanacValuesDialog::setupDialog() {
-    setItemText(FirstDayLabel, FormatDate(date) + DayStartSuffix);
+    setItemText(DayLabel, FormatDate(date) + DayStartSuffix);
     NextDay(date);
     setItemText(NextDayLabel, FormatDate(date) + DayStartSuffix);
-    WriteAnglesToControls(*this, FirstDayAngles, dayStart);
+    WriteAnglesToControls(*this, DayAngles, dayStart);
     WriteAnglesToControls(*this, NextDayAngles, nextDayStart);
-    for (int first : {FirstDayAngles, NextDayAngles})
+    for (int first : {DayAngles, NextDayAngles})
         for (int id = first; id < first + 3; ++id) LimitToFieldWidth(*this, id, static_cast<int>(ShownCharacters));
 }
 
 void AlmanacValuesDialog::ok() {
-    if (!ReadAnglesFromControls(*this, FirstDayAngles, dayStart)) return;
+    if (!ReadAnglesFromControls(*this, DayAngles, dayStart)) return;
     if (!ReadAnglesFromControls(*this, NextDayAngles, nextDayStart)) return;
     endDialog(1);
 }

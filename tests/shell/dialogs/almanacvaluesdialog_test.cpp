@@ -1,4 +1,4 @@
-#include "shell/dialogs/almanacdialog.h"
+#include "shell/dialogs/almanacvaluesdialog.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,22 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "resources/controls.h"
 
 namespace mg {
 namespace {
 
-enum : int { FirstLabel = 310, L = 300, B = 301, P = 302, NextLabel = 315, NextL = 305, NextB = 306, NextP = 307 };
+namespace ids = ctl::almanac;
+enum : int {
+    FirstLabel = ids::DayLabel,
+    L = ids::DayL0,
+    B = ids::DayB0,
+    P = ids::DayP,
+    NextLabel = ids::NextDayLabel,
+    NextL = ids::NextDayL0,
+    NextB = ids::NextDayB0,
+    NextP = ids::NextDayP
+};
 
 using Fields = std::vector<std::pair<int, std::string>>;
 
@@ -33,7 +44,7 @@ protected:
     }
     bool pressOk(const Fields& fields) {
         for (const auto& [id, text] : fields) dialog->setItemText(id, text);
-        dialog->pressButton(1);
+        dialog->pressButton(ctl::Ok);
         return dialog->ended() && dialog->result() == 1;
     }
 
@@ -142,7 +153,7 @@ TEST_F(AlmanacValuesDialogTest, AcceptsAndRefusesEntries) {
     };
     for (const Row& r : rows) {
         open();
-        dialog->setFocus(1);  // as a click on OK leaves it
+        dialog->setFocus(ctl::Ok);  // as a click on OK leaves it
         EXPECT_EQ(pressOk(r.fields), r.accepted) << r.name;
         if (!r.accepted) {
             EXPECT_EQ(dialog->focusedItem(), 1) << r.name << ": the focus stays";

@@ -1,0 +1,124 @@
+// plot: the relative numbers, the butterfly diagram or the hemispheric asymmetry of one or
+// more data files, to a PNG image, an SVG drawing or a PDF page, without a display.
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/guiapp.h"
+#include "cli/readtrouble.h"
+#include "data/observation.h"
+#include "data/zorfile.h"
+#include "geometry/numtext.h"
+#include "plots/layout.h"
+#include "plots/plotdata.h"
+#include "plotwindow/plotexport.h"
+
+namespace mg::cli {
+namespace {
+
+constexpr int DefaultWidth = 1200, DefaultHeight = 800;
+constexpr int MinSide = 200, MaxSide = 8000;
+
+struct PlotOptions {
+    std::vector<std::string> files;
+    std::string kind;
+    std::string out;
+    std::string from, to;
+    std::string size;
+};
+
+std::optional<plots::PlotKind> KindOf(const std::string& kind) {
+    if (kind == "r") return plots::PlotKind::Relative;
+    if (kind == "butterfly") return plots::PlotKind::Butterfly;
+    if (kind == "asymmetry") return plots::PlotKind::Asymmetry;
+    return std::nullopt;
+}
+
+// "YYYY-MM" as a month index.
+std::optional<int> ParseMonth(const std::string& text) {
+    if (text.size() != 7 || text[4] != '-') return std::nullopt;
+    for (std::size_t i = 0; i < 7; ++i)
+        if (i != 4 && (text[i] < '0' || text[i] > '9')) return std::nullopt;
+    const int year = std::stoi(text.substr(0, 4)), month = std::stoi(text.substr(5, 2));
+    if (year < 1 || month < 1 || month > 12) return std::nullopt;
+    return plots::MonthIndex(year, month);
+}
+
+int BadArgument(const std::string& message) {
+    std::cerr << "maculograf-cli plot: " << message << "\n";
+    return 2;
+}
+
+int FileTrouble(const std::string& message) {
+    std::cerr << "maculograf-cli plot: " << message << "\n";
+    return 1;
+}
+
+int RunPlot(const PlotOptions& opt) {
+    const auto kind = KindOf(opt.kind);
+    if (!kind) return BadArgument("--kind must be r, butterfly or asymmetry, not '" + opt.kind + "'.");
+    const auto format = plotwindow::ExportFormatOf(opt.out);
+    if (!format) return BadArgument("--out must end in .png, .svg or .pdf: " + opt.out);
+    plots::PlotRequest request;
+    request.kind = *kind;
+    if (!opt.from.empty()) {
+        request.from = ParseMonth(opt.from);
+        if (!request.from) return BadArgument("bad --from '" + opt.from + "': give the month as YYYY-MM.");
+    }
+    if (!opt.to.empty()) {
+        request.to = ParseMonth(opt.to);
+        if (!request.to) return BadArgument("bad --to '" + opt.to + "': give the month as YYYY-MM.");
+    }
+    if (request.from && request.to && *request.to < *request.from)
+        return BadArgument("--from " + opt.from + " comes after --to " + opt.to + ".");
+    const auto size = ParseSize(opt.size, MinSide, MaxSide);
+    if (!size)
+        return BadArgument("bad --size '" + opt.size + "': give WxH, each from " + std::to_string(MinSide) + " to " +
+                           std::to_string(MaxSide) + ".");
+    request.width = size->width;
+    request.height = size->height;
+
+    // Every series stays alive until the plot is painted.
+    std::vector<std::unique_ptr<Series>> series;
+    std::vector<std::unique_ptr<Observation, void (*)(Observation*)>> owners;
+    std::vector<const Observation*> observations;
+    for (const std::string& file : opt.files) {
+        series.push_back(std::make_unique<Series>());
+        const SeriesRead read = readSeries(file, *series.back());
+        owners.emplace_back(read.first, [](Observation* head) {
+            if (head) Observation::destroySeries(head);
+        });
+        if (read.status == ReadStatus::CannotOpen || read.status == ReadStatus::Damaged)
+            return FileTrouble(ReadTrouble(file, read));
+        plots::AppendSeries(observations, read.first);
+    }
+    const plots::PlotData data = plots::ComputePlotData(observations);
+    if (data.empty())
+        return FileTrouble(opt.files.size() == 1 ? opt.files[0] + " holds no observation with a date."
+                                                 : "the files hold no observation with a date.");
+
+    EnsureGuiApplication();
+    if (!plotwindow::ExportPlot(*format, opt.out, data, request)) return FileTrouble("cannot write " + opt.out + ".");
+    return 0;
+}
+
+}  // namespace
+
+void registerPlot(CLI::App& app, int& exitCode) {
+    auto opt = std::make_shared<PlotOptions>();
+    opt->size = std::to_string(DefaultWidth) + "x" + std::to_string(DefaultHeight);
+    CLI::App* cmd = app.add_subcommand(
+        "plot", "plot the relative numbers, the butterfly diagram or the hemispheric asymmetry of data files");
+    cmd->add_option("FILE", opt->files, "data files (*.zor), one station or several")->required();
+    cmd->add_option("--kind", opt->kind, "r (relative numbers), butterfly, or asymmetry")->required();
+    cmd->add_option("--out", opt->out, "the picture to write: OUT.png, OUT.svg or OUT.pdf")->required();
+    cmd->add_option("--from", opt->from, "first month shown, YYYY-MM; default: the first with data");
+    cmd->add_option("--to", opt->to, "last month shown, YYYY-MM; default: the last with data");
+    cmd->add_option("--size", opt->size, "picture WxH in pixels (points for PDF)")->capture_default_str();
+    cmd->callback([opt, &exitCode] { exitCode = RunPlot(*opt); });
+}
+
+}  // namespace mg::cli

@@ -1,0 +1,70 @@
+// The drawing and the protocol sheet on paper.
+#include "drawing/print.h"
+
+#include <algorithm>
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRectF>
+#include <QString>
+
+#include "shell/framework/qpainterdevice.h"
+
+namespace mg {
+
+bool WriteSheetPdf(const std::string& path, const Observation& o, const SheetLayout& layout, int gridStep) {
+    QPdfWriter writer(QString::fromStdString(path));
+    // 2540 dots an inch: a device unit of a hundredth of a millimetre.
+    writer.setResolution(SheetUnitsPerMm * 254 / 10);
+    writer.setPageSize(
+        QPageSize(QSizeF(layout.page.width / double(SheetUnitsPerMm), layout.page.height / double(SheetUnitsPerMm)),
+                  QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(QStringLiteral("Protokol pro kresbu"));
+    writer.setCreator(QStringLiteral("Maculograf"));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    fw::QPainterDevice dc(painter);
+    PaintSheet(dc, o, layout, gridStep);
+    return painter.end();
+}
+
+void PaintDrawingFitted(QPainter& painter, const QRectF& target, const Observation& o, std::uint8_t selectedSpot,
+                        const DrawingOverlays& overlays, int clientWidth, int clientHeight) {
+    if (clientWidth <= 0 || clientHeight <= 0 || target.isEmpty()) return;
+    const double scale = std::min(target.width() / clientWidth, target.height() / clientHeight);
+    painter.save();
+    painter.translate(target.left() + (target.width() - scale * clientWidth) / 2,
+                      target.top() + (target.height() - scale * clientHeight) / 2);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(0, 0, clientWidth, clientHeight));
+    painter.fillRect(QRectF(0, 0, clientWidth, clientHeight), Qt::white);
+    {
+        fw::QPainterDevice dc(painter);
+        PaintDrawing(dc, o,
+                     ComputeLayout(static_cast<std::uint16_t>(clientWidth), static_cast<std::uint16_t>(clientHeight)),
+                     selectedSpot, clientWidth, clientHeight, overlays);
+    }
+    painter.restore();
+}
+
+bool WriteDrawingPdf(const std::string& path, const Observation& o, std::uint8_t selectedSpot,
+                     const DrawingOverlays& overlays, int clientWidth, int clientHeight) {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(QString::fromStdString(DrawingCaption(o)));
+    writer.setCreator(QStringLiteral("Maculograf"));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    // The painter's origin is the corner of the printable area, inside the margins.
+    const QRectF area(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+    PaintDrawingFitted(painter, area, o, selectedSpot, overlays, clientWidth, clientHeight);
+    return painter.end();
+}
+
+}  // namespace mg

@@ -1,0 +1,81 @@
+#include "plotwindow/plotexport.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+#include <QSvgGenerator>
+
+#include "plots/plotpaint.h"
+#include "shell/framework/qpainterdevice.h"
+
+namespace mg::plotwindow {
+namespace {
+
+// Lays the plot out with the device's own font and paints it; returns its title.
+std::string Paint(QPainter& painter, const plots::PlotData& data, const plots::PlotRequest& request) {
+    fw::QPainterDevice dc(painter);
+    const plots::DeviceMeasure measure(dc);
+    const plots::PlotLayout layout = plots::LayoutPlot(data, request, measure);
+    plots::PaintPlot(dc, data, layout);
+    return layout.title;
+}
+
+}  // namespace
+
+std::optional<ExportFormat> ExportFormatOf(const std::string& path) {
+    const QString p = QString::fromStdString(path).toLower();
+    if (p.endsWith(QLatin1String(".png"))) return ExportFormat::Png;
+    if (p.endsWith(QLatin1String(".svg"))) return ExportFormat::Svg;
+    if (p.endsWith(QLatin1String(".pdf"))) return ExportFormat::Pdf;
+    return std::nullopt;
+}
+
+bool ExportPlot(ExportFormat format, const std::string& path, const plots::PlotData& data,
+                const plots::PlotRequest& request) {
+    const QString file = QString::fromStdString(path);
+    const int w = static_cast<int>(request.width), h = static_cast<int>(request.height);
+    const QString title = QString::fromStdString(plots::KindTitle(request.kind));
+    switch (format) {
+    case ExportFormat::Png: {
+        QImage image(w, h, QImage::Format_RGB32);
+        std::string fullTitle;
+        {
+            QPainter painter(&image);
+            fullTitle = Paint(painter, data, request);
+        }
+        image.setText(QStringLiteral("Title"), QString::fromStdString(fullTitle));
+        return image.save(file, "PNG");
+    }
+    case ExportFormat::Svg: {
+        QSvgGenerator svg;
+        svg.setFileName(file);
+        svg.setSize(QSize(w, h));
+        svg.setViewBox(QRect(0, 0, w, h));
+        svg.setResolution(72);
+        svg.setTitle(title);
+        svg.setDescription(QStringLiteral("Maculograf"));
+        QPainter painter;
+        if (!painter.begin(&svg)) return false;
+        Paint(painter, data, request);
+        return painter.end();
+    }
+    case ExportFormat::Pdf: {
+        // One page of W x H points.
+        QPdfWriter writer(file);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Maculograf"));
+        QPainter painter;
+        if (!painter.begin(&writer)) return false;
+        Paint(painter, data, request);
+        return painter.end();
+    }
+    }
+    return false;
+}
+
+}  // namespace mg::plotwindow

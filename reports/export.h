@@ -1,0 +1,34 @@
+#pragma once
+// Writing a monthly report to a file in one of the networks' formats.
+#include <filesystem>
+#include <string>
+
+#include "reports/sheets.h"
+#include "reports/summary.h"
+
+namespace mg::reports {
+
+struct ExportResult {
+    enum class Status {
+        Written,
+        MissingCode,   // `codes` says which (CheckCodes)
+        ValueTooWide,  // a number does not fit the fixed columns of the .RAW layout
+        CannotWrite,   // `detail` says why (the system's message)
+    };
+    Status status = Status::Written;
+    CodeTrouble codes = CodeTrouble::None;
+    std::string detail;
+};
+
+// The report's bytes for the text formats; for a workbook, the cells of its sheet as CSV.
+// Leaves `text` alone when a code is missing or a value is too wide.
+ExportResult RenderReportText(ReportFormat format, const MonthlySummary& s, const ReportCodes& codes,
+                              std::string& text);
+
+// Writes the report to a new file beside `file` and only then renames it over `file`, so
+// that a failed export leaves an earlier report as it was. A link, a device or a pipe at
+// `file` is written through instead and stays what it is.
+ExportResult WriteReport(const std::filesystem::path& file, ReportFormat format, const MonthlySummary& s,
+                         const ReportCodes& codes);
+
+}  // namespace mg::reports

@@ -1,0 +1,46 @@
+#pragma once
+// Control ids of the dialog templates, one table per dialog: the templates, the dialogs
+// and their tests address controls by these names. Buttons 1 and 2 are OK and Cancel.
+namespace mg::ctl {
+
+enum Button : int { Ok = 1, Cancel = 2 };
+
+// DATUM: the observation header.
+namespace header {
+enum : int {
+    MonthList = 200,
+    DayEdit = 201,
+    YearEdit = 202,
+    HourEdit = 203,
+    MinuteEdit = 204,
+    SeeingEdit = 205,
+    QualityEdit = 206,
+    ZoneList = 207,
+    RadiusEdit = 230,
+    ObserverBox = 231,
+};
+}
+
+// ITER: the almanac values for 0 h UT of the day and of the next day. Each group of three
+// edits holds L0, B0 and P in this order.
+namespace almanac {
+enum : int {
+    DayAngles = 300,  // L0; B0 = 301, P = 302
+    DayL0 = 300,
+    DayB0 = 301,
+    DayP = 302,
+    NextDayAngles = 305,  // L0; B0 = 306, P = 307
+    NextDayL0 = 305,
+    NextDayB0 = 306,
+    NextDayP = 307,
+    DayLabel = 310,
+    NextDayLabel = 315,
+};
+}
+
+// SOURADNICE: one spot group.
+namespace spot {
+enum : int { AngleEdit = 103, DistanceEdit = 104, NumberEdit = 105, GroupEdit = 106, CentralEdit = 107 };
+}
+
+}  // namespace mg::ctl

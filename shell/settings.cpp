@@ -1,0 +1,164 @@
+#include "shell/settings.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringDecoder>
+#include <QWidget>
+
+#include "shell/places.h"
+
+namespace mg {
+
+namespace {
+
+constexpr const char* FrameGeometryKey = "frame/geometry";
+constexpr const char* FileDialogFolderKey = "fileDialog/folder";
+constexpr const char* RecentFilesKey = "recentFiles/files";
+
+std::string Utf8(const QString& s) { return s.toStdString(); }
+
+std::string StatusTrouble(const QString& file, QSettings::Status status) {
+    switch (status) {
+    case QSettings::NoError:
+        return {};
+    case QSettings::AccessError:
+        return "maculograf: the settings file " + Utf8(file) + " cannot be read; the defaults are used.";
+    case QSettings::FormatError:
+        break;
+    }
+    return "maculograf: the settings file " + Utf8(file) + " is damaged; the defaults are used.";
+}
+
+}  // namespace
+
+QString SettingsFilePath() {
+    const std::filesystem::path folder = UserConfigFolder();
+    if (folder.empty()) return {};
+    return QString::fromStdString((folder / "maculograf.conf").string());
+}
+
+SettingsLoad LoadSettings(const QString& file) {
+    SettingsLoad load;
+    const QFileInfo info(file);
+    if (!info.exists()) return load;
+    // QSettings takes a folder for an empty file; it is no settings file all the same.
+    if (info.isDir() || !info.isReadable()) {
+        load.trouble = StatusTrouble(file, QSettings::AccessError);
+        return load;
+    }
+    // QSettings reads past most damage and tells of it only now and then (it shares what it
+    // has parsed between its objects), so the file is looked at first: INI files are text.
+    QFile raw(file);
+    if (!raw.open(QIODevice::ReadOnly)) {
+        load.trouble = StatusTrouble(file, QSettings::AccessError);
+        return load;
+    }
+    const QByteArray bytes = raw.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(bytes);
+    if (raw.error() != QFileDevice::NoError || utf8.hasError() || bytes.contains('\0')) {
+        load.trouble =
+            StatusTrouble(file, raw.error() != QFileDevice::NoError ? QSettings::AccessError : QSettings::FormatError);
+        return load;
+    }
+    QSettings s(file, QSettings::IniFormat);
+    const QVariant geometry = s.value(FrameGeometryKey);
+    const QVariant folder = s.value(FileDialogFolderKey);
+    const QVariant recent = s.value(RecentFilesKey);
+    if (s.status() != QSettings::NoError) {
+        load.trouble = StatusTrouble(file, s.status());
+        return load;
+    }
+    std::string spoiled;
+    if (geometry.isValid()) {
+        if (geometry.typeId() == QMetaType::QByteArray)
+            load.settings.frameGeometry = geometry.toByteArray();
+        else
+            spoiled = FrameGeometryKey;
+    }
+    if (folder.isValid()) {
+        const QString text = folder.toString();
+        if (folder.typeId() == QMetaType::QString && QFileInfo(text).isAbsolute())
+            load.settings.fileDialogFolder = Utf8(text);
+        else if (spoiled.empty())
+            spoiled = FileDialogFolderKey;
+    }
+    if (recent.isValid()) {
+        // A list of one is stored as a plain text.
+        const bool text = recent.typeId() == QMetaType::QString || recent.typeId() == QMetaType::QStringList;
+        const QStringList files = recent.toStringList();
+        const bool absolute =
+            std::all_of(files.begin(), files.end(), [](const QString& f) { return QFileInfo(f).isAbsolute(); });
+        if (text && absolute) {
+            for (const QString& f : files)
+                if (load.settings.recentFiles.size() < 4) load.settings.recentFiles.push_back(Utf8(f));
+        } else if (spoiled.empty()) {
+            spoiled = RecentFilesKey;
+        }
+    }
+    if (!spoiled.empty())
+        load.trouble = "maculograf: the settings file " + Utf8(file) + " holds no usable value for " + spoiled +
+                       "; its default is used.";
+    return load;
+}
+
+std::string SaveSettings(const QString& file, const StoredSettings& settings) {
+    const std::string trouble = "maculograf: the settings cannot be written to " + Utf8(file) + ".";
+    // Written whole beside the file and then put in its place: QSettings would keep what it
+    // could read of a damaged file, and a failure leaves the old file as it was.
+    const QFileInfo info(file);
+    if (info.isDir() || !QDir().mkpath(info.absolutePath())) return trouble;
+    const QString temporary = file + QStringLiteral(".new");
+    QFile::remove(temporary);
+    {
+        QSettings s(temporary, QSettings::IniFormat);
+        if (!settings.frameGeometry.isEmpty()) s.setValue(FrameGeometryKey, settings.frameGeometry);
+        if (!settings.fileDialogFolder.empty())
+            s.setValue(FileDialogFolderKey, QString::fromStdString(settings.fileDialogFolder));
+        if (!settings.recentFiles.empty()) {
+            QStringList files;
+            for (const std::string& f : settings.recentFiles) files << QString::fromStdString(f);
+            s.setValue(RecentFilesKey, files);
+        }
+        s.sync();
+        if (s.status() != QSettings::NoError) {
+            QFile::remove(temporary);
+            return trouble;
+        }
+    }
+    if (!QFile::exists(temporary)) {
+        // Nothing to remember: an empty file says the same.
+        QFile empty(temporary);
+        if (!empty.open(QIODevice::WriteOnly)) return trouble;
+    }
+    if ((info.exists() && !QFile::remove(file)) || !QFile::rename(temporary, file)) {
+        QFile::remove(temporary);
+        return trouble;
+    }
+    return {};
+}
+
+bool RestoreFrameGeometry(QWidget& frame, const QByteArray& geometry) {
+    return !geometry.isEmpty() && frame.restoreGeometry(geometry);
+}
+
+FramePlaceKeeper::FramePlaceKeeper(QWidget* frame, QByteArray initial) : frame_(frame), geometry_(std::move(initial)) {
+    if (frame_) frame_->installEventFilter(this);
+}
+
+QByteArray FramePlaceKeeper::geometry() const {
+    return frame_ && frame_->isVisible() ? frame_->saveGeometry() : geometry_;
+}
+
+bool FramePlaceKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame_ && event->type() == QEvent::Hide) geometry_ = frame_->saveGeometry();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace mg

@@ -1,0 +1,108 @@
+#include "shell/settings.h"
+
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+namespace mg {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        folder_ = QDir::tempPath() + QStringLiteral("/maculograf-settings-%1%2").arg(rd()).arg(rd());
+        QDir().mkpath(folder_);
+        file_ = folder_ + QStringLiteral("/maculograf.conf");
+    }
+    void TearDown() override { QDir(folder_).removeRecursively(); }
+
+    void write(const QByteArray& bytes) const {
+        QFile f(file_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QString folder_, file_;
+};
+
+TEST_F(SettingsTest, MissingFileGivesTheDefaultsQuietly) {
+    const SettingsLoad load = LoadSettings(file_);
+    EXPECT_EQ(load.trouble, "");
+    EXPECT_TRUE(load.settings.frameGeometry.isEmpty());
+    EXPECT_EQ(load.settings.fileDialogFolder, "");
+}
+
+TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
+    QWidget frame;
+    frame.setGeometry(40, 50, 640, 480);
+    const StoredSettings saved{frame.saveGeometry(),
+                               "/data/Pozorov\xC3\xA1n\xC3\xAD 2024",
+                               {"/data/b\xC5\x99"
+                                "ezen.zor",
+                                "/data/a.zor"}};
+    ASSERT_EQ(SaveSettings(folder_ + QStringLiteral("/new/maculograf.conf"), saved), "");
+    const SettingsLoad load = LoadSettings(folder_ + QStringLiteral("/new/maculograf.conf"));
+    EXPECT_EQ(load.trouble, "");
+    EXPECT_EQ(load.settings.frameGeometry, saved.frameGeometry);
+    EXPECT_EQ(load.settings.fileDialogFolder, saved.fileDialogFolder);
+    EXPECT_EQ(load.settings.recentFiles, saved.recentFiles);
+
+    QWidget other;
+    EXPECT_TRUE(RestoreFrameGeometry(other, load.settings.frameGeometry));
+    EXPECT_EQ(other.size(), QSize(640, 480));
+}
+
+// Whatever is in the file, the program starts with the defaults for what it spoils, says
+// so in one sentence, and a save replaces the file with a good one.
+TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        bool keepsFolder;  // the good value beside the bad one is used
+    };
+    const Row rows[] = {
+        {"binary bytes", QByteArray("\x00\x01\x02\xff\xfe[frame]\n", 10), false},
+        {"byte array cut off", "[frame]\ngeometry=@ByteArray(abc\n[fileDialog]\nfolder=/data\n", true},
+        {"not UTF-8", "[fileDialog]\nfolder=/d\xE1ta\n", false},
+        {"geometry as text", "[frame]\ngeometry=hello\n[fileDialog]\nfolder=/data\n", true},
+        {"relative folder", "[fileDialog]\nfolder=data\n", false},
+        {"relative recent file", "[fileDialog]\nfolder=/data\n[recentFiles]\nfiles=/a.zor, b.zor\n", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        write(r.bytes);
+        const SettingsLoad load = LoadSettings(file_);
+        EXPECT_NE(load.trouble.find(file_.toStdString()), std::string::npos) << load.trouble;
+        EXPECT_TRUE(load.settings.frameGeometry.isEmpty());
+        EXPECT_EQ(load.settings.fileDialogFolder, r.keepsFolder ? "/data" : "");
+        EXPECT_TRUE(load.settings.recentFiles.empty());
+
+        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}}), "");
+        const SettingsLoad again = LoadSettings(file_);
+        EXPECT_EQ(again.trouble, "");
+        EXPECT_EQ(again.settings.fileDialogFolder, "/elsewhere");
+    }
+}
+
+TEST_F(SettingsTest, UnreadableFileGivesTheDefaultsAndANote) {
+    QDir().mkpath(file_);  // a folder by the name of the file
+    const SettingsLoad load = LoadSettings(file_);
+    EXPECT_NE(load.trouble.find("cannot be read"), std::string::npos) << load.trouble;
+    EXPECT_TRUE(load.settings.frameGeometry.isEmpty());
+}
+
+TEST_F(SettingsTest, GeometryThatCannotBeReadLeavesTheFrameWhereItIs) {
+    QWidget frame;
+    frame.setGeometry(10, 20, 300, 200);
+    EXPECT_FALSE(RestoreFrameGeometry(frame, QByteArray("not a geometry")));
+    EXPECT_FALSE(RestoreFrameGeometry(frame, QByteArray()));
+    EXPECT_EQ(frame.geometry(), QRect(10, 20, 300, 200));
+}
+
+}  // namespace
+}  // namespace mg
