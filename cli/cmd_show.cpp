@@ -124,16 +124,19 @@ public:
         std::cout << (empty_ ? "\n    " : ",\n    ");
         empty_ = false;
         const std::string text = ObservationJson(o).dump(2);
+        indented_.clear();
         for (char c : text) {
-            std::cout.put(c);
-            if (c == '\n') std::cout << "    ";
+            indented_ += c;
+            if (c == '\n') indented_ += "    ";
         }
+        std::cout.write(indented_.data(), std::streamsize(indented_.size()));
         return bool(std::cout);
     }
     void end() { std::cout << (empty_ ? "]\n}\n" : "\n  ]\n}\n"); }
 
 private:
     bool empty_ = true;
+    std::string indented_;
 };
 
 std::string CsvField(const std::string& text) {

@@ -119,9 +119,9 @@ std::int16_t FindRotationNumber(double jd, long long& evaluations) {
 }
 
 // The instants that repeat in a series lie close together (the next day, the same time of
-// day); past this many the memo starts afresh rather than grow with the file, at about
-// half a megabyte.
-constexpr std::size_t MemoLimit = 4096;
+// day, within a few hundred observations); past this many the memo starts afresh rather
+// than grow with the file, at about a hundred kilobytes.
+constexpr std::size_t MemoLimit = 1024;
 
 EphemerisMemo::Entry& EphemerisMemo::at(double jd) {
     const auto entryOf = [this](double t) {
