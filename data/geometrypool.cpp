@@ -52,6 +52,11 @@ void GeometryPool::wait() {
     idle_.wait(lock, [this] { return unfinished_ == 0; });
 }
 
+void GeometryPool::waitUntilAtMost(std::size_t batches) {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this, batches] { return unfinished_ <= batches; });
+}
+
 void GeometryPool::work() {
     EphemerisMemo memo;
     std::unique_lock lock(mutex_);
@@ -63,7 +68,8 @@ void GeometryPool::work() {
         lock.unlock();
         for (Observation* o : batch) ComputeObservationGeometry(*o, memo);
         lock.lock();
-        if (--unfinished_ == 0) idle_.notify_all();
+        --unfinished_;
+        idle_.notify_all();
     }
 }
 

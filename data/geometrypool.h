@@ -33,6 +33,10 @@ public:
     void submit(std::vector<Observation*> batch);
     // Until every batch handed over so far is computed.
     void wait();
+    // Until no more than `batches` of those handed over are left: a reader that hands them
+    // over faster than they are computed waits here, so that how far it has read tells how
+    // far the work has come.
+    void waitUntilAtMost(std::size_t batches);
     // The workers running (none before the first batch).
     std::size_t threads() const { return workers_.size(); }
 

@@ -269,7 +269,9 @@ bool writeObservationBlocks(FileStream& out, const Observation& first) {
     return true;
 }
 
-SeriesRead readSeries(FileStream& in, Series& series, unsigned threads) {
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads) { return readSeries(in, series, threads, {}); }
+
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads, const ReadProgress& progress) {
     SeriesRead r;
     r.status = in.size() == 0 ? ReadStatus::Empty : ReadStatus::Whole;
     const bool flag = series.modified;
@@ -279,6 +281,17 @@ SeriesRead readSeries(FileStream& in, Series& series, unsigned threads) {
     GeometryPool pool(threads == 0 ? DefaultGeometryThreads() : threads);
     std::vector<Observation*> batch;
     batch.reserve(BatchSize);
+    // With progress told, the reading keeps only a few batches ahead of the workers, so
+    // that the bytes read say how far the geometry has come.
+    const auto handOver = [&] {
+        pool.submit(std::move(batch));
+        batch.clear();
+        batch.reserve(BatchSize);
+        if (!progress) return true;
+        pool.waitUntilAtMost(std::max<std::size_t>(2, 2 * pool.threads()));
+        return progress(in.position(), in.size());
+    };
+    bool stopped = false;
     for (;;) {
         const BlockRead b = readObservationBlock(in, series, r.current);
         if (b.status == BlockStatus::End) break;
@@ -289,14 +302,22 @@ SeriesRead readSeries(FileStream& in, Series& series, unsigned threads) {
             break;
         }
         batch.push_back(b.observation);
-        if (batch.size() == BatchSize) {
-            pool.submit(std::move(batch));
-            batch.clear();
-            batch.reserve(BatchSize);
-        }
         if (!r.first) r.first = b.observation;
         r.current = b.observation;
         ++r.intact;
+        if (batch.size() == BatchSize && !handOver()) {
+            stopped = true;
+            break;
+        }
+    }
+    if (stopped) {
+        pool.wait();
+        Observation::destroySeries(r.first);
+        series.modified = flag;
+        SeriesRead none;
+        none.status = r.status;
+        none.stopped = true;
+        return none;
     }
     if (pool.threads() == 0) {  // a short file: not worth starting threads for
         EphemerisMemo memo;
@@ -306,6 +327,7 @@ SeriesRead readSeries(FileStream& in, Series& series, unsigned threads) {
         pool.wait();
     }
     series.modified = flag;
+    if (progress) progress(in.size(), in.size());
     return r;
 }
 
@@ -380,6 +402,18 @@ SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigne
         return r;
     }
     return readSeries(in, series, threads);
+}
+
+SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads,
+                      const ReadProgress& progress) {
+    FileStream in;
+    if (const auto ec = in.openRead(file)) {
+        SeriesRead r;
+        r.status = ReadStatus::CannotOpen;
+        r.error = ec;
+        return r;
+    }
+    return readSeries(in, series, threads, progress);
 }
 
 namespace {

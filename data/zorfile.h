@@ -77,7 +77,12 @@ struct SeriesRead {
     std::size_t intact = 0;          // observations read whole
     std::uint64_t damageOffset = 0;  // byte offset of the damaged block
     std::error_code error;           // for CannotOpen (and a failure of the system while reading)
+    bool stopped = false;            // the progress callback stopped it; nothing is kept
 };
+
+// Told how far a reading has come, in bytes of the file read and computed, and the file's
+// size; returns false to stop the reading.
+using ReadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 // Reads every block of the file into a series in file order and computes each
 // observation's geometry from its date and time (ComputeObservationGeometry), which also
@@ -87,6 +92,12 @@ struct SeriesRead {
 // blocks are read; the results are the same whatever their number.
 SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads = 0);
 SeriesRead readSeries(FileStream& in, Series& series, unsigned threads = 0);
+// The same, telling `progress` how far it has come after every few hundred observations
+// (and at the end). When it returns false, the observations read are destroyed and the
+// result is empty, with `stopped` set.
+SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads,
+                      const ReadProgress& progress);
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads, const ReadProgress& progress);
 
 // Reads the file as readSeries does, but hands the observations one by one, in file order
 // and with their geometry computed, to `each`, and destroys them after: what it holds does

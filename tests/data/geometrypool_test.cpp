@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -122,6 +123,48 @@ TEST(GeometryPool, StreamingHandsWhatReadingKeeps) {
         streamSeries(
             again, series, [&handed](const Observation&) { return ++handed < 1500; }, threads);
         EXPECT_EQ(handed, 1500u);
+    }
+}
+
+// Progress rises to the file's size, told at the end too, and the series is the one read
+// without it; a stop keeps nothing.
+TEST(GeometryPool, ReadingTellsItsProgressAndStopsWhenTold) {
+    FixedClock clock;
+    Series series(clock);
+    const std::string bytes = SeriesBytes(series);
+    for (unsigned threads : {1u, 3u}) {
+        SCOPED_TRACE(threads);
+        std::vector<std::uint64_t> told;
+        FileStream in;
+        in.openMemory(bytes);
+        const SeriesRead r = readSeries(in, series, threads, [&](std::uint64_t done, std::uint64_t total) {
+            EXPECT_EQ(total, bytes.size());
+            told.push_back(done);
+            return true;
+        });
+        SeriesGuard guard{r.first};
+        ASSERT_EQ(r.intact, 3000u);
+        EXPECT_FALSE(r.stopped);
+        ASSERT_GE(told.size(), 10u);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_EQ(told.back(), bytes.size());
+        FileStream plain;
+        plain.openMemory(bytes);
+        const SeriesRead expected = readSeries(plain, series, 1);
+        SeriesGuard expectedGuard{expected.first};
+        for (const Observation *a = r.first, *b = expected.first; a && b; a = a->next, b = b->next)
+            ExpectSameGeometry(*a, *b);
+
+        FileStream again;
+        again.openMemory(bytes);
+        int reports = 0;
+        const SeriesRead stopped =
+            readSeries(again, series, threads, [&reports](std::uint64_t, std::uint64_t) { return ++reports < 3; });
+        EXPECT_TRUE(stopped.stopped);
+        EXPECT_EQ(reports, 3);
+        EXPECT_EQ(stopped.first, nullptr);
+        EXPECT_EQ(stopped.current, nullptr);
+        EXPECT_EQ(stopped.intact, 0u);
     }
 }
 
