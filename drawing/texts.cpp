@@ -46,6 +46,8 @@ std::string OpenFailedText(std::string_view path, std::error_code error) {
 }
 
 std::string EmptyFileText(std::string_view path) { return "Soubor " + Quoted(path) + " je prázdný."; }
+std::string OpeningText(std::string_view path) { return "Otevírám soubor " + Quoted(path) + "…"; }
+std::string SavingText(std::string_view path) { return "Ukládám soubor " + Quoted(path) + "…"; }
 
 // "pozorování" keeps its form for every count, but the verb and the adjective agree
 // with the numeral: 1 takes the singular, 2 to 4 the plural, 5 and more the genitive.
