@@ -167,8 +167,10 @@ Rect Window::windowRect() const {
 }
 
 void Window::setCaption(std::string_view utf8) {
+    // `utf8` may be the caption itself (create() passes it): it is read before it is replaced.
+    const QString title = FromUtf8(utf8);
     impl_->caption = std::string(utf8);
-    if (widget_) widget_->setWindowTitle(FromUtf8(utf8));
+    if (widget_) widget_->setWindowTitle(title);
     if (auto* child = dynamic_cast<MdiChild*>(this); child && child->frame())
         NativeWindow::refreshWindowMenu(*child->frame());
 }

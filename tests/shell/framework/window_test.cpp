@@ -1,4 +1,5 @@
 // Window objects: dispatch by number, the picture kept between paints, mouse and size messages.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,16 @@ TEST(WindowDispatch, BoundMessagesAndCommandsRunTheirHandlersTheRestGoesToDefaul
     // The set-text message is how windows set their caption.
     w.sendMessage(WM_SETTEXT, 0, reinterpret_cast<std::intptr_t>("Maculograf  5.ledna 2024"));
     EXPECT_EQ(w.caption(), "Maculograf  5.ledna 2024");
+}
+
+// The caption given before the native window exists becomes its title whole, however long
+// (creating passes the caption to the setter that replaces it).
+TEST(WindowDispatch, ALongCaptionSetBeforeCreationIsTheTitle) {
+    const std::string caption = "Maculograf  3.ledna 1950  9:14 UT – kratka.zor";
+    Window w(nullptr, caption);
+    w.create();
+    EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
+    EXPECT_EQ(w.caption(), caption);
 }
 
 TEST(WindowDispatch, AHandlerMayDestroyItsOwnWindow) {
