@@ -259,19 +259,28 @@ std::string encodeObservationBlock(const Observation& o) {
 }
 
 bool writeObservationBlocks(FileStream& out, const Observation& first) {
+    return writeObservationBlocks(out, first, {});
+}
+
+bool writeObservationBlocks(FileStream& out, const Observation& first, const FileProgress& progress) {
+    std::uint64_t total = 0, done = 0;
+    if (progress)
+        for (const Observation* o = &first; o; o = o->next) ++total;
     std::string buffer;
     buffer.reserve(MaxBlockLength);
     for (const Observation* o = &first; o; o = o->next) {
         buffer.clear();
         appendObservationBlock(buffer, *o);
         if (!out.write(buffer.data(), buffer.size())) return false;
+        if (progress && ++done % 1024 == 0 && !progress(done, total)) return false;
     }
+    if (progress) progress(total, total);
     return true;
 }
 
 SeriesRead readSeries(FileStream& in, Series& series, unsigned threads) { return readSeries(in, series, threads, {}); }
 
-SeriesRead readSeries(FileStream& in, Series& series, unsigned threads, const ReadProgress& progress) {
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads, const FileProgress& progress) {
     SeriesRead r;
     r.status = in.size() == 0 ? ReadStatus::Empty : ReadStatus::Whole;
     const bool flag = series.modified;
@@ -405,7 +414,7 @@ SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigne
 }
 
 SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads,
-                      const ReadProgress& progress) {
+                      const FileProgress& progress) {
     FileStream in;
     if (const auto ec = in.openRead(file)) {
         SeriesRead r;
@@ -459,6 +468,10 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target) {
 }  // namespace
 
 SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first) {
+    return writeSeries(file, first, {});
+}
+
+SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first, const FileProgress& progress) {
     namespace fs = std::filesystem;
     SeriesWrite result;
     std::error_code ec;
@@ -506,8 +519,13 @@ SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& fi
     // not take it for a leftover.
     out.markInUse();
 
-    const bool written = writeObservationBlocks(out, first);
+    bool stopped = false;
+    const bool written = writeObservationBlocks(out, first, [&](std::uint64_t done, std::uint64_t total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    });
     ec = written ? out.flushToDisk() : out.error();
+    if (stopped) ec = std::make_error_code(std::errc::operation_canceled);
     if (!written && !ec) ec = std::make_error_code(std::errc::io_error);
 
     if (!ec) {
@@ -522,6 +540,7 @@ SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& fi
         std::error_code ignored;
         fs::remove(temporary, ignored);
         result.error = ec;
+        result.stopped = stopped;
         return result;
     }
     // The new name must survive a power loss, not only the new bytes.

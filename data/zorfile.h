@@ -60,11 +60,18 @@ struct BlockRead {
 // Leaves series.modified as it was.
 BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev);
 
+// Told how far a reading or a writing has come, and how far it has to go (a reading in
+// bytes of the file read and computed, a writing in observations written); returns false
+// to stop it.
+using FileProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
+
 // The current-form block of one observation, every duplicate and filler byte included.
 void appendObservationBlock(std::string& out, const Observation& o);
 std::string encodeObservationBlock(const Observation& o);
 // Writes the block of `first` and of each observation after it along `next`.
 bool writeObservationBlocks(FileStream& out, const Observation& first);
+// The same, telling `progress` after every thousand observations; false when it said stop.
+bool writeObservationBlocks(FileStream& out, const Observation& first, const FileProgress& progress);
 
 // ---- Series level -------------------------------------------------------------------
 
@@ -80,10 +87,6 @@ struct SeriesRead {
     bool stopped = false;            // the progress callback stopped it; nothing is kept
 };
 
-// Told how far a reading has come, in bytes of the file read and computed, and the file's
-// size; returns false to stop the reading.
-using ReadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
-
 // Reads every block of the file into a series in file order and computes each
 // observation's geometry from its date and time (ComputeObservationGeometry), which also
 // reduces its spots: the file keeps too little of the angles to use them. Stops at the
@@ -96,8 +99,8 @@ SeriesRead readSeries(FileStream& in, Series& series, unsigned threads = 0);
 // (and at the end). When it returns false, the observations read are destroyed and the
 // result is empty, with `stopped` set.
 SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads,
-                      const ReadProgress& progress);
-SeriesRead readSeries(FileStream& in, Series& series, unsigned threads, const ReadProgress& progress);
+                      const FileProgress& progress);
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads, const FileProgress& progress);
 
 // Reads the file as readSeries does, but hands the observations one by one, in file order
 // and with their geometry computed, to `each`, and destroys them after: what it holds does
@@ -111,11 +114,15 @@ SeriesRead streamSeries(FileStream& in, Series& series, const std::function<bool
 struct SeriesWrite {
     bool ok = false;
     std::error_code error;
+    bool stopped = false;  // the progress callback stopped it; the old file is as it was
 };
 
 // Writes `first` and the observations after it to a new file in the target's folder,
 // flushes it to the disk and only then renames it over `file`; on any failure the new file
 // is removed and the old one is left as it was. Keeps the old file's permissions.
 SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first);
+// The same, telling `progress` how many observations are written, after every thousand;
+// when it says stop, the new file is removed and the old one left as it was.
+SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first, const FileProgress& progress);
 
 }  // namespace mg

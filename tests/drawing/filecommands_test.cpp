@@ -253,6 +253,34 @@ TEST_F(FileCommandsTest, CancelledLoadOpensNothing) {
     EXPECT_TRUE(ui.allConsumed());
 }
 
+// Saving runs under a progress window too; cancelled, it leaves the old file, no temporary
+// file and the window's changes to be saved.
+TEST_F(FileCommandsTest, CancelledSaveKeepsTheOldFileAndTheChanges) {
+    DrawingWindow* w = open(makeFile("long.zor", 3000, 1));
+    ASSERT_NE(w, nullptr);
+    const std::filesystem::path target = dir / "b.zor";
+    ui.onSaveFile(target.string());
+    frame->command(CM_SAVE);
+    ASSERT_TRUE(std::filesystem::exists(target));
+    const std::string saved = readBytes(target);
+    EXPECT_EQ(ui.progressRuns().back().text, texts::SavingText(target.string()));
+    EXPECT_EQ(ui.progressRuns().back().owner, w);
+
+    w->currentObservation->deleteSpot(1);
+    const std::size_t callsBefore = ui.calls().size();
+    ui.cancelProgressAt(0.2);
+    frame->command(CM_SAVE);
+    EXPECT_TRUE(ui.progressRuns().back().cancelled);
+    EXPECT_EQ(ui.calls().size(), callsBefore) << "no message";
+    EXPECT_TRUE(w->modified());
+    EXPECT_EQ(readBytes(target), saved);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"b.zor", "long.zor"}));
+}
+
 // ---- each window its own modified flag ----
 
 TEST_F(FileCommandsTest, SavingOneWindowLeavesTheOthersChangesToBeAskedAbout) {
