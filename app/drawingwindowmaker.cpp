@@ -21,4 +21,12 @@ fw::MdiChild* DrawingWindowMaker::openDrawingFile(fw::MdiFrame& frame, const Obs
     return OpenDataFilePath(frame, observers, path);
 }
 
+std::vector<reports::SeriesSource> DrawingWindowMaker::openSeries(fw::MdiFrame& frame) {
+    std::vector<reports::SeriesSource> sources;
+    for (fw::MdiChild* child : frame.mdiChildren())
+        if (const auto* window = dynamic_cast<const DrawingWindow*>(child); window && window->firstObservation)
+            sources.push_back({window->windowName(), window->firstObservation});
+    return sources;
+}
+
 }  // namespace mg

@@ -9,6 +9,7 @@ public:
     fw::MdiChild* newDrawing(fw::MdiFrame& frame, const ObserverList& observers) override;
     fw::MdiChild* openDrawing(fw::MdiFrame& frame, const ObserverList& observers, OpenDialogState& state) override;
     fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers, const std::string& path) override;
+    std::vector<reports::SeriesSource> openSeries(fw::MdiFrame& frame) override;
 };
 
 }  // namespace mg

@@ -14,6 +14,7 @@
 #include "shell/dialogs/headerdialog.h"
 #include "shell/dialogs/spotdialog.h"
 #include "shell/framework/messages.h"
+#include "shell/overlaychoice.h"
 #include "shell/recentfiles.h"
 
 namespace mg {
@@ -43,7 +44,9 @@ int FreeUntitledNumber(const fw::MdiFrame* frame, const DrawingWindow* self) {
 DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, const Clock& clock)
     : fw::MdiChild(frame, std::string(texts::AppTitle)),
       observers_(observers),
-      series_(std::make_unique<Series>(clock)) {
+      series_(std::make_unique<Series>(clock)),
+      gridShown_(TheOverlayChoice().grid),
+      previousGroupsShown_(TheOverlayChoice().previousGroups) {
     firstObservation = currentObservation = Observation::create(*series_, nullptr);
     series_->modified = true;
     untitledNumber_ = FreeUntitledNumber(frame, this);
@@ -54,7 +57,9 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
                              Observation* first, Observation* current)
     : fw::MdiChild(frame, std::string(texts::AppTitle)),
       observers_(observers),
-      series_(series ? std::move(series) : std::make_unique<Series>()) {
+      series_(series ? std::move(series) : std::make_unique<Series>()),
+      gridShown_(TheOverlayChoice().grid),
+      previousGroupsShown_(TheOverlayChoice().previousGroups) {
     if (first == nullptr) {
         first = current = Observation::create(*series_, nullptr);
         series_->modified = true;
@@ -68,6 +73,7 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
 DrawingWindow::~DrawingWindow() {
     EnableSpotCommands(false);
     EnableSeriesCommands(false);
+    EnableDrawingCommands(false);
     if (frame() != nullptr && isActive()) fw::SendSeriesPlace(*frame(), {});
     if (counted_ && frame() != nullptr) frame()->sendMessage(UM_DRAWINGCOUNT, 2, 0);
     Observation* head = firstObservation;
@@ -100,6 +106,11 @@ void DrawingWindow::bindHandlers() {
     bindCommand(CM_NEXTOBSERVATION, [this] { nextObservation(); });
     bindCommand(CM_SAVE, [this] { saveData(); });
     bindCommand(CM_SAVEAS, [this] { saveDataAs(); });
+    bindCommand(CM_GRID, [this] { showGrid(!gridShown_); });
+    bindCommand(CM_PREVIOUSGROUPS, [this] { showPreviousGroups(!previousGroupsShown_); });
+    bindCommand(CM_PRINT, [this] { printDrawing(); });
+    bindCommand(CM_PRINTPDF, [this] { printDrawingToPdf(); });
+    bindCommand(CM_SHEET, [this] { writeProtocolSheet(); });
 }
 
 fw::WindowClass DrawingWindow::classDescription() const {
@@ -127,7 +138,7 @@ void DrawingWindow::setupWindow() {
 void DrawingWindow::paint(paint::PaintDevice& dc) {
     if (currentObservation == nullptr) return;
     const fw::Rect client = clientRect();
-    PaintDrawing(dc, *currentObservation, layout, selectedSpot, client.width(), client.height());
+    PaintDrawing(dc, *currentObservation, layout, selectedSpot, client.width(), client.height(), overlays());
     // Every change of data ends in a repaint: the caption's mark and the status bar's place
     // follow from here whoever made the change.
     refreshCaption();
@@ -144,6 +155,37 @@ void DrawingWindow::EnableSeriesCommands(bool enabled) {
     if (frame() == nullptr) return;
     for (std::uint16_t command : {CM_NEWOBSERVATION, CM_DELETEOBSERVATION, CM_PREVOBSERVATION, CM_NEXTOBSERVATION})
         frame()->enableMenuItem(command, enabled);
+}
+
+void DrawingWindow::EnableDrawingCommands(bool enabled) {
+    if (frame() == nullptr) return;
+    for (std::uint16_t command : {CM_PRINT, CM_PRINTPDF, CM_SHEET, CM_GRID, CM_PREVIOUSGROUPS})
+        frame()->enableMenuItem(command, enabled);
+    // A grayed item shows no mark: it would speak of no window.
+    frame()->checkMenuItem(CM_GRID, enabled && gridShown_);
+    frame()->checkMenuItem(CM_PREVIOUSGROUPS, enabled && previousGroupsShown_);
+}
+
+void DrawingWindow::showGrid(bool shown) {
+    gridShown_ = shown;
+    TheOverlayChoice().grid = shown;
+    if (isActive()) EnableDrawingCommands(true);
+    invalidate(true);
+}
+
+void DrawingWindow::showPreviousGroups(bool shown) {
+    previousGroupsShown_ = shown;
+    TheOverlayChoice().previousGroups = shown;
+    if (isActive()) EnableDrawingCommands(true);
+    invalidate(true);
+}
+
+DrawingOverlays DrawingWindow::overlays() const {
+    DrawingOverlays o;
+    o.gridStep = gridShown_ ? GridStep : 0;
+    // The observation before this one in the series; the first has none to carry.
+    if (previousGroupsShown_ && currentObservation != nullptr) o.previous = currentObservation->prev;
+    return o;
 }
 
 void DrawingWindow::showObservation(Observation* o) {
@@ -197,6 +239,7 @@ void DrawingWindow::onActivate(fw::Message& m) {
     if (m.wParam == 0) return;
     EnableSpotCommands(currentObservation->spotCount > 0);
     EnableSeriesCommands(true);
+    EnableDrawingCommands(true);
     reportPlace(true);
 }
 

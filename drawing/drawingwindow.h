@@ -4,7 +4,10 @@
 // observation and file commands.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "data/observation.h"
 #include "data/observers.h"
@@ -36,6 +39,10 @@ public:
     // Enables or grays the observation commands 118, 119, 120 and 121: enabled while a
     // drawing window is active.
     void EnableSeriesCommands(bool enabled);
+    // Enables or grays the commands on the drawing as a whole (print, PDF, protocol sheet,
+    // grid, carried groups), and puts the check marks of grid and carried groups as this
+    // window has them: enabled while a drawing window is active.
+    void EnableDrawingCommands(bool enabled);
     // Makes `o`, an observation of this window's series, the current one: nothing
     // selected, the spot commands and the status bar following it, repainted.
     void showObservation(Observation* o);
@@ -44,6 +51,23 @@ public:
     // The spot dialog for the selected spot; repaints with or without erasing.
     void EditSelectedSpot(bool erase);
     bool ConfirmClose();
+
+    // The heliographic grid (every GridStep degrees) and the previous observation's groups
+    // carried to the current one: this window's choice, its check marks and its repaint.
+    static constexpr int GridStep = 10;
+    bool gridShown() const { return gridShown_; }
+    bool previousGroupsShown() const { return previousGroupsShown_; }
+    void showGrid(bool shown);
+    void showPreviousGroups(bool shown);
+    // What the current observation is painted with, on the screen and on paper.
+    DrawingOverlays overlays() const;
+
+    // Commands 130, 131 and 132 (printcommands.cpp): the drawing through the print dialog
+    // or into a PDF file chosen in the save dialog, and the day's protocol sheet after its
+    // dialog. True when something was printed or written.
+    bool printDrawing();
+    bool printDrawingToPdf();
+    bool writeProtocolSheet();
 
     // Commands 115 and 117: true when the series was written.
     bool saveData();
@@ -94,6 +118,10 @@ private:
     void previousObservation();
     void nextObservation();
     bool writeTo(const std::string& path);
+    // The save dialog for a PDF file; asks before a file is overwritten. Nothing when cancelled.
+    std::optional<std::string> choosePdfFile(std::string_view title);
+    // The client size the drawing is laid out for on paper: the window's own while it has one.
+    std::pair<int, int> paperClientSize() const;
     void refreshCaption();
     // Tells the frame the series place when this window is active and the place has
     // changed since it last did (always when `force`).
@@ -106,6 +134,9 @@ private:
     std::string shownFile_;
     int untitledNumber_ = 0;  // the n of "Bez názvu n"
     fw::SeriesPlace reportedPlace_;
+    bool gridShown_ = false;
+    bool previousGroupsShown_ = false;
+    std::string lastPdfFile_;  // offered again by the next PDF save dialog
 };
 
 }  // namespace mg

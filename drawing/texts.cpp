@@ -31,11 +31,17 @@ std::string WindowCaption(std::string_view drawingCaption, std::string_view wind
     return std::string(drawingCaption) + " – " + std::string(windowName) + (modified ? "*" : "");
 }
 
-std::string DeleteObservationQuestion(int day, int month0, int year, int hour, int minute) {
+std::string ObservationInstant(int day, int month0, int year, int hour, int minute) {
     const std::string mm = (minute >= 0 && minute < 10 ? "0" : "") + std::to_string(minute);
-    return "Smazat pozorování " + std::to_string(day) + ". " + std::to_string(month0 + 1) + ". " +
-           std::to_string(year) + " " + std::to_string(hour) + ":" + mm + " UT?";
+    return std::to_string(day) + ". " + std::to_string(month0 + 1) + ". " + std::to_string(year) + " " +
+           std::to_string(hour) + ":" + mm + " UT";
 }
+
+std::string DeleteObservationQuestion(int day, int month0, int year, int hour, int minute) {
+    return "Smazat pozorování " + ObservationInstant(day, month0, year, hour, minute) + "?";
+}
+
+std::string PdfFailedText(std::string_view path) { return "Soubor " + Quoted(path) + " nelze zapsat."; }
 
 std::string SaveFailedText(std::string_view path, std::error_code error) {
     return "Soubor " + Quoted(path) + " nelze uložit.\n" + FileErrorReason(error) + "\nZměny zůstávají neuložené.";

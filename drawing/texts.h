@@ -34,6 +34,19 @@ inline constexpr std::string_view DataExtension = "zor";
 inline constexpr std::string_view OverwriteQuestion = "Soubor již existuje! Chcete jej přepsat?";
 inline constexpr std::string_view OverwriteCaption = "Varování! Přepsat soubor?";
 
+inline constexpr std::string_view PrintPdfTitle = "Tisk do PDF";
+inline constexpr std::string_view SheetPdfTitle = "Protokol pro kresbu";
+inline constexpr std::string_view PdfFilterLabel = "PDF (*.pdf)";
+inline constexpr std::string_view PdfFilterPattern = "*.pdf";
+inline constexpr std::string_view PdfExtension = "pdf";
+inline constexpr std::string_view PrintErrorCaption = "Chyba! Tisk se nezdařil.";
+inline constexpr std::string_view PrintFailedText = "Kresbu nelze vytisknout: tiskárna nepřijala stránku.";
+// "Soubor „x.pdf“ nelze zapsat."
+std::string PdfFailedText(std::string_view path);
+// The instant of an observation as the sheet dialog shows it: "15. 3. 2024 13:30 UT"
+// (month from 0, as stored).
+std::string ObservationInstant(int day, int month0, int year, int hour, int minute);
+
 inline constexpr std::string_view SaveErrorCaption = "Chyba! Data nejsou uložena.";
 inline constexpr std::string_view OpenErrorCaption = "Chyba! Data nelze otevřít.";
 inline constexpr std::string_view DamagedCaption = "Varování! Poškozený soubor.";

@@ -27,6 +27,7 @@ enum Command : std::uint16_t {
     CM_NEXTOBSERVATION = 121,    // Slunce › Další pozorování
     CM_HELPONHELP = 150,         // Pomoc › Ovládání
     CM_HELPTOPIC = 151,          // Pomoc › Použití nápovědy
+    CM_LANGUAGE = 152,           // Pomoc › Jazyk (Language): the language of the next start
     CM_EVALUATE = 170,           // Slunce › Vyhodnotit kresbu
     // Beyond the first program's menu.
     CM_PRINT = 130,           // Soubor › Tisk… (Ctrl+P)

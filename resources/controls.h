@@ -43,4 +43,28 @@ namespace spot {
 enum : int { AngleEdit = 103, DistanceEdit = 104, NumberEdit = 105, GroupEdit = 106, CentralEdit = 107 };
 }
 
+// KODY: the observer's codes for the observing networks.
+namespace codes {
+enum : int { AavsoEdit = 400, StationEdit = 401, NameEdit = 402, NoteLabel = 403 };
+}
+
+// PREHLED: the monthly summary of the open series, its checks and the exports.
+namespace report {
+enum : int {
+    MonthList = 500,
+    SummaryText = 501,
+    ChecksText = 502,
+    FormatList = 503,
+    ExportButton = 504,
+    CodesButton = 505,
+    ResultLabel = 506,
+    ChecksLabel = 507,
+};
+}
+
+// PROTOKOL: the day's protocol sheet.
+namespace sheet {
+enum : int { RadiusEdit = 600, GridEdit = 601, PaperList = 602, InstantLabel = 603 };
+}
+
 }  // namespace mg::ctl

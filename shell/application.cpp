@@ -13,6 +13,7 @@
 #include "shell/framework/filedialog.h"
 #include "shell/framework/ui.h"
 #include "shell/helpviewer.h"
+#include "shell/overlaychoice.h"
 #include "shell/places.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -91,6 +92,8 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     if (!settings.trouble.empty()) std::cerr << settings.trouble << std::endl;
     fw::SetFileDialogFolder(settings.settings.fileDialogFolder);
     TheRecentFiles().set(settings.settings.recentFiles);
+    TheObserverCodes() = settings.settings.observerCodes;
+    TheOverlayChoice() = settings.settings.overlays;
 
     InstallHelpViewer();
     app.start();
@@ -105,7 +108,8 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
 
     if (!settingsFile.isEmpty()) {
         const std::string trouble = SaveSettings(
-            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files()});
+            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files(),
+                                         TheObserverCodes(), TheOverlayChoice()});
         if (!trouble.empty()) std::cerr << trouble << std::endl;
     }
     return exitCode;

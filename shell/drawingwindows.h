@@ -1,10 +1,12 @@
 #pragma once
-// What the frame needs of drawing windows: making a new one and opening a data file into
-// one. The program hands the frame an implementation; the shell never sees the windows'
-// own type.
+// What the frame needs of drawing windows: making a new one, opening a data file into one
+// and the series they hold. The program hands the frame an implementation; the shell never
+// sees the windows' own type.
 #include <string>
+#include <vector>
 
 #include "data/observers.h"
+#include "reports/summary.h"
 #include "shell/framework/window.h"
 
 namespace mg {
@@ -27,6 +29,10 @@ public:
     // when nothing was opened (the reason has been shown).
     virtual fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
                                           const std::string& path) = 0;
+    // The series of every open drawing window in the order the windows were made, each
+    // named as its caption names it (the file's name, or "Bez názvu n"). Valid until a
+    // window changes or closes.
+    virtual std::vector<reports::SeriesSource> openSeries(fw::MdiFrame& frame) = 0;
 };
 
 }  // namespace mg

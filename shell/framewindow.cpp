@@ -1,14 +1,18 @@
 #include "shell/framewindow.h"
 
 #include <array>
+#include <iostream>
 
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 
+#include "shell/dialogs/monthreportdialog.h"
+#include "shell/dialogs/observercodesdialog.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
+#include "shell/settings.h"
 #include "shell/statusbar.h"
 #include "shell/toolbar.h"
 
@@ -18,14 +22,18 @@ namespace {
 constexpr int WindowMenuPosition = 3;  // "&Okno"
 
 // The items that need a drawing window: enabled while at least one exists.
-constexpr std::array<std::uint16_t, 11> DrawingItems = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
+constexpr std::array<std::uint16_t, 12> DrawingItems = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
                                                         CM_HEADER,   CM_ALMANACVALUES, CM_CLOSEWINDOW, CM_ARRANGEICONS,
-                                                        CM_TILE,     CM_CASCADE,       CM_CLOSEALL};
+                                                        CM_TILE,     CM_CASCADE,       CM_CLOSEALL,    CM_MONTHREPORT};
 
 }  // namespace
 
 FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings)
-    : fw::MdiFrame(ApplicationName), observers_(observers), drawings_(drawings) {
+    : fw::MdiFrame(ApplicationName),
+      settingsFile(SettingsFilePath()),
+      clock(&SystemClock()),
+      observers_(observers),
+      drawings_(drawings) {
     setWindowMenuPosition(WindowMenuPosition);
     toolbar = new Toolbar(this);
     statusBar = new StatusBar(this);
@@ -44,6 +52,8 @@ FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings
     bindCommand(CM_HELPONHELP, [this] { fw::ui().help(this, HelpFile, fw::HELP_HELPONHELP, 0); });
     bindCommand(CM_HELPTOPIC, [this] { fw::ui().help(this, HelpFile, fw::HELP_CONTEXT, HelpTopicContext); });
     bindCommand(CM_CLOSEWINDOW, [this] { closeActiveDrawing(); });
+    bindCommand(CM_MONTHREPORT, [this] { monthReport(); });
+    bindCommand(CM_OBSERVERCODES, [this] { observerCodes(); });
     bindCommand(CM_EXIT, [this] { closeWindow(); });
 }
 
@@ -119,6 +129,23 @@ void FrameWindow::about() {
 void FrameWindow::closeActiveDrawing() {
     // As the window's own close button: its close question first.
     if (fw::MdiChild* child = activeChild()) child->closeWindow();
+}
+
+void FrameWindow::monthReport() {
+    RunMonthReport(this, drawings_.openSeries(*this), TheObserverCodes(), UtStampAt(clock->now()),
+                   [this] { saveObserverCodes(); });
+    invalidate(false);
+}
+
+void FrameWindow::observerCodes() {
+    if (EditObserverCodes(this, TheObserverCodes())) saveObserverCodes();
+    invalidate(false);
+}
+
+void FrameWindow::saveObserverCodes() {
+    // Kept at once: the codes are typed rarely and needed again next month.
+    if (const std::string trouble = SaveObserverCodes(settingsFile, TheObserverCodes()); !trouble.empty())
+        std::cerr << trouble << std::endl;
 }
 
 }  // namespace mg

@@ -3,6 +3,9 @@
 // MDI client with the drawing windows; counts the drawing windows to enable its menu.
 #include <cstdint>
 
+#include <QString>
+
+#include "data/observation.h"
 #include "data/observers.h"
 #include "resources/commands.h"
 #include "shell/drawingwindows.h"
@@ -30,6 +33,9 @@ public:
     std::uint8_t drawingWindowCount = 0;
     OpenDialogState openDialog;
     int windowWidth = 0, windowHeight = 0;  // outer size when last restored
+    // Where a change of the observer's codes is written at once; empty: nowhere.
+    QString settingsFile;
+    const Clock* clock;  // today's date for the monthly summary's checks
 
 private:
     void onDrawingCount(fw::Message& m);
@@ -40,6 +46,9 @@ private:
     void openData();
     void about();
     void closeActiveDrawing();
+    void monthReport();
+    void observerCodes();
+    void saveObserverCodes();
 
     const ObserverList& observers_;
     DrawingWindows& drawings_;

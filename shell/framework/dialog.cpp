@@ -33,6 +33,8 @@ bool IsTabStop(res::ControlKind kind) {
     case res::ControlKind::Edit:
     case res::ControlKind::DropDownList:
     case res::ControlKind::DropDownCombo:
+    case res::ControlKind::ReadOnlyText:
+    case res::ControlKind::ReadOnlyNotes:
         return true;
     default:
         return false;
@@ -196,6 +198,15 @@ void Dialog::pressButton(int id) {
         ok();
     else if (id == IDCANCEL)
         cancel();
+    else if (impl_->find(id))
+        buttonPressed(id);
+}
+
+void Dialog::chooseItem(int id, int index) {
+    const Impl::Control* c = impl_->find(id);
+    if (impl_->ended || !c || !IsList(c->kind)) return;
+    setCurSel(id, index);
+    selectionChanged(id);
 }
 
 const res::DialogTemplate& Dialog::dialogTemplate() const { return impl_->tmpl ? *impl_->tmpl : impl_->empty; }

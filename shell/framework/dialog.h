@@ -20,9 +20,11 @@ public:
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
-    virtual void setupDialog() {}            // after the controls exist
-    virtual void ok() { endDialog(1); }      // button 1: check the fields, then endDialog(1)
-    virtual void cancel() { endDialog(2); }  // button 2, closing, Escape
+    virtual void setupDialog() {}                 // after the controls exist
+    virtual void ok() { endDialog(1); }           // button 1: check the fields, then endDialog(1)
+    virtual void cancel() { endDialog(2); }       // button 2, closing, Escape
+    virtual void buttonPressed(int /*id*/) {}     // any other button
+    virtual void selectionChanged(int /*id*/) {}  // a person chose another string of a list
 
     // Modal run through the seam (fw::ui().runModal); returns 1 or 2.
     int execute();
@@ -57,8 +59,10 @@ public:
     // execute() and the scripted Ui call it; tests may call it directly.
     void create();
     bool isCreated() const;
-    // As a click on the button: 1 runs ok(), 2 runs cancel(), others nothing.
+    // As a click on the button: 1 runs ok(), 2 runs cancel(), others buttonPressed(id).
     void pressButton(int id);
+    // As a person choosing string `index` of a list: the selection, then selectionChanged(id).
+    void chooseItem(int id, int index);
 
     const res::DialogTemplate& dialogTemplate() const;
     const std::string& resourceName() const;

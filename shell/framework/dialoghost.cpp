@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QValidator>
@@ -189,6 +191,7 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
                     m->curSel = index;
                     if (m->kind == ControlKind::DropDownCombo && index >= 0)
                         m->text = cb->itemText(index).toStdString();
+                    if (!dialog_.ended()) dialog_.selectionChanged(id);
                 }
             });
             // The template's height is that of the open list; closed, it is one line high.
@@ -197,6 +200,27 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
             const int itemHeight = std::max(1, cb->fontMetrics().height());
             cb->setMaxVisibleItems(std::max(1, (box.height() - closedHeight) / itemHeight));
             w = cb;
+            break;
+        }
+        case ControlKind::ReadOnlyText:
+        case ControlKind::ReadOnlyNotes: {
+            auto* text = new QPlainTextEdit(this);
+            text->setReadOnly(true);
+            // Read-only still lets the keys move through the text and select it for copying.
+            text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            if (ct.kind == ControlKind::ReadOnlyText) {
+                // Tables of numbers line up only in a fixed-pitch font; long lines scroll
+                // rather than wrap, so that a row stays one row.
+                text->setLineWrapMode(QPlainTextEdit::NoWrap);
+                QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+                fixed.setPixelSize(font.pixelSize());
+                text->setFont(fixed);
+            } else {
+                text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            }
+            text->setPlainText(FromUtf8(c.text));
+            text->setGeometry(box);
+            w = text;
             break;
         }
         }
@@ -243,6 +267,8 @@ void DialogHost::showText(int id) {
             cb->lineEdit()->setText(text);
             cb->lineEdit()->setCursorPosition(0);
         }
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        if (t->toPlainText() != text) t->setPlainText(text);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
     } else if (auto* lb = qobject_cast<QLabel*>(w); lb && lb->pixmap().isNull()) {

@@ -276,6 +276,22 @@ bool MdiFrame::hasMenuItem(std::uint16_t command) const {
     return NativeWindow::impl(*this).frame->items.count(command) != 0;
 }
 
+void MdiFrame::checkMenuItem(std::uint16_t command, bool checked) {
+    const auto& items = NativeWindow::impl(*this).frame->items;
+    const auto it = items.find(command);
+    if (it == items.end()) return;
+    for (QAction* a : it->second) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
+}
+
+bool MdiFrame::isMenuItemChecked(std::uint16_t command) const {
+    const auto& items = NativeWindow::impl(*this).frame->items;
+    const auto it = items.find(command);
+    return it != items.end() && !it->second.empty() && it->second.front()->isChecked();
+}
+
 bool MdiFrame::command(std::uint16_t command) {
     if (MdiChild* child = activeChild(); child && child->handlesCommand(command)) return child->runCommand(command);
     return runCommand(command);

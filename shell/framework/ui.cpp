@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -136,6 +138,13 @@ public:
         dialog.hide();
         if (failure) std::rethrow_exception(failure);
         return !progress.cancelled();
+    }
+
+    bool printDialog(Window* owner, QPrinter& printer) override {
+        QPrintDialog dialog(&printer, OwnerWidget(owner));
+        // One page: the choice of pages means nothing here.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        return dialog.exec() == QDialog::Accepted;
     }
 
 private:

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+class QPrinter;
+
 namespace mg::fw {
 
 class Dialog;
@@ -75,6 +77,9 @@ public:
     // interface. Returns false when the person cancelled (the work saw cancelled() and
     // should have stopped soon after): its result is then to be dropped.
     virtual bool runWithProgress(Window* owner, std::string_view text, const std::function<void(Progress&)>& work) = 0;
+    // The platform's print dialog over `printer`, which it sets up (printer, pages, paper);
+    // true when the person chose to print.
+    virtual bool printDialog(Window* owner, QPrinter& printer) = 0;
 };
 
 // The Ui in force: the real one unless a test installed another.

@@ -167,10 +167,9 @@ Rect Window::windowRect() const {
 }
 
 void Window::setCaption(std::string_view utf8) {
-    // `utf8` may be the caption itself (create() passes it): it is read before it is replaced.
-    const QString title = FromUtf8(utf8);
+    // `utf8` may be the kept caption itself (create() passes it), which the assignment frees.
     impl_->caption = std::string(utf8);
-    if (widget_) widget_->setWindowTitle(title);
+    if (widget_) widget_->setWindowTitle(QString::fromStdString(impl_->caption));
     if (auto* child = dynamic_cast<MdiChild*>(this); child && child->frame())
         NativeWindow::refreshWindowMenu(*child->frame());
 }

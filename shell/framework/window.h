@@ -169,6 +169,10 @@ public:
     void enableMenuItem(std::uint16_t command, bool enabled);
     bool isMenuItemEnabled(std::uint16_t command) const;  // false when there is no such item
     bool hasMenuItem(std::uint16_t command) const;
+    // A check mark before the item while `checked`; an item once checked or unchecked keeps
+    // its room for the mark.
+    void checkMenuItem(std::uint16_t command, bool checked);
+    bool isMenuItemChecked(std::uint16_t command) const;  // false when there is no such item
 
     // A command from the menu, an accelerator or the toolbar: the active drawing window
     // first, then the frame. Returns whether anything handled it.

@@ -18,11 +18,11 @@
 namespace mg::test {
 namespace {
 
-const std::vector<std::uint16_t> AlwaysEnabled = {CM_NEWDRAWING, CM_OPEN,       CM_ABOUT,    CM_EXIT,
-                                                  CM_HELPINDEX,  CM_HELPONHELP, CM_HELPTOPIC};
+const std::vector<std::uint16_t> AlwaysEnabled = {CM_NEWDRAWING, CM_OPEN,       CM_ABOUT,     CM_EXIT,
+                                                  CM_HELPINDEX,  CM_HELPONHELP, CM_HELPTOPIC, CM_OBSERVERCODES};
 const std::vector<std::uint16_t> WithDrawing = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
                                                 CM_HEADER,   CM_ALMANACVALUES, CM_CLOSEWINDOW, CM_ARRANGEICONS,
-                                                CM_TILE,     CM_CASCADE,       CM_CLOSEALL};
+                                                CM_TILE,     CM_CASCADE,       CM_CLOSEALL,    CM_MONTHREPORT};
 // Enabled by the drawing windows themselves when they are activated.
 const std::vector<std::uint16_t> NotTheFrames = {CM_EDITSPOT,        CM_DELETESPOT,     CM_NEXTSPOT,
                                                  CM_PREVSPOT,        CM_NEWOBSERVATION, CM_DELETEOBSERVATION,

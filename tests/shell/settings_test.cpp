@@ -44,13 +44,21 @@ TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
                                "/data/Pozorov\xC3\xA1n\xC3\xAD 2024",
                                {"/data/b\xC5\x99"
                                 "ezen.zor",
-                                "/data/a.zor"}};
+                                "/data/a.zor"},
+                               // A station of digits stays text with its leading zero, a name
+                               // with a comma one name.
+                               {"HUZR", "017", "Nov\xC3\xA1k, Jan"},
+                               OverlayChoice{true, true}};
     ASSERT_EQ(SaveSettings(folder_ + QStringLiteral("/new/maculograf.conf"), saved), "");
     const SettingsLoad load = LoadSettings(folder_ + QStringLiteral("/new/maculograf.conf"));
     EXPECT_EQ(load.trouble, "");
     EXPECT_EQ(load.settings.frameGeometry, saved.frameGeometry);
     EXPECT_EQ(load.settings.fileDialogFolder, saved.fileDialogFolder);
     EXPECT_EQ(load.settings.recentFiles, saved.recentFiles);
+    EXPECT_EQ(load.settings.observerCodes.observerCode, "HUZR");
+    EXPECT_EQ(load.settings.observerCodes.station, "017");
+    EXPECT_EQ(load.settings.observerCodes.observerName, saved.observerCodes.observerName);
+    EXPECT_EQ(load.settings.overlays, saved.overlays);
 
     QWidget other;
     EXPECT_TRUE(RestoreFrameGeometry(other, load.settings.frameGeometry));
@@ -72,6 +80,8 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         {"geometry as text", "[frame]\ngeometry=hello\n[fileDialog]\nfolder=/data\n", true},
         {"relative folder", "[fileDialog]\nfolder=data\n", false},
         {"relative recent file", "[fileDialog]\nfolder=/data\n[recentFiles]\nfiles=/a.zor, b.zor\n", true},
+        {"observer code as a list", "[fileDialog]\nfolder=/data\n[observerCodes]\naavso=AB, CD\n", true},
+        {"grid neither on nor off", "[fileDialog]\nfolder=/data\n[drawing]\ngrid=maybe\n", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -81,8 +91,10 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         EXPECT_TRUE(load.settings.frameGeometry.isEmpty());
         EXPECT_EQ(load.settings.fileDialogFolder, r.keepsFolder ? "/data" : "");
         EXPECT_TRUE(load.settings.recentFiles.empty());
+        EXPECT_EQ(load.settings.observerCodes.observerCode, "");
+        EXPECT_FALSE(load.settings.overlays.grid);
 
-        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}}), "");
+        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}, {}, {}}), "");
         const SettingsLoad again = LoadSettings(file_);
         EXPECT_EQ(again.trouble, "");
         EXPECT_EQ(again.settings.fileDialogFolder, "/elsewhere");

@@ -17,6 +17,8 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frame = std::make_unique<FrameWindow>(observers, drawings);
+        // Nothing a test does reaches the person's own settings file.
+        frame->settingsFile.clear();
         frame->create();
         frame->widget()->resize(640, 480);
         frame->widget()->show();

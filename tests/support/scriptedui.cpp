@@ -5,6 +5,9 @@
 #include <mutex>
 #include <thread>
 
+#include <QPrinter>
+#include <QString>
+
 #include "shell/framework/dialog.h"
 
 namespace mg::fw {
@@ -31,6 +34,7 @@ void ScriptedUi::onDialog(std::string resourceName, std::function<void(Dialog&)>
 void ScriptedUi::onMessageBox(int answer) { messageBoxes_.push_back(answer); }
 void ScriptedUi::onOpenFile(std::optional<std::string> path) { openFiles_.push_back(std::move(path)); }
 void ScriptedUi::onSaveFile(std::optional<std::string> path) { saveFiles_.push_back(std::move(path)); }
+void ScriptedUi::onPrintDialog(std::optional<std::string> pdfPath) { prints_.push_back(std::move(pdfPath)); }
 
 const std::vector<ScriptedUi::Call>& ScriptedUi::calls() const { return calls_; }
 const std::vector<std::string>& ScriptedUi::unexpected() const { return unexpected_; }
@@ -38,7 +42,8 @@ const std::vector<std::string>& ScriptedUi::unexpected() const { return unexpect
 void ScriptedUi::cancelProgressAt(double fraction) { cancels_.push_back(fraction); }
 
 bool ScriptedUi::allConsumed() const {
-    return dialogs_.empty() && messageBoxes_.empty() && openFiles_.empty() && saveFiles_.empty() && cancels_.empty();
+    return dialogs_.empty() && messageBoxes_.empty() && openFiles_.empty() && saveFiles_.empty() && prints_.empty() &&
+           cancels_.empty();
 }
 
 int ScriptedUi::runModal(Dialog& dialog) {
@@ -135,6 +140,23 @@ bool ScriptedUi::runWithProgress(Window* owner, std::string_view text, const std
     run.cancelled = progress.cancelled();
     progressRuns_.push_back(run);
     return !run.cancelled;
+}
+
+bool ScriptedUi::printDialog(Window* owner, QPrinter& printer) {
+    Call call{};
+    call.kind = Call::Print;
+    call.owner = owner;
+    calls_.push_back(call);
+    if (prints_.empty()) {
+        unexpected_.push_back("print dialog");
+        return false;
+    }
+    const std::optional<std::string> path = std::move(prints_.front());
+    prints_.pop_front();
+    if (!path) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(*path));
+    return true;
 }
 
 }  // namespace mg::fw

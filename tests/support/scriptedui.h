@@ -38,9 +38,12 @@ public:
         bool cancelled = false;
     };
     const std::vector<ProgressRun>& progressRuns() const { return progressRuns_; }
+    // The print dialog: a path is the person choosing to print, the pages going to that PDF
+    // file in place of a printer; nullopt is Cancel.
+    void onPrintDialog(std::optional<std::string> pdfPath);
 
     struct Call {
-        enum Kind { DialogRun, MessageBox, OpenFile, SaveFile, Help } kind;
+        enum Kind { DialogRun, MessageBox, OpenFile, SaveFile, Help, Print } kind;
         std::string name;     // dialog resource name, or help file
         std::string text;     // message box text
         std::string caption;  // message box caption
@@ -61,6 +64,7 @@ public:
     std::optional<std::string> saveFileName(Window* owner, const FileDialogRequest& request) override;
     void help(Window* owner, std::string_view file, unsigned command, unsigned long data) override;
     bool runWithProgress(Window* owner, std::string_view text, const std::function<void(Progress&)>& work) override;
+    bool printDialog(Window* owner, QPrinter& printer) override;
 
 private:
     struct DialogExpectation {
@@ -75,6 +79,7 @@ private:
     std::deque<std::optional<std::string>> saveFiles_;
     std::deque<double> cancels_;
     std::vector<ProgressRun> progressRuns_;
+    std::deque<std::optional<std::string>> prints_;
     std::vector<Call> calls_;
     std::vector<std::string> unexpected_;
     Ui* previous_ = nullptr;

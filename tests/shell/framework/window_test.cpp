@@ -121,6 +121,15 @@ TEST(WindowLifecycle, CreateMakesChildrenBeforeSetupAndDeletingDeletesThem) {
     EXPECT_EQ(log, (std::vector<std::string>{"setup a", "setup b", "setup root", "~root", "~a", "~b"}));
 }
 
+TEST(WindowLifecycle, ACaptionSetBeforeCreateIsTheNativeTitle) {
+    Probe w;
+    const std::string caption = "Maculograf 15.březen 2024 13:30 UT – pozorování z března.zor";
+    w.setCaption(caption);
+    w.create();
+    EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
+    EXPECT_EQ(w.caption(), caption);
+}
+
 TEST(WindowPaint, InvalidateWithEraseStartsCleanWithoutEraseDrawsOver) {
     Probe w;
     w.create();
