@@ -80,7 +80,11 @@ constexpr std::int16_t AnchorRotation = 1932;
 // (2: how fast l0 falls; 3: the turn count; 5: where it rests on rounding).
 long long TurnsOf(const DiskLongitude& d) {
     const long double l0 = static_cast<double>(d.l0);  // as SolarEphemeris returns it
-    return static_cast<long long>(std::round((d.u + Pi - d.theta - l0) / TwoPi));
+    const long double turns = std::round((d.u + Pi - d.theta - l0) / TwoPi);
+    // The memo takes the turns of every instant it is asked for, a NaN or one far beyond
+    // the walk's million days among them; the walk never uses those.
+    if (!(std::fabs(turns) < 1e18L)) return 0;
+    return static_cast<long long>(turns);
 }
 
 // turnsAt(t) gives TurnsOf(ComputeDiskLongitude(t)).
