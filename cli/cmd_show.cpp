@@ -19,9 +19,12 @@ long double Degrees(long double radians) { return radians * 180.0L / Pi; }
 
 // As long as the values make it: a damaged file can hold a year of 65535 or a distance of
 // 1e38 centimetres, and the row must still come out whole.
+// A row is formatted once into the stack when it fits, and again at its length when not.
 std::string Printf(const char* format, auto... values) {
-    const int length = std::snprintf(nullptr, 0, format, values...);
+    char first[160];
+    const int length = std::snprintf(first, sizeof first, format, values...);
     if (length <= 0) return {};
+    if (static_cast<std::size_t>(length) < sizeof first) return std::string(first, static_cast<std::size_t>(length));
     std::string text(static_cast<std::size_t>(length), '\0');
     std::snprintf(text.data(), text.size() + 1, format, values...);
     return text;
@@ -153,19 +156,22 @@ public:
         ++index_;
         const std::string head = std::to_string(index_) + "," + DateText(o) + "," + TimeText(o) + "," +
                                  CsvField(Cp1250ToUtf8(o.observerName()));
+        rows_.clear();
         for (int i = 1; i <= o.spotCount; ++i) {
             const Spot& s = o.spot(i);
             const SpotValues v = ValuesOf(o, s);
-            std::cout << head
-                      << Printf(",%u,%.4f,%.4f,%.4f,%.4f,%d,%d\n", unsigned(s.number), v.q, v.vz, v.b, v.l,
-                                int(s.groupSpots), int(s.centralSpots));
+            rows_ += head;
+            rows_ += Printf(",%u,%.4f,%.4f,%.4f,%.4f,%d,%d\n", unsigned(s.number), v.q, v.vz, v.b, v.l,
+                            int(s.groupSpots), int(s.centralSpots));
         }
+        std::cout.write(rows_.data(), std::streamsize(rows_.size()));
         return bool(std::cout);
     }
     void end() {}
 
 private:
     int index_ = 0;
+    std::string rows_;
 };
 
 // JSON and CSV are written as the file is read, an observation at a time; plain text

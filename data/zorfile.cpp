@@ -345,46 +345,53 @@ SeriesRead streamSeries(FileStream& in, Series& series, const std::function<bool
     SeriesRead r;
     r.status = in.size() == 0 ? ReadStatus::Empty : ReadStatus::Whole;
     const bool flag = series.modified;
-    // Observations are held a thousand at a time: enough to keep the pool busy, and a few
-    // hundred kilobytes whatever the length of the file.
+    // Observations are held a thousand at a time, two such chunks at once: the workers
+    // compute the geometry of one while the other is handed on. Enough to keep the pool
+    // busy, and a few hundred kilobytes whatever the length of the file.
     constexpr std::size_t Chunk = 1024, BatchSize = 256;
     GeometryPool pool(threads == 0 ? DefaultGeometryThreads() : threads);
     EphemerisMemo memo;
     bool more = true;
-    while (more) {
-        std::vector<Observation*> chunk;
+    const auto readChunk = [&](std::vector<Observation*>& chunk) {
         chunk.reserve(Chunk);
-        while (chunk.size() < Chunk) {
+        while (more && chunk.size() < Chunk) {
             const BlockRead b = readObservationBlock(in, series, chunk.empty() ? nullptr : chunk.back());
             if (b.status == BlockStatus::End) {
                 more = false;
-                break;
-            }
-            if (b.status == BlockStatus::Damaged) {
+            } else if (b.status == BlockStatus::Damaged) {
                 r.status = ReadStatus::Damaged;
                 r.damageOffset = b.offset;
                 r.error = in.error();
                 more = false;
-                break;
+            } else {
+                chunk.push_back(b.observation);
+                ++r.intact;
             }
-            chunk.push_back(b.observation);
-            ++r.intact;
         }
         if (chunk.size() < BatchSize && pool.threads() == 0) {
             for (Observation* o : chunk) ComputeObservationGeometry(*o, memo);
-        } else {
-            for (std::size_t k = 0; k < chunk.size(); k += BatchSize)
-                pool.submit({chunk.begin() + std::ptrdiff_t(k),
-                             chunk.begin() + std::ptrdiff_t(std::min(chunk.size(), k + BatchSize))});
-            pool.wait();
+            return;
         }
-        for (const Observation* o : chunk) {
-            if (!each(*o)) {
-                more = false;
-                break;
-            }
-        }
+        for (std::size_t k = 0; k < chunk.size(); k += BatchSize)
+            pool.submit({chunk.begin() + std::ptrdiff_t(k),
+                         chunk.begin() + std::ptrdiff_t(std::min(chunk.size(), k + BatchSize))});
+    };
+    const auto destroy = [](std::vector<Observation*>& chunk) {
         if (!chunk.empty()) Observation::destroySeries(chunk.front());
+        chunk.clear();
+    };
+    std::vector<Observation*> ready, next;
+    readChunk(ready);
+    pool.wait();
+    while (!ready.empty()) {
+        if (more) readChunk(next);  // computed while `ready` is handed on
+        bool handing = true;
+        for (const Observation* o : ready)
+            if (!(handing = each(*o))) break;
+        pool.wait();
+        destroy(ready);
+        ready.swap(next);
+        if (!handing) destroy(ready);
     }
     series.modified = flag;
     return r;
