@@ -48,6 +48,8 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
       gridShown_(TheOverlayChoice().grid),
       previousGroupsShown_(TheOverlayChoice().previousGroups) {
     firstObservation = currentObservation = Observation::create(*series_, nullptr);
+    // As for a new observation of a series: the orientation for the clock's instant.
+    ComputeObservationGeometry(*currentObservation);
     series_->modified = true;
     untitledNumber_ = FreeUntitledNumber(frame, this);
     bindHandlers();
@@ -71,6 +73,9 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
 }
 
 DrawingWindow::~DrawingWindow() {
+    // The list lets go of the series first; the listener is taken out before it runs, so
+    // that nothing can reach it again from here.
+    if (Listener listener = std::move(seriesListener_)) listener(Change::Gone);
     EnableSpotCommands(false);
     EnableSeriesCommands(false);
     EnableDrawingCommands(false);
@@ -91,19 +96,21 @@ void DrawingWindow::bindHandlers() {
     bindMessage(fw::WM_LBUTTONDOWN, [this](fw::Message& m) { onLeftButtonDown(m); });
     bindMessage(fw::WM_RBUTTONUP, [this](fw::Message& m) { onRightButtonUp(m); });
 
-    bindCommand(CM_EDITSPOT, [this] { EditSelectedSpot(true); });
-    bindCommand(CM_ENTERSPOT, [this] { EditSelectedSpot(false); });
-    bindCommand(CM_ADDSPOT, [this] { addSpot(); });
-    bindCommand(CM_DELETESPOT, [this] { deleteSpot(); });
+    // The series list hears of the commands that change its rows (Series) or only the
+    // shown observation (Shown); a spot's selection and saving change neither.
+    bindSeriesCommand(CM_EDITSPOT, Change::Series, [this] { EditSelectedSpot(true); });
+    bindSeriesCommand(CM_ENTERSPOT, Change::Series, [this] { EditSelectedSpot(false); });
+    bindSeriesCommand(CM_ADDSPOT, Change::Series, [this] { addSpot(); });
+    bindSeriesCommand(CM_DELETESPOT, Change::Series, [this] { deleteSpot(); });
     bindCommand(CM_NEXTSPOT, [this] { nextSpot(); });
     bindCommand(CM_PREVSPOT, [this] { previousSpot(); });
-    bindCommand(CM_HEADER, [this] { editHeader(); });
-    bindCommand(CM_ALMANACVALUES, [this] { editAlmanacValues(); });
-    bindCommand(CM_EVALUATE, [this] { evaluate(); });
-    bindCommand(CM_NEWOBSERVATION, [this] { newObservation(); });
-    bindCommand(CM_DELETEOBSERVATION, [this] { deleteObservation(); });
-    bindCommand(CM_PREVOBSERVATION, [this] { previousObservation(); });
-    bindCommand(CM_NEXTOBSERVATION, [this] { nextObservation(); });
+    bindSeriesCommand(CM_HEADER, Change::Series, [this] { editHeader(); });
+    bindSeriesCommand(CM_ALMANACVALUES, Change::Series, [this] { editAlmanacValues(); });
+    bindSeriesCommand(CM_EVALUATE, Change::Series, [this] { evaluate(); });
+    bindSeriesCommand(CM_NEWOBSERVATION, Change::Series, [this] { newObservation(); });
+    bindSeriesCommand(CM_DELETEOBSERVATION, Change::Series, [this] { deleteObservation(); });
+    bindSeriesCommand(CM_PREVOBSERVATION, Change::Shown, [this] { previousObservation(); });
+    bindSeriesCommand(CM_NEXTOBSERVATION, Change::Shown, [this] { nextObservation(); });
     bindCommand(CM_SAVE, [this] { saveData(); });
     bindCommand(CM_SAVEAS, [this] { saveDataAs(); });
     bindCommand(CM_GRID, [this] { showGrid(!gridShown_); });
@@ -111,6 +118,29 @@ void DrawingWindow::bindHandlers() {
     bindCommand(CM_PRINT, [this] { printDrawing(); });
     bindCommand(CM_PRINTPDF, [this] { printDrawingToPdf(); });
     bindCommand(CM_SHEET, [this] { writeProtocolSheet(); });
+}
+
+void DrawingWindow::bindSeriesCommand(std::uint16_t command, Change change, std::function<void()> handler) {
+    bindCommand(command, [this, change, handler = std::move(handler)] {
+        // Deleting the only observation closes the window inside the handler; its
+        // destructor has told the list already.
+        const std::weak_ptr<const bool> alive = alive_;
+        handler();
+        if (!alive.expired()) seriesChanged(change);
+    });
+}
+
+void DrawingWindow::seriesChanged(Change change) {
+    if (seriesListener_) seriesListener_(change);
+}
+
+void DrawingWindow::showObservation(const Observation& o) {
+    for (Observation* candidate = firstObservation; candidate != nullptr; candidate = candidate->next) {
+        if (candidate != &o) continue;
+        showObservation(candidate);
+        seriesChanged(Change::Shown);
+        return;
+    }
 }
 
 fw::WindowClass DrawingWindow::classDescription() const {
@@ -276,6 +306,7 @@ void DrawingWindow::onRightButtonUp(fw::Message& m) {
     if (k < 1 || k > currentObservation->spotCount) return;
     if (k == selectedSpot) {
         EditSelectedSpot(false);
+        seriesChanged(Change::Series);
     } else if (selectedSpot > 0) {
         selectedSpot = static_cast<std::uint8_t>(k);
         invalidate(false);
@@ -377,6 +408,9 @@ void DrawingWindow::newObservation() {
     Observation* last = currentObservation;
     while (last->next != nullptr) last = last->next;
     Observation* added = Observation::create(*series_, last);
+    // Its date and time are the clock's, often already the right ones: the disk's
+    // orientation for them, so that spots entered before the header are reduced correctly.
+    ComputeObservationGeometry(*added);
     series_->modified = true;  // the new observation is written with the series
     showObservation(added);
 }

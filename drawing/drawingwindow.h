@@ -3,6 +3,7 @@
 // current observation, selects spots in the spot table and carries out the spot,
 // observation and file commands.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,13 +14,14 @@
 #include "data/observers.h"
 #include "drawing/render.h"
 #include "resources/commands.h"
+#include "shell/drawingwindows.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
 #include "shell/framework/window.h"
 
 namespace mg {
 
-class DrawingWindow : public fw::MdiChild {
+class DrawingWindow : public fw::MdiChild, public ShownSeries {
 public:
     // One new observation, stamped by `clock`; its series marked modified.
     DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, const Clock& clock = SystemClock());
@@ -85,6 +87,13 @@ public:
     const Series& series() const { return *series_; }
     bool modified() const { return series_->modified; }
 
+    // The series list's view of the window: the listener hears of every command and edit
+    // (Series), of a row chosen in the list (Shown) and of the window's end (Gone).
+    const Observation& seriesHead() const override { return *firstObservation; }
+    const Observation& shownObservation() const override { return *currentObservation; }
+    void showObservation(const Observation& o) override;
+    void setSeriesListener(Listener listener) override { seriesListener_ = std::move(listener); }
+
     // Spot-table column under a click at (x, y), 0 for the header column, -1 for none.
     int tableColumnAt(std::uint16_t x, std::uint16_t y) const;
 
@@ -118,6 +127,9 @@ private:
     void previousObservation();
     void nextObservation();
     bool writeTo(const std::string& path);
+    // Binds a command whose handler the series list hears of when it has run.
+    void bindSeriesCommand(std::uint16_t command, Change change, std::function<void()> handler);
+    void seriesChanged(Change change);
     // The save dialog for a PDF file; asks before a file is overwritten. Nothing when cancelled.
     std::optional<std::string> choosePdfFile(std::string_view title);
     // The client size the drawing is laid out for on paper: the window's own while it has one.
@@ -131,6 +143,9 @@ private:
     std::unique_ptr<Series> series_;
     bool counted_ = false;      // UM_DRAWINGCOUNT 1 went to the frame
     bool tearingDown_ = false;  // the last observation was deleted: close without asking
+    Listener seriesListener_;
+    // Expires with the window: a command handler learns that it closed its own window.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::string shownFile_;
     int untitledNumber_ = 0;  // the n of "Bez názvu n"
     fw::SeriesPlace reportedPlace_;

@@ -10,7 +10,7 @@ const DialogTemplate& DatumTemplate() {
                                   31,
                                   50,
                                   226,
-                                  123,
+                                  135,
                                   false,
                                   {
                                       {ctl::header::DayEdit, ControlKind::Edit, "", 5, 13, 16, 12},
@@ -19,8 +19,8 @@ const DialogTemplate& DatumTemplate() {
                                       {ctl::header::HourEdit, ControlKind::Edit, "", 124, 13, 16, 12},
                                       {ctl::header::MinuteEdit, ControlKind::Edit, "", 150, 13, 16, 12},
                                       {ctl::header::RadiusEdit, ControlKind::Edit, "", 56, 41, 20, 12},
-                                      {ctl::Ok, ControlKind::DefPushButton, "&OK", 33, 105, 70, 10},
-                                      {ctl::Cancel, ControlKind::PushButton, "&Zruš", 112, 105, 75, 10},
+                                      {ctl::Ok, ControlKind::DefPushButton, "&OK", 33, 117, 70, 10},
+                                      {ctl::Cancel, ControlKind::PushButton, "&Zruš", 112, 117, 75, 10},
                                       {-1, ControlKind::Label, ":", 144, 14, 3, 11},
                                       {-1, ControlKind::Label, ".", 25, 13, 3, 11},
                                       {-1, ControlKind::Label, ".", 82, 13, 3, 12},
@@ -39,6 +39,8 @@ const DialogTemplate& DatumTemplate() {
                                       {-1, ControlKind::Label, "Obraz:", 122, 89, 22, 8},
                                       {ctl::header::ZoneList, ControlKind::DropDownList, "", 153, 40, 49, 33},
                                       {-1, ControlKind::Label, "Časová zóna", 106, 42, 46, 8},
+                                      // Below the fields, above the buttons: one line on a refused entry.
+                                      {ctl::header::MessageLabel, ControlKind::Label, "", 10, 103, 206, 10},
                                   }};
     return t;
 }

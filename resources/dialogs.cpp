@@ -15,9 +15,9 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-    const std::array<const DialogTemplate*, 8> all = {&AboutTemplate(),      &DatumTemplate(),   &IterTemplate(),
-                                                      &SouradniceTemplate(), &DeleteTemplate(),  &KodyTemplate(),
-                                                      &PrehledTemplate(),    &ProtokolTemplate()};
+    const std::array<const DialogTemplate*, 9> all = {&AboutTemplate(),      &DatumTemplate(),    &IterTemplate(),
+                                                      &SouradniceTemplate(), &DeleteTemplate(),   &KodyTemplate(),
+                                                      &PrehledTemplate(),    &ProtokolTemplate(), &ObserversTemplate()};
     for (const DialogTemplate* t : all)
         if (SameName(t->name, name)) return t;
     return nullptr;

@@ -12,5 +12,6 @@ const DialogTemplate& DeleteTemplate();      // dialog_delete.cpp
 const DialogTemplate& KodyTemplate();        // dialog_kody.cpp
 const DialogTemplate& PrehledTemplate();     // dialog_prehled.cpp
 const DialogTemplate& ProtokolTemplate();    // dialog_protokol.cpp
+const DialogTemplate& ObserversTemplate();   // dialog_observers.cpp
 
 }  // namespace mg::res

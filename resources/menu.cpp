@@ -20,8 +20,16 @@ const std::vector<MenuPopup>& MainMenu() {
              {0, nullptr, nullptr, false},
              {CM_MONTHREPORT, "&Měsíční přehled…", nullptr, true},
              {CM_OBSERVERCODES, "Kó&dy pozorovatele…", nullptr, false},
+             {CM_OBSERVERS, "Po&zorovatelé…", nullptr, false},
              {0, nullptr, nullptr, false},
              {CM_ABOUT, "O &programu", nullptr, false},
+             // The recent files: their texts ("&1 " and the path) are set while the program
+             // runs, and an entry without a file is not shown.
+             {0, nullptr, nullptr, false},
+             {CM_RECENTFILE1, "&1", nullptr, false},
+             {CM_RECENTFILE1 + 1, "&2", nullptr, false},
+             {CM_RECENTFILE1 + 2, "&3", nullptr, false},
+             {CM_RECENTFILE1 + 3, "&4", nullptr, false},
              {0, nullptr, nullptr, false},
              {CM_EXIT, "&Konec", nullptr, false},
          }},
@@ -43,12 +51,14 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_EVALUATE, "&Vyhodnotit kresbu", nullptr, true},
              {0, nullptr, nullptr, false},
              {CM_NEWOBSERVATION, "&Nové pozorování", nullptr, true},
-             {CM_DELETEOBSERVATION, "&Smaž pozorování", nullptr, true},
+             {CM_DELETEOBSERVATION, "&Smaž pozorování", "Shift+F1", true},
              {CM_PREVOBSERVATION, "&Předchozí pozorování", "PgUp", true},
-             {CM_NEXTOBSERVATION, "&Další pozorování", "PgDn", true},
+             {CM_NEXTOBSERVATION, "Da&lší pozorování", "PgDn", true},
              {0, nullptr, nullptr, false},
              {CM_GRID, "&Heliografická síť", "Ctrl+G", true},
              {CM_PREVIOUSGROUPS, "S&kupiny předchozího pozorování", nullptr, true},
+             {0, nullptr, nullptr, false},
+             {CM_PLOTS, "&Grafy…", nullptr, false},
          }},
         // The window menu (position 3); the open drawing windows are listed after its items.
         {"&Okno",
@@ -57,16 +67,20 @@ const std::vector<MenuPopup>& MainMenu() {
              {CM_TILE, "&Dlaždice", nullptr, true},
              {CM_CASCADE, "&Kaskáda", nullptr, true},
              {CM_ARRANGEICONS, "&Uspořádej", nullptr, true},
-             {CM_CLOSEWINDOW, "Zavři &okno", "Alt+F4", true},
+             {CM_CLOSEWINDOW, "Zavři &okno", "Ctrl+F4", true},
              {CM_CLOSEALL, "&Zavři všechny okna", nullptr, true},
+             {CM_SERIESLIST, "&Seznam pozorování", nullptr, false},
          }},
         {"&Pomoc",
          false,
          {
              {CM_HELPINDEX, "&Pomoc!", "F1", false},
-             {CM_HELPONHELP, "&Ovládání", "Shift+F1", false},
+             // Each label names the page its command shows: the controls are the help's
+             // topic 101, the use of the help is the viewer's own page. Shift+F1 deletes
+             // an observation, so its text stands by that item.
+             {CM_HELPTOPIC, "&Ovládání", nullptr, false},
              {0, nullptr, nullptr, false},
-             {CM_HELPTOPIC, "P&oužítí nápovědy", nullptr, false},
+             {CM_HELPONHELP, "Použití &nápovědy", nullptr, false},
          }},
     };
     return menu;

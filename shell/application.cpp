@@ -21,8 +21,7 @@
 
 namespace mg {
 
-MaculografApplication::MaculografApplication(int& argc, char** argv, const ObserverList& observers,
-                                             DrawingWindows& drawings)
+MaculografApplication::MaculografApplication(int& argc, char** argv, ObserverList& observers, DrawingWindows& drawings)
     : fw::Application(argc, argv, ApplicationName),
       observers_(observers),
       drawings_(drawings),
@@ -34,7 +33,11 @@ MaculografApplication::MaculografApplication(int& argc, char** argv, const Obser
 
 MaculografApplication::~MaculografApplication() = default;
 
-fw::MdiFrame* MaculografApplication::initMainWindow() { return new FrameWindow(observers_, drawings_); }
+fw::MdiFrame* MaculografApplication::initMainWindow() {
+    // The editor writes the user's own list, which is looked for first from then on.
+    const std::filesystem::path config = UserConfigFolder();
+    return new FrameWindow(observers_, drawings_, config.empty() ? config : config / ObserversFileName);
+}
 
 std::filesystem::path ObserversFilePath(const char* argv0) {
     return ExecutablePath(argv0).parent_path() / ObserversFileName;

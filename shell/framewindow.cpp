@@ -9,9 +9,12 @@
 
 #include "shell/dialogs/monthreportdialog.h"
 #include "shell/dialogs/observercodesdialog.h"
+#include "shell/dialogs/observersdialog.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
+#include "shell/recentfiles.h"
+#include "shell/serieslist.h"
 #include "shell/settings.h"
 #include "shell/statusbar.h"
 #include "shell/toolbar.h"
@@ -28,12 +31,13 @@ constexpr std::array<std::uint16_t, 12> DrawingItems = {CM_EVALUATE, CM_SAVEAS, 
 
 }  // namespace
 
-FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings)
+FrameWindow::FrameWindow(ObserverList& observers, DrawingWindows& drawings, std::filesystem::path userObserversFile)
     : fw::MdiFrame(ApplicationName),
       settingsFile(SettingsFilePath()),
       clock(&SystemClock()),
       observers_(observers),
-      drawings_(drawings) {
+      drawings_(drawings),
+      userObserversFile_(std::move(userObserversFile)) {
     setWindowMenuPosition(WindowMenuPosition);
     toolbar = new Toolbar(this);
     statusBar = new StatusBar(this);
@@ -52,12 +56,20 @@ FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings
     bindCommand(CM_HELPONHELP, [this] { fw::ui().help(this, HelpFile, fw::HELP_HELPONHELP, 0); });
     bindCommand(CM_HELPTOPIC, [this] { fw::ui().help(this, HelpFile, fw::HELP_CONTEXT, HelpTopicContext); });
     bindCommand(CM_CLOSEWINDOW, [this] { closeActiveDrawing(); });
+    bindCommand(CM_SERIESLIST, [this] { showSeriesList(); });
     bindCommand(CM_MONTHREPORT, [this] { monthReport(); });
     bindCommand(CM_OBSERVERCODES, [this] { observerCodes(); });
     bindCommand(CM_EXIT, [this] { closeWindow(); });
+    bindCommand(CM_OBSERVERS, [this] { editObservers(); });
+    for (std::size_t i = 0; i < RecentFileCount; ++i)
+        bindCommand(static_cast<std::uint16_t>(CM_RECENTFILE1 + i), [this, i] { openRecentFile(i); });
+    TheRecentFiles().onChange([this] { showRecentFiles(); });
+    bindCommand(CM_PLOTS, [this] { drawings_.openPlots(*this); });
 }
 
 FrameWindow::~FrameWindow() {
+    // The list lets go of its drawing window while both are still whole.
+    seriesList.reset();
     // The toolbar goes first; the framework destroys the status bar, the MDI client and
     // every drawing window after it.
     delete toolbar;
@@ -67,6 +79,7 @@ FrameWindow::~FrameWindow() {
     bindMessage(UM_DRAWINGCOUNT, [](fw::Message&) {});
     bindMessage(UM_STATUSTEXT, [](fw::Message&) {});
     bindMessage(UM_SERIESPLACE, [](fw::Message&) {});
+    TheRecentFiles().onChange({});
 }
 
 fw::WindowClass FrameWindow::classDescription() const {
@@ -78,6 +91,7 @@ fw::WindowClass FrameWindow::classDescription() const {
 void FrameWindow::setupWindow() {
     drawingWindowCount = 0;
     fw::MdiFrame::setupWindow();
+    showRecentFiles();
     openDialog = OpenDialogState{};
     // The place a window gets when it does not ask for one: three quarters of the screen,
     // a little in from its top-left corner.
@@ -126,6 +140,11 @@ void FrameWindow::about() {
     invalidate(false);
 }
 
+void FrameWindow::showSeriesList() {
+    if (!seriesList) seriesList = std::make_unique<SeriesList>(*this, drawings_);
+    seriesList->show();
+}
+
 void FrameWindow::closeActiveDrawing() {
     // As the window's own close button: its close question first.
     if (fw::MdiChild* child = activeChild()) child->closeWindow();
@@ -146,6 +165,42 @@ void FrameWindow::saveObserverCodes() {
     // Kept at once: the codes are typed rarely and needed again next month.
     if (const std::string trouble = SaveObserverCodes(settingsFile, TheObserverCodes()); !trouble.empty())
         std::cerr << trouble << std::endl;
+}
+
+void FrameWindow::editObservers() {
+    ObserversDialog dialog(this, observers_);
+    if (dialog.execute() != fw::IDOK || dialog.list.names == observers_.names) return;
+    // The open drawing windows offer the new list from their next header dialog on.
+    observers_ = dialog.list;
+    // The system's reason is left out: it comes in English.
+    const bool saved = !userObserversFile_.empty() && SaveObserverList(userObserversFile_, observers_).empty();
+    if (!saved) {
+        const std::string where =
+            userObserversFile_.empty() ? std::string("(není složka pro nastavení)") : userObserversFile_.string();
+        fw::ui().messageBox(this,
+                            "Seznam pozorovatelů nelze uložit:\n" + where + "\n\nZměny platí jen do konce programu.",
+                            ApplicationName, fw::MessageButtons::Ok);
+    }
+    invalidate(false);
+}
+
+void FrameWindow::openRecentFile(std::size_t index) {
+    const std::vector<std::string>& files = TheRecentFiles().files();
+    if (index >= files.size()) return;
+    const std::string path = files[index];
+    // A file that can no longer be opened has said why, and leaves the menu.
+    if (drawings_.openDrawingFile(*this, observers_, path) == nullptr) TheRecentFiles().remove(path);
+    if (statusBar != nullptr) statusBar->invalidate(false);
+}
+
+void FrameWindow::showRecentFiles() {
+    if (widget() == nullptr) return;  // the menu comes with the window
+    const std::vector<std::string>& files = TheRecentFiles().files();
+    for (std::size_t i = 0; i < RecentFileCount; ++i) {
+        const auto command = static_cast<std::uint16_t>(CM_RECENTFILE1 + i);
+        if (i < files.size()) setMenuItemText(command, RecentFileMenuText(i, files[i]));
+        showMenuItem(command, i < files.size());
+    }
 }
 
 }  // namespace mg

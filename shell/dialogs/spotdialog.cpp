@@ -1,6 +1,7 @@
 #include "shell/dialogs/spotdialog.h"
 
 #include <optional>
+#include <string>
 
 #include "geometry/ephemeris.h"
 #include "geometry/numtext.h"
@@ -43,45 +44,40 @@ void SpotDialog::setupDialog() {
     setItemText(GroupEdit, FormatInt(groupSpots));
     setItemText(CentralEdit, FormatInt(centralSpots));
     for (int id : {AngleEdit, DistanceEdit, NumberEdit, GroupEdit, CentralEdit}) LimitToFieldWidth(*this, id);
+    // The buttons come first in the template; typing starts at Q, the first value OK reads.
+    setFocus(AngleEdit);
+    selectText(AngleEdit);
 }
 
 void SpotDialog::ok() {
+    if (const std::optional<Refusal> refusal = check()) ShowRefusal(*this, MessageLabel, *refusal);
+}
+
+std::optional<Refusal> SpotDialog::check() {
     const std::optional<Real48> angle = ReadStoredWithin(*this, AngleEdit, -FullCircle, FullCircle);
-    if (!angle) {
-        setFocus(AngleEdit);
-        return;
-    }
+    if (!angle) return Refusal{AngleEdit, "Q musí být -360 až 360 stupňů."};
     positionAngle = *angle;
 
     const std::optional<std::uint16_t> newNumber = ReadUnsignedField(*this, NumberEdit);
-    if (!newNumber || *newNumber > LargestNumber) {
-        setFocus(NumberEdit);
-        return;
-    }
+    if (!newNumber || *newNumber > LargestNumber) return Refusal{NumberEdit, "Číslo skvrny musí být 0 až 255."};
     number = *newNumber;
 
     const std::optional<std::int16_t> group = ReadSignedField(*this, GroupEdit);
-    if (!group || *group < 1 || *group > MaxGroupSpots) {
-        setFocus(GroupEdit);
-        return;
-    }
+    if (!group || *group < 1 || *group > MaxGroupSpots)
+        return Refusal{GroupEdit, "Skupina musí mít 1 až " + std::to_string(MaxGroupSpots) + " skvrn."};
     groupSpots = *group;
 
     const std::optional<std::int16_t> central = ReadSignedField(*this, CentralEdit);
-    if (!central || *central < 0 || *central > groupSpots) {
-        setFocus(CentralEdit);
-        return;
-    }
+    if (!central || *central < 0 || *central > groupSpots)
+        return Refusal{CentralEdit, "V centru může být 0 až " + std::to_string(groupSpots) + " skvrn."};
     centralSpots = *central;
 
     const std::optional<Real48> vz = ReadStoredWithin(*this, DistanceEdit, 0.0L, diskRadius.value());
-    if (!vz) {
-        setFocus(DistanceEdit);
-        return;
-    }
+    if (!vz) return Refusal{DistanceEdit, "VZ musí být 0 až " + FormatFixed(diskRadius.value(), 1) + " cm."};
     distance = *vz;
 
     endDialog(1);
+    return std::nullopt;
 }
 
 }  // namespace mg

@@ -44,12 +44,18 @@ public:
     // `utf8` (the on-screen edits ask this for every keystroke and paste).
     bool acceptsText(int id, std::string_view utf8) const;
     void setFocus(int id);
-    int focusedItem() const;                        // id, or 0 when none
+    int focusedItem() const;  // id, or 0 when none
+    // Selects the whole text of an edit (or of a combo's edit), as the platform does when
+    // the focus comes to it by Tab: what is typed next replaces it. Setting the text or
+    // typing ends the selection.
+    void selectText(int id);
+    bool textSelected(int id) const;
     void addString(int id, std::string_view utf8);  // list or combo
     int itemCount(int id) const;
     std::string itemString(int id, int index) const;
     void setCurSel(int id, int index);
-    int curSel(int id) const;  // -1 when none
+    int curSel(int id) const;   // -1 when none
+    void resetContent(int id);  // a list or combo without strings and selection
 
     void endDialog(int result);
     bool ended() const;

@@ -81,6 +81,7 @@ private:
     void showText(int id);
     void showList(int id);
     void showFocus(int id);
+    void showSelection(int id);
     void focusChanged(QWidget* now);
 
     Dialog& dialog_;
@@ -134,7 +135,10 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
             auto* e = new QLineEdit(FromUtf8(c.text), this);
             e->setValidator(new FilterValidator(dialog_, id, e));
             connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-                if (auto* m = model(id)) m->text = text.toStdString();
+                if (auto* m = model(id)) {
+                    m->text = text.toStdString();
+                    m->selected = false;
+                }
             });
             e->setGeometry(box);
             w = e;
@@ -243,10 +247,13 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
     l.textChanged = [this](int id) { showText(id); };
     l.listChanged = [this](int id) { showList(id); };
     l.focusChanged = [this](int id) { showFocus(id); };
+    l.textSelected = [this](int id) { showSelection(id); };
     l.ended = [this] { finish(); };
     focusConnection_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
     showFocus(dialog.focusedItem());
+    for (const Dialog::Impl::Control& c : controls)
+        if (c.selected) showSelection(c.id);
 }
 
 void DialogHost::showText(int id) {
@@ -283,7 +290,10 @@ void DialogHost::showList(int id) {
     if (!cb || !m) return;
     syncing_ = true;
     const QString edited = cb->isEditable() ? cb->lineEdit()->text() : QString();
-    if (cb->count() != static_cast<int>(m->strings.size())) {
+    bool same = cb->count() == static_cast<int>(m->strings.size());
+    for (int i = 0; same && i < cb->count(); ++i)
+        same = cb->itemText(i) == FromUtf8(m->strings[static_cast<std::size_t>(i)]);
+    if (!same) {
         cb->clear();
         for (const std::string& s : m->strings) cb->addItem(FromUtf8(s));
     }
@@ -294,6 +304,12 @@ void DialogHost::showList(int id) {
 
 void DialogHost::showFocus(int id) {
     if (QWidget* w = control(id)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogHost::showSelection(int id) {
+    QWidget* w = control(id);
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->isEditable()) w = cb->lineEdit();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
 }
 
 void DialogHost::focusChanged(QWidget* now) {

@@ -260,9 +260,7 @@ wait_for "drawing window" shot_and_check "$shots/step1-new.png" has_disk "$shots
 # 2. The observation header: 15 March 2024, 14:30 SEČ, radius 10 cm, the second observer,
 #    seeing 2, image quality 3. The dialog opens with the focus on the day.
 note "2 S&lunce > &Datum"
-# "&Datum" shares its letter with "&Další pozorování": D only moves the highlight between
-# the two, as with any repeated access letter; Home and Enter choose the first item.
-menu l Home Return
+menu l d
 datum='^Zadejte datum'
 open_dialog "$datum"
 type_into 15
@@ -280,12 +278,12 @@ keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space   # back to OK
 dialog_closed "$datum"
 
 # 3. Three spots. The first is typed with a VZ beyond the 10 cm radius: refused, the focus
-#    goes to VZ, corrected, accepted. The dialog opens with the focus on OK.
+#    goes to VZ, corrected, accepted. The dialog opens with the focus on Q.
 souradnice='^Zadejte sou'
 add_spot() {  # Q VZ group central [corrected VZ]
     keys Insert
     open_dialog "$souradnice"
-    keys Tab Tab; type_into "$1"       # Zruš, Q
+    type_into "$1"                     # Q
     keys Tab; type_into "$2"           # VZ
     keys Tab Tab; type_into "$3"       # number (as offered), group spots
     keys Tab; type_into "$4"           # central spots
@@ -317,7 +315,7 @@ wait_selected 3 "$s"
 cell_is "$s" 2 "$(spot_colour 2)" || fail "after Tab the cell of spot 2 is $(cell_pixel "$s" 2)"
 keys Return
 open_dialog "$souradnice"
-keys Tab Tab Tab; type_into 6.5     # Zruš, Q, VZ
+keys Tab; type_into 6.5             # Q, VZ
 keys Tab Tab Tab Tab space          # number, group, central, OK
 dialog_closed "$souradnice"
 s="$shots/step4-edited.png"
@@ -460,7 +458,33 @@ disks() {
 two_disks() { [ "$(disks "$1")" = 2 ]; }
 s="$shots/step9-files.png"
 wait_for "two drawing windows" shot_and_check "$s" two_disks "$s"
+
+# 10. The recent files in the Soubor menu, newest first: "&2" is den.zor, opened before
+#     den2.zor, and opens in a third window.
+note "10 Soubor > 2 den.zor"
+menu s 2
+menu o d
+three_disks() { [ "$(disks "$1")" = 3 ]; }
+s="$shots/step10-recent.png"
+wait_for "three drawing windows" shot_and_check "$s" three_disks "$s"
+
+# 11. The observers editor adds a third observer and writes the user's own list, in the
+#     line format and code page of the list beside the program.
+note "11 Soubor > Pozorovatelé…"
+menu s z
+pozorovatele='^Pozorovatelé$'
+open_dialog "$pozorovatele"
+keys alt+k; type_into 7
+keys alt+j; type_into "Šťastná Eva"
+slowly alt+i Return   # Přidej, then OK, the default button
+dialog_closed "$pozorovatele"
+printf ' 017   Nov\xe1k Jan;\r\n 042   Dvo\xf8\xe1k Petr;\r\n 7     \x8a\x9dastn\xe1 Eva;\r\n' >"$work/expected-obsrvs.dat"
+cmp -s "$work/expected-obsrvs.dat" "$work/.config/maculograf/obsrvs.dat" ||
+    fail "the observers editor did not write the user's list as expected: $(od -c "$work/.config/maculograf/obsrvs.dat" 2>&1 | head -n 4)"
+
 menu s k
 wait_for_end
+grep -qx "files=$work/den.zor, $work/den2.zor" "$settings" ||
+    fail "the recent files in $settings are not den.zor and den2.zor: $(grep '^files=' "$settings")"
 
 note "passed; screenshots in $shots"

@@ -54,7 +54,7 @@ TEST(ApplicationTest, StartShowsTheFrameWhoseKeysGoThroughTheAccelerators) {
     int argc = 1;
     char name[] = "shell_tests";
     char* argv[] = {name, nullptr};
-    const ObserverList observers{{"unknow"}};
+    ObserverList observers{{"unknow"}};
     fw::ScriptedUi ui;
     DrawingWindowMaker drawings;
     MaculografApplication app(argc, argv, observers, drawings);
@@ -88,7 +88,7 @@ TEST(ApplicationTest, GridAndPrintKeysActOnTheActiveDrawing) {
     int argc = 1;
     char name[] = "shell_tests";
     char* argv[] = {name, nullptr};
-    const ObserverList observers{{"unknow"}};
+    ObserverList observers{{"unknow"}};
     fw::ScriptedUi ui;
     DrawingWindowMaker drawings;
     MaculografApplication app(argc, argv, observers, drawings);
@@ -122,7 +122,7 @@ TEST(ApplicationTest, KeysStepTheSeriesSwitchAndCloseWindows) {
     int argc = 1;
     char name[] = "shell_tests";
     char* argv[] = {name, nullptr};
-    const ObserverList observers{{"unknow"}};
+    ObserverList observers{{"unknow"}};
     fw::ScriptedUi ui;
     DrawingWindowMaker drawings;
     MaculografApplication app(argc, argv, observers, drawings);

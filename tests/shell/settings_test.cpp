@@ -101,6 +101,44 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
     }
 }
 
+// Each choice and code stands on its own: a bad one keeps its default and is named, the
+// good ones beside it are taken.
+TEST_F(SettingsTest, ChoicesAndCodesThatCannotBeUsedKeepTheirDefaults) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        OverlayChoice overlays;
+        reports::ReportCodes codes;
+        const char* spoiled;  // the key named in the note; nullptr: no note
+    };
+    const Row rows[] = {
+        {"written by hand",
+         "[drawing]\ngrid=true\npreviousGroups=false\n[observerCodes]\nstation= 0305 \n",
+         {true, false},
+         {"", "0305", ""},
+         nullptr},
+        {"not a choice", "[drawing]\ngrid=yes\npreviousGroups=true\n", {false, true}, {}, "drawing/grid"},
+        {"a list for a code",
+         "[drawing]\ngrid=true\n[observerCodes]\naavso=HU, ZR\nstation=7\n",
+         {true, false},
+         {"", "7", ""},
+         "observerCodes/aavso"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        write(r.bytes);
+        const SettingsLoad load = LoadSettings(file_);
+        EXPECT_EQ(load.settings.overlays, r.overlays);
+        EXPECT_EQ(load.settings.observerCodes.observerCode, r.codes.observerCode);
+        EXPECT_EQ(load.settings.observerCodes.station, r.codes.station);
+        EXPECT_EQ(load.settings.observerCodes.observerName, r.codes.observerName);
+        if (r.spoiled)
+            EXPECT_NE(load.trouble.find(r.spoiled), std::string::npos) << load.trouble;
+        else
+            EXPECT_EQ(load.trouble, "");
+    }
+}
+
 TEST_F(SettingsTest, UnreadableFileGivesTheDefaultsAndANote) {
     QDir().mkpath(file_);  // a folder by the name of the file
     const SettingsLoad load = LoadSettings(file_);

@@ -84,14 +84,17 @@ TEST(WindowDispatch, BoundMessagesAndCommandsRunTheirHandlersTheRestGoesToDefaul
     EXPECT_EQ(w.caption(), "Maculograf  5.ledna 2024");
 }
 
-// The caption given before the native window exists becomes its title whole, however long
-// (creating passes the caption to the setter that replaces it).
-TEST(WindowDispatch, ALongCaptionSetBeforeCreationIsTheTitle) {
-    const std::string caption = "Maculograf  3.ledna 1950  9:14 UT – kratka.zor";
-    Window w(nullptr, caption);
+// A caption set before the native window exists is the one it gets; one longer than a
+// short string's room is kept in a buffer of its own, which creating must not lose.
+TEST(WindowCaption, SetBeforeCreateIsShownWhole) {
+    const std::string caption =
+        "Maculograf 15.b\xC5\x99"
+        "ezen 2024 13:30 UT \xE2\x80\x93 den.zor";
+    Window w(nullptr, "w");
+    w.setCaption(caption);
     w.create();
-    EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
     EXPECT_EQ(w.caption(), caption);
+    EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
 }
 
 TEST(WindowDispatch, AHandlerMayDestroyItsOwnWindow) {
