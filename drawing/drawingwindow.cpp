@@ -490,7 +490,18 @@ bool DrawingWindow::saveDataAs() {
 }
 
 bool DrawingWindow::writeTo(const std::string& path) {
-    const SeriesWrite written = writeSeries(path, *firstObservation);
+    // Off the interface thread, as opening is; a cancelled save leaves the old file and
+    // the window's changes as they were, and says nothing.
+    SeriesWrite written;
+    const bool finished = fw::ui().runWithProgress(this, texts::SavingText(path), [&](fw::Progress& progress) {
+        written = writeSeries(path, *firstObservation, [&progress](std::uint64_t done, std::uint64_t total) {
+            progress.set(done, total);
+            return !progress.cancelled();
+        });
+    });
+    // Cancelled too late to stop it, the save is done.
+    if (!finished && !written.ok) return false;
+    if (written.stopped) return false;
     if (!written.ok) {
         fw::ui().messageBox(this, texts::SaveFailedText(path, written.error), texts::SaveErrorCaption,
                             fw::MessageButtons::Ok);

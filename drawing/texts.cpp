@@ -1,5 +1,7 @@
 #include "drawing/texts.h"
 
+#include "data/filestream.h"
+
 namespace mg::texts {
 
 std::string FileErrorReason(std::error_code error) {
@@ -10,6 +12,10 @@ std::string FileErrorReason(std::error_code error) {
     if (error == std::errc::read_only_file_system) return "Disk je určen jen pro čtení.";
     if (error == std::errc::is_a_directory) return "Zadaný název patří složce.";
     if (error == std::errc::not_a_directory) return "Část cesty není složka.";
+    if (error == NotAFile::Fifo) return "Zadaný název patří rouře (FIFO), ne datovému souboru.";
+    if (error == NotAFile::Device) return "Zadaný název patří zařízení, ne datovému souboru.";
+    if (error == NotAFile::Socket) return "Zadaný název patří soketu, ne datovému souboru.";
+    if (error == NotAFile::Other) return "Zadaný název nepatří obyčejnému souboru.";
     return "Operace se nezdařila (chyba č. " + std::to_string(error.value()) + ").";
 }
 
@@ -46,6 +52,8 @@ std::string OpenFailedText(std::string_view path, std::error_code error) {
 }
 
 std::string EmptyFileText(std::string_view path) { return "Soubor " + Quoted(path) + " je prázdný."; }
+std::string OpeningText(std::string_view path) { return "Otevírám soubor " + Quoted(path) + "…"; }
+std::string SavingText(std::string_view path) { return "Ukládám soubor " + Quoted(path) + "…"; }
 
 // "pozorování" keeps its form for every count, but the verb and the adjective agree
 // with the numeral: 1 takes the singular, 2 to 4 the plural, 5 and more the genitive.

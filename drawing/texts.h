@@ -56,6 +56,9 @@ std::string FileErrorReason(std::error_code error);
 std::string SaveFailedText(std::string_view path, std::error_code error);
 std::string OpenFailedText(std::string_view path, std::error_code error);
 std::string EmptyFileText(std::string_view path);
+// The progress window of a long opening or saving.
+std::string OpeningText(std::string_view path);
+std::string SavingText(std::string_view path);
 std::string DamagedFileText(std::string_view path, std::size_t intactObservations);
 
 }  // namespace mg::texts

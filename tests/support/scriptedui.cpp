@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <thread>
 
 #include <QPrinter>
 #include <QString>
@@ -37,8 +39,11 @@ void ScriptedUi::onPrintDialog(std::optional<std::string> pdfPath) { prints_.pus
 const std::vector<ScriptedUi::Call>& ScriptedUi::calls() const { return calls_; }
 const std::vector<std::string>& ScriptedUi::unexpected() const { return unexpected_; }
 
+void ScriptedUi::cancelProgressAt(double fraction) { cancels_.push_back(fraction); }
+
 bool ScriptedUi::allConsumed() const {
-    return dialogs_.empty() && messageBoxes_.empty() && openFiles_.empty() && saveFiles_.empty() && prints_.empty();
+    return dialogs_.empty() && messageBoxes_.empty() && openFiles_.empty() && saveFiles_.empty() && prints_.empty() &&
+           cancels_.empty();
 }
 
 int ScriptedUi::runModal(Dialog& dialog) {
@@ -112,6 +117,29 @@ void ScriptedUi::help(Window* owner, std::string_view file, unsigned command, un
     call.helpData = data;
     call.owner = owner;
     calls_.push_back(call);
+}
+
+bool ScriptedUi::runWithProgress(Window* owner, std::string_view text, const std::function<void(Progress&)>& work) {
+    ProgressRun run;
+    run.text = std::string(text);
+    run.owner = owner;
+    std::optional<double> cancelAt;
+    if (!cancels_.empty()) {
+        cancelAt = cancels_.front();
+        cancels_.pop_front();
+    }
+    Progress progress;
+    std::mutex told;
+    progress.onSet([&](Progress& p) {
+        std::lock_guard lock(told);
+        run.fractions.push_back(p.fraction());
+        if (cancelAt && p.fraction() >= *cancelAt) p.cancel();
+    });
+    std::thread worker([&] { work(progress); });
+    worker.join();
+    run.cancelled = progress.cancelled();
+    progressRuns_.push_back(run);
+    return !run.cancelled;
 }
 
 bool ScriptedUi::printDialog(Window* owner, QPrinter& printer) {
