@@ -2,6 +2,7 @@
 
 #include "drawing/drawingwindow.h"
 #include "drawing/filecommands.h"
+#include "plotwindow/plotwindow.h"
 
 namespace mg {
 
@@ -19,6 +20,22 @@ fw::MdiChild* DrawingWindowMaker::openDrawing(fw::MdiFrame& frame, const Observe
 fw::MdiChild* DrawingWindowMaker::openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
                                                   const std::string& path) {
     return OpenDataFilePath(frame, observers, path);
+}
+
+ShownSeries* DrawingWindowMaker::seriesOf(fw::MdiChild* child) const { return dynamic_cast<DrawingWindow*>(child); }
+
+std::vector<reports::SeriesSource> DrawingWindowMaker::openSeries(fw::MdiFrame& frame) {
+    std::vector<reports::SeriesSource> sources;
+    for (fw::MdiChild* child : frame.mdiChildren())
+        if (const auto* window = dynamic_cast<const DrawingWindow*>(child); window && window->firstObservation)
+            sources.push_back({window->windowName(), window->firstObservation});
+    return sources;
+}
+
+fw::MdiChild* DrawingWindowMaker::openPlots(fw::MdiFrame& frame) {
+    auto* window = new PlotWindow(&frame, openSeries(frame));
+    frame.createMdiChild(window);
+    return window;
 }
 
 }  // namespace mg

@@ -10,6 +10,24 @@ namespace {
 constexpr double Anchor = 2450846.0;                // 1 February 1998, 12 h UT
 constexpr double CenturyLater = Anchor + 36524.25;  // 100 years later, 6 h UT
 
+// The arcsine over arguments spread over [-1, 1]: the bisection as first defined, with a
+// sine at every midpoint, against the one that reads the halves off the band's ends.
+template <bool StepByStep>
+void ArcSine(benchmark::State& state) {
+    long long sines = 0;
+    double s = -0.9999;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(StepByStep ? mg::ArcSineBisectionStepByStep(s, sines)
+                                            : mg::ArcSineBisection(s, sines));
+        s = s > 0.9999 ? -0.9999 : s + 0.00123;
+    }
+    state.counters["sines"] = benchmark::Counter(static_cast<double>(sines), benchmark::Counter::kAvgIterations);
+}
+void BM_ArcSineStepByStep(benchmark::State& state) { ArcSine<true>(state); }
+void BM_ArcSineBisection(benchmark::State& state) { ArcSine<false>(state); }
+BENCHMARK(BM_ArcSineStepByStep);
+BENCHMARK(BM_ArcSineBisection);
+
 void BM_SolarEphemeris(benchmark::State& state) {
     double jd = 2451544.5;
     for (auto _ : state) {

@@ -17,6 +17,7 @@
 #include "plots/layout.h"
 #include "plots/plotdata.h"
 #include "plots/plotpaint.h"
+#include "plots/records.h"
 #include "shell/framework/qpainterdevice.h"
 #include "tests/support/cyclerecord.h"
 
@@ -74,6 +75,31 @@ void BM_ReadFile(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(d.file));
 }
 BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond);
+
+// The plot window's read of the same file: block by block with a progress report after each,
+// as its worker thread does (the reports go to the interface thread when the share changes).
+void BM_ReadRecordsWithProgress(benchmark::State& state) {
+    Fixture& d = Data();
+    std::size_t reports = 0;
+    for (auto _ : state) {
+        int shown = -1;
+        reports = 0;
+        plots::RecordSet set = plots::ReadRecords({d.file.string()}, [&](std::uint64_t done, std::uint64_t total) {
+            const int permille = total == 0 ? 1000 : static_cast<int>(done * 1000 / total);
+            if (permille != shown) {
+                shown = permille;
+                ++reports;
+            }
+            return true;
+        });
+        benchmark::DoNotOptimize(set.files.data());
+        state.PauseTiming();
+        set = plots::RecordSet{};
+        state.ResumeTiming();
+    }
+    state.counters["reports"] = static_cast<double>(reports);
+}
+BENCHMARK(BM_ReadRecordsWithProgress)->Unit(benchmark::kMillisecond);
 
 void BM_PlotData(benchmark::State& state) {
     Fixture& d = Data();

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "bench/benchseries.h"
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
 
@@ -139,11 +140,12 @@ void BM_CreateRecordsOnly(benchmark::State& state) {
     Done(state);
 }
 
+// The argument: the threads computing the geometry.
 void BM_ReadSeriesWithGeometry(benchmark::State& state) {
     Fixture& d = Data();
     for (auto _ : state) {
         Series series(d.clock);
-        const SeriesRead r = readSeries(d.file, series);
+        const SeriesRead r = readSeries(d.file, series, static_cast<unsigned>(state.range(0)));
         state.PauseTiming();
         Observation::destroySeries(r.first);
         state.ResumeTiming();
@@ -200,11 +202,62 @@ void BM_EncodeBlocksInMemory(benchmark::State& state) {
     Done(state);
 }
 
+// The same reading over a series as an observer keeps one: a drawing a day, so that the
+// day starts and the rotation counts of neighbouring observations are shared.
+struct DailyFile {
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("maculograf-bench-daily-" + std::to_string(getpid()) + ".zor");
+    DailyFile() { bench::WriteSeriesFile(file, Observations, SpotsEach); }
+    ~DailyFile() {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+    }
+};
+const std::filesystem::path& Daily() {
+    static DailyFile f;
+    return f.file;
+}
+
+void BM_ReadDailySeriesBlocksOnly(benchmark::State& state) {
+    const auto& file = Daily();
+    for (auto _ : state) {
+        FileStream in;
+        in.openRead(file);
+        Series series;
+        Observation* head = nullptr;
+        Observation* last = nullptr;
+        for (;;) {
+            const BlockRead b = readObservationBlock(in, series, last);
+            if (b.status != BlockStatus::Read) break;
+            if (!head) head = b.observation;
+            last = b.observation;
+        }
+        state.PauseTiming();
+        Observation::destroySeries(head);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Observations);
+}
+
+void BM_ReadDailySeriesWithGeometry(benchmark::State& state) {
+    const auto& file = Daily();
+    for (auto _ : state) {
+        Series series;
+        const SeriesRead r = readSeries(file, series, static_cast<unsigned>(state.range(0)));
+        state.PauseTiming();
+        Observation::destroySeries(r.first);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Observations);
+}
+
 BENCHMARK(BM_ReadFileIntoMemoryInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBlocksWithoutGeometry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateRecordsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadSeriesWithGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSeriesWithGeometry)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GeometryPerObservation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadDailySeriesBlocksOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDailySeriesWithGeometry)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WriteFileFromMemoryInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSeries)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeBlocksInMemory)->Unit(benchmark::kMillisecond);

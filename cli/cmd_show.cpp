@@ -17,10 +17,17 @@ namespace {
 
 long double Degrees(long double radians) { return radians * 180.0L / Pi; }
 
+// As long as the values make it: a damaged file can hold a year of 65535 or a distance of
+// 1e38 centimetres, and the row must still come out whole.
+// A row is formatted once into the stack when it fits, and again at its length when not.
 std::string Printf(const char* format, auto... values) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, values...);
-    return buffer;
+    char first[160];
+    const int length = std::snprintf(first, sizeof first, format, values...);
+    if (length <= 0) return {};
+    if (static_cast<std::size_t>(length) < sizeof first) return std::string(first, static_cast<std::size_t>(length));
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, values...);
+    return text;
 }
 
 std::string DateText(const Observation& o) {
@@ -66,53 +73,74 @@ void PrintText(const std::string& file, const SeriesRead& r) {
     }
 }
 
-void PrintJson(const SeriesRead& r) {
-    using Json = nlohmann::ordered_json;
-    Json observations = Json::array();
-    for (const Observation* o = r.first; o; o = o->next) {
-        Json spots = Json::array();
-        for (int i = 1; i <= o->spotCount; ++i) {
-            const Spot& s = o->spot(i);
-            const SpotValues v = ValuesOf(*o, s);
-            spots.push_back({{"number", s.number},
-                             {"q", v.q},
-                             {"vz", v.vz},
-                             {"b", v.b},
-                             {"l", v.l},
-                             {"groupSpots", s.groupSpots},
-                             {"centralSpots", s.centralSpots}});
-        }
-        const DrawingEvaluation e = EvaluateDrawing(*o);
-        observations.push_back({
-            {"date", DateText(*o)},
-            {"time", TimeText(*o)},
-            {"observer", Cp1250ToUtf8(o->observerName())},
-            {"radius", double(o->diskRadius.value())},
-            {"seeing", o->seeing},
-            {"imageQuality", o->imageQuality},
-            {"jd", o->julianDate},
-            {"b0", double(Degrees(o->angles.b0))},
-            {"p", double(Degrees(o->angles.p))},
-            {"l0", double(Degrees(o->angles.l0))},
-            {"rotation", o->rotationNumber},
-            {"spots", spots},
-            {"evaluation",
-             {{"g", e.g},
-              {"f", e.f},
-              {"r", e.r},
-              {"gc", e.gc},
-              {"fc", e.fc},
-              {"rc", e.rc},
-              {"gn", e.gn},
-              {"fn", e.fn},
-              {"rn", e.rn},
-              {"gs", e.gs},
-              {"fs", e.fs},
-              {"rs", e.rs}}},
-        });
+using Json = nlohmann::ordered_json;
+
+Json ObservationJson(const Observation& o) {
+    Json spots = Json::array();
+    for (int i = 1; i <= o.spotCount; ++i) {
+        const Spot& s = o.spot(i);
+        const SpotValues v = ValuesOf(o, s);
+        spots.push_back({{"number", s.number},
+                         {"q", v.q},
+                         {"vz", v.vz},
+                         {"b", v.b},
+                         {"l", v.l},
+                         {"groupSpots", s.groupSpots},
+                         {"centralSpots", s.centralSpots}});
     }
-    std::cout << Json{{"observations", observations}}.dump(2) << "\n";
+    const DrawingEvaluation e = EvaluateDrawing(o);
+    return {
+        {"date", DateText(o)},
+        {"time", TimeText(o)},
+        {"observer", Cp1250ToUtf8(o.observerName())},
+        {"radius", double(o.diskRadius.value())},
+        {"seeing", o.seeing},
+        {"imageQuality", o.imageQuality},
+        {"jd", o.julianDate},
+        {"b0", double(Degrees(o.angles.b0))},
+        {"p", double(Degrees(o.angles.p))},
+        {"l0", double(Degrees(o.angles.l0))},
+        {"rotation", o.rotationNumber},
+        {"spots", spots},
+        {"evaluation",
+         {{"g", e.g},
+          {"f", e.f},
+          {"r", e.r},
+          {"gc", e.gc},
+          {"fc", e.fc},
+          {"rc", e.rc},
+          {"gn", e.gn},
+          {"fn", e.fn},
+          {"rn", e.rn},
+          {"gs", e.gs},
+          {"fs", e.fs},
+          {"rs", e.rs}}},
+    };
 }
+
+// The document {"observations": [...]} written an observation at a time, laid out as
+// dump(2) lays out the whole document.
+class JsonStream {
+public:
+    JsonStream() { std::cout << "{\n  \"observations\": ["; }
+    bool add(const Observation& o) {
+        std::cout << (empty_ ? "\n    " : ",\n    ");
+        empty_ = false;
+        const std::string text = ObservationJson(o).dump(2);
+        indented_.clear();
+        for (char c : text) {
+            indented_ += c;
+            if (c == '\n') indented_ += "    ";
+        }
+        std::cout.write(indented_.data(), std::streamsize(indented_.size()));
+        return bool(std::cout);
+    }
+    void end() { std::cout << (empty_ ? "]\n}\n" : "\n  ]\n}\n"); }
+
+private:
+    bool empty_ = true;
+    std::string indented_;
+};
 
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -121,21 +149,39 @@ std::string CsvField(const std::string& text) {
     return quoted + "\"";
 }
 
-void PrintCsv(const SeriesRead& r) {
-    std::cout << "observation,date,time,observer,number,q,vz,b,l,groupSpots,centralSpots\n";
-    int index = 0;
-    for (const Observation* o = r.first; o; o = o->next) {
-        ++index;
-        const std::string head = std::to_string(index) + "," + DateText(*o) + "," + TimeText(*o) + "," +
-                                 CsvField(Cp1250ToUtf8(o->observerName()));
-        for (int i = 1; i <= o->spotCount; ++i) {
-            const Spot& s = o->spot(i);
-            const SpotValues v = ValuesOf(*o, s);
-            std::cout << head
-                      << Printf(",%u,%.4f,%.4f,%.4f,%.4f,%d,%d\n", unsigned(s.number), v.q, v.vz, v.b, v.l,
-                                int(s.groupSpots), int(s.centralSpots));
+class CsvStream {
+public:
+    CsvStream() { std::cout << "observation,date,time,observer,number,q,vz,b,l,groupSpots,centralSpots\n"; }
+    bool add(const Observation& o) {
+        ++index_;
+        const std::string head = std::to_string(index_) + "," + DateText(o) + "," + TimeText(o) + "," +
+                                 CsvField(Cp1250ToUtf8(o.observerName()));
+        rows_.clear();
+        for (int i = 1; i <= o.spotCount; ++i) {
+            const Spot& s = o.spot(i);
+            const SpotValues v = ValuesOf(o, s);
+            rows_ += head;
+            rows_ += Printf(",%u,%.4f,%.4f,%.4f,%.4f,%d,%d\n", unsigned(s.number), v.q, v.vz, v.b, v.l,
+                            int(s.groupSpots), int(s.centralSpots));
         }
+        std::cout.write(rows_.data(), std::streamsize(rows_.size()));
+        return bool(std::cout);
     }
+    void end() {}
+
+private:
+    int index_ = 0;
+    std::string rows_;
+};
+
+// JSON and CSV are written as the file is read, an observation at a time; plain text
+// begins with the count of the observations, so it reads the series whole first.
+template <class Stream>
+SeriesRead StreamShow(FileStream& in, Series& series) {
+    Stream out;
+    const SeriesRead r = streamSeries(in, series, [&out](const Observation& o) { return out.add(o); });
+    out.end();
+    return r;
 }
 
 struct OwnedSeries {
@@ -161,19 +207,28 @@ void registerShow(CLI::App& app, int& exitCode) {
     show->add_flag("--csv", options->csv, "CSV: one row per spot, with a header row")->excludes(json);
     show->callback([options, &exitCode] {
         OwnedSeries s;
-        s.read = readSeries(options->file, s.series);
-        if (s.read.status == ReadStatus::CannotOpen) {
+        FileStream in;
+        if (const auto ec = in.openRead(options->file)) {
+            s.read.status = ReadStatus::CannotOpen;
+            s.read.error = ec;
             std::cerr << "maculograf-cli: " << ReadTrouble(options->file, s.read) << "\n";
             exitCode = 1;
             return;
         }
-        if (options->json)
-            PrintJson(s.read);
-        else if (options->csv)
-            PrintCsv(s.read);
-        else
+        if (options->json) {
+            s.read = StreamShow<JsonStream>(in, s.series);
+        } else if (options->csv) {
+            s.read = StreamShow<CsvStream>(in, s.series);
+        } else {
+            s.read = readSeries(in, s.series);
             PrintText(options->file, s.read);
+        }
         std::cout.flush();
+        if (!std::cout) {
+            std::cerr << "maculograf-cli: cannot write the output of show.\n";
+            exitCode = 1;
+            return;
+        }
         if (const std::string trouble = ReadTrouble(options->file, s.read); !trouble.empty()) {
             std::cerr << "maculograf-cli: " << trouble << "\n";
             exitCode = 1;

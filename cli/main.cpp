@@ -27,5 +27,11 @@ int main(int argc, char** argv) {
         std::cerr << "maculograf-cli: " << e.what() << "\n";
         return 2;
     }
+    // A command has not done what it was asked when its output did not get out.
+    std::cout.flush();
+    if (!std::cout && exitCode == 0) {
+        std::cerr << "maculograf-cli: cannot write the output.\n";
+        return 1;
+    }
     return exitCode;
 }

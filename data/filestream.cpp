@@ -5,8 +5,12 @@
 #include <cstring>
 
 #if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #define MG_HAVE_FSYNC 1
+#define MG_HAVE_POSIX_OPEN 1
 #endif
 
 namespace mg {
@@ -23,24 +27,108 @@ std::FILE* Open(const std::filesystem::path& file, const char* mode) {
 #endif
 }
 
+class NotAFileErrors final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "maculograf.not-a-file"; }
+    std::string message(int e) const override {
+        switch (static_cast<NotAFile>(e)) {
+        case NotAFile::Fifo:
+            return "it is a FIFO (named pipe), not a data file";
+        case NotAFile::Device:
+            return "it is a device, not a data file";
+        case NotAFile::Socket:
+            return "it is a socket, not a data file";
+        case NotAFile::Other:
+            break;
+        }
+        return "it is not a regular file";
+    }
+};
+
 }  // namespace
+
+const std::error_category& NotAFileCategory() {
+    static const NotAFileErrors category;
+    return category;
+}
+
+std::error_code make_error_code(NotAFile e) { return {static_cast<int>(e), NotAFileCategory()}; }
+
+std::error_code NotAFileError(std::filesystem::file_type type) {
+    using std::filesystem::file_type;
+    switch (type) {
+    case file_type::regular:
+        return {};
+    case file_type::directory:
+        return std::make_error_code(std::errc::is_a_directory);
+    case file_type::fifo:
+        return NotAFile::Fifo;
+    case file_type::character:
+    case file_type::block:
+        return NotAFile::Device;
+    case file_type::socket:
+        return NotAFile::Socket;
+    case file_type::not_found:
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    default:
+        return NotAFile::Other;
+    }
+}
 
 FileStream::~FileStream() { close(); }
 
 std::error_code FileStream::openRead(const std::filesystem::path& file) {
     close();
     bytes_.clear();
+#ifdef MG_HAVE_POSIX_OPEN
+    // Without O_NONBLOCK opening a FIFO waits for a writer, perhaps for ever; the kind of
+    // file is then read from what was opened, so that nothing can be swapped in between.
+    errno = 0;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const std::error_code opened = LastError();
+        std::error_code ec;
+        const auto kind = NotAFileError(std::filesystem::status(file, ec).type());  // a socket refuses to open
+        return !ec && kind && kind != std::errc::no_such_file_or_directory ? kind : opened;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const std::error_code ec = LastError();
+        ::close(fd);
+        return ec;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        using std::filesystem::file_type;
+        return NotAFileError(S_ISDIR(st.st_mode)    ? file_type::directory
+                             : S_ISFIFO(st.st_mode) ? file_type::fifo
+                             : S_ISCHR(st.st_mode)  ? file_type::character
+                             : S_ISBLK(st.st_mode)  ? file_type::block
+                             : S_ISSOCK(st.st_mode) ? file_type::socket
+                                                    : file_type::unknown);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+        const std::error_code ec = LastError();
+        ::close(fd);
+        return ec;
+    }
+    size_ = static_cast<std::uint64_t>(st.st_size);
+#else
+    std::error_code ec;
+    if (const auto kind = NotAFileError(std::filesystem::status(file, ec).type()); !ec && kind) return kind;
     errno = 0;
     file_ = Open(file, "rb");
     if (!file_) return LastError();
-    std::setvbuf(file_, nullptr, _IONBF, 0);  // the stream keeps its own read-ahead
-    std::error_code ec;
     const auto length = std::filesystem::file_size(file, ec);
     if (ec) {
         close();
         return ec;
     }
     size_ = length;
+#endif
+    std::setvbuf(file_, nullptr, _IONBF, 0);  // the stream keeps its own read-ahead
     return {};
 }
 
@@ -148,6 +236,42 @@ bool FileStream::seek(std::uint64_t position) {
 std::uint64_t FileStream::position() const { return failed_ ? std::max(position_, size_) : position_; }
 
 std::uint64_t FileStream::size() const { return size_; }
+
+bool FileStream::markInUse() {
+#ifdef MG_HAVE_POSIX_OPEN
+    return file_ && ::flock(fileno(file_), LOCK_EX | LOCK_NB) == 0;
+#else
+    return false;
+#endif
+}
+
+bool RemoveLeftoverIfUnused(const std::filesystem::path& file) {
+#ifdef MG_HAVE_POSIX_OPEN
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool removed = false;
+    // Removed while the mark is held, so that no save can take the file up in between.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        removed = ::unlink(file.c_str()) == 0;
+    ::close(fd);
+    return removed;
+#else
+    (void)file;
+    return false;
+#endif
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+#ifdef MG_HAVE_POSIX_OPEN
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);  // some file systems cannot sync a folder (EINVAL): the rename stands anyway
+    ::close(fd);
+#else
+    (void)folder;
+#endif
+}
 
 std::error_code FileStream::flushToDisk() {
     if (!file_ || !writing_) return error_;

@@ -14,6 +14,15 @@
 
 namespace mg {
 
+// What a path names when it is not a regular file, which the data files are: the reader and
+// the writer refuse it at once rather than wait on a pipe or write over a device. A folder
+// comes back as std::errc::is_a_directory.
+enum class NotAFile { Fifo = 1, Device, Socket, Other };
+const std::error_category& NotAFileCategory();
+std::error_code make_error_code(NotAFile e);
+// is_a_directory or a NotAFile for a file-type that is not a regular file; {} for a regular one.
+std::error_code NotAFileError(std::filesystem::file_type type);
+
 class FileStream {
 public:
     FileStream() = default;
@@ -21,7 +30,8 @@ public:
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;
 
-    // Opens an existing file for reading.
+    // Opens an existing regular file for reading; anything else (a folder, a FIFO, a device,
+    // a socket) is refused at once with NotAFileError, without waiting for a writer.
     std::error_code openRead(const std::filesystem::path& file);
     // Creates a file for writing, or truncates it. With `exclusive`, fails when it exists.
     std::error_code create(const std::filesystem::path& file, bool exclusive = false);
@@ -43,6 +53,11 @@ public:
     bool isOpen() const { return file_ != nullptr || memory_; }
     // The first error of the system met, if any.
     std::error_code error() const { return error_; }
+
+    // Marks a file being written as in use, for as long as it is open, so that a later
+    // save does not take it for the leftover of a save that was killed (see
+    // RemoveLeftoverIfUnused). False where the platform has no such mark.
+    bool markInUse();
 
     // Hands everything written to the system and, where the platform allows, waits until
     // it is on the disk.
@@ -68,3 +83,17 @@ private:
 };
 
 }  // namespace mg
+
+namespace mg {
+
+// Removes `file` if it is a regular file that no open FileStream has marked in use; a
+// process that is killed loses its marks. True when it was removed.
+bool RemoveLeftoverIfUnused(const std::filesystem::path& file);
+// Waits until the folder's entries (a rename in it) are on the disk, where the platform
+// allows; best effort.
+void SyncFolder(const std::filesystem::path& folder);
+
+}  // namespace mg
+
+template <>
+struct std::is_error_code_enum<mg::NotAFile> : std::true_type {};

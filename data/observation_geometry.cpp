@@ -15,13 +15,18 @@ std::int16_t MinutesOfDay(const ClockTime& t) { return static_cast<std::int16_t>
 }  // namespace
 
 void ComputeObservationGeometry(Observation& o) {
+    EphemerisMemo memo;
+    ComputeObservationGeometry(o, memo);
+}
+
+void ComputeObservationGeometry(Observation& o, EphemerisMemo& memo) {
     o.julianDate = JulianDate(o.date, MinutesOfDay(o.time));
-    o.angles = SolarEphemeris(o.julianDate);
-    o.anglesDayStart = SolarEphemeris(JulianDate(o.date, 0));
+    o.angles = memo.solarEphemeris(o.julianDate);
+    o.anglesDayStart = memo.solarEphemeris(JulianDate(o.date, 0));
     CalendarDate next = o.date;
     NextDay(next);
-    o.anglesNextDayStart = SolarEphemeris(JulianDate(next, 0));
-    o.rotationNumber = FindRotationNumber(o.julianDate);
+    o.anglesNextDayStart = memo.solarEphemeris(JulianDate(next, 0));
+    o.rotationNumber = memo.findRotationNumber(o.julianDate);
     ReduceAllSpots(o);
 }
 

@@ -35,6 +35,9 @@ namespace mg {
 //    series' modified flag is not touched.
 //
 void ComputeObservationGeometry(Observation& o);
+// The same, with the ephemeris evaluations of earlier observations remembered in `memo`
+// (EphemerisMemo, ephemeris.h): the same results bit for bit.
+void ComputeObservationGeometry(Observation& o, EphemerisMemo& memo);
 
 // - - - - - - - - - - - -
 //  R e d u c e S p o t

@@ -1,5 +1,6 @@
 #include "data/zorfile.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -8,6 +9,7 @@
 #include <random>
 #include <type_traits>
 
+#include "data/geometrypool.h"
 #include "data/observation_geometry.h"
 
 namespace mg {
@@ -136,6 +138,11 @@ BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev
     const std::size_t length = older ? ZorOlderBlockBaseLength + nameLength + ZorOlderSpotLength * n
                                      : ZorBlockBaseLength + nameLength + ZorSpotLength * n;
     if (!in.read(block.data() + have, length - have)) return Damaged(offset, older);
+    // No version of the program writes a block of zeros (it would have no radius and no
+    // date), but a file that was never written to, or a stretch of a disk, reads as a run of
+    // them: an older-form block each. Such a block ends the intact part of the file.
+    if (older && std::all_of(block.data(), block.data() + length, [](std::uint8_t b) { return b == 0; }))
+        return Damaged(offset, older);
 
     const std::uint8_t* p = block.data() + head + 3;
     const std::uint8_t* name = p;
@@ -252,20 +259,48 @@ std::string encodeObservationBlock(const Observation& o) {
 }
 
 bool writeObservationBlocks(FileStream& out, const Observation& first) {
+    return writeObservationBlocks(out, first, {});
+}
+
+bool writeObservationBlocks(FileStream& out, const Observation& first, const FileProgress& progress) {
+    std::uint64_t total = 0, done = 0;
+    if (progress)
+        for (const Observation* o = &first; o; o = o->next) ++total;
     std::string buffer;
     buffer.reserve(MaxBlockLength);
     for (const Observation* o = &first; o; o = o->next) {
         buffer.clear();
         appendObservationBlock(buffer, *o);
         if (!out.write(buffer.data(), buffer.size())) return false;
+        if (progress && ++done % 1024 == 0 && !progress(done, total)) return false;
     }
+    if (progress) progress(total, total);
     return true;
 }
 
-SeriesRead readSeries(FileStream& in, Series& series) {
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads) { return readSeries(in, series, threads, {}); }
+
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads, const FileProgress& progress) {
     SeriesRead r;
     r.status = in.size() == 0 ? ReadStatus::Empty : ReadStatus::Whole;
     const bool flag = series.modified;
+    // Batches of consecutive observations, so that a worker meets the days and times of
+    // day that follow one another in a series and its memo spares their evaluations.
+    constexpr std::size_t BatchSize = 256;
+    GeometryPool pool(threads == 0 ? DefaultGeometryThreads() : threads);
+    std::vector<Observation*> batch;
+    batch.reserve(BatchSize);
+    // With progress told, the reading keeps only a few batches ahead of the workers, so
+    // that the bytes read say how far the geometry has come.
+    const auto handOver = [&] {
+        pool.submit(std::move(batch));
+        batch.clear();
+        batch.reserve(BatchSize);
+        if (!progress) return true;
+        pool.waitUntilAtMost(std::max<std::size_t>(2, 2 * pool.threads()));
+        return progress(in.position(), in.size());
+    };
+    bool stopped = false;
     for (;;) {
         const BlockRead b = readObservationBlock(in, series, r.current);
         if (b.status == BlockStatus::End) break;
@@ -275,16 +310,95 @@ SeriesRead readSeries(FileStream& in, Series& series) {
             r.error = in.error();
             break;
         }
-        ComputeObservationGeometry(*b.observation);
+        batch.push_back(b.observation);
         if (!r.first) r.first = b.observation;
         r.current = b.observation;
         ++r.intact;
+        if (batch.size() == BatchSize && !handOver()) {
+            stopped = true;
+            break;
+        }
+    }
+    if (stopped) {
+        pool.wait();
+        Observation::destroySeries(r.first);
+        series.modified = flag;
+        SeriesRead none;
+        none.status = r.status;
+        none.stopped = true;
+        return none;
+    }
+    if (pool.threads() == 0) {  // a short file: not worth starting threads for
+        EphemerisMemo memo;
+        for (Observation* o : batch) ComputeObservationGeometry(*o, memo);
+    } else {
+        pool.submit(std::move(batch));
+        pool.wait();
+    }
+    series.modified = flag;
+    if (progress) progress(in.size(), in.size());
+    return r;
+}
+
+SeriesRead streamSeries(FileStream& in, Series& series, const std::function<bool(const Observation&)>& each,
+                        unsigned threads) {
+    SeriesRead r;
+    r.status = in.size() == 0 ? ReadStatus::Empty : ReadStatus::Whole;
+    const bool flag = series.modified;
+    // Observations are held a thousand at a time, two such chunks at once: the workers
+    // compute the geometry of one while the other is handed on. Enough to keep the pool
+    // busy, and a few hundred kilobytes whatever the length of the file.
+    constexpr std::size_t Chunk = 1024, BatchSize = 256;
+    GeometryPool pool(threads == 0 ? DefaultGeometryThreads() : threads);
+    EphemerisMemo memo;
+    bool more = true;
+    const auto readChunk = [&](std::vector<Observation*>& chunk) {
+        chunk.reserve(Chunk);
+        while (more && chunk.size() < Chunk) {
+            const BlockRead b = readObservationBlock(in, series, chunk.empty() ? nullptr : chunk.back());
+            if (b.status == BlockStatus::End) {
+                more = false;
+            } else if (b.status == BlockStatus::Damaged) {
+                r.status = ReadStatus::Damaged;
+                r.damageOffset = b.offset;
+                r.error = in.error();
+                more = false;
+            } else {
+                chunk.push_back(b.observation);
+                ++r.intact;
+            }
+        }
+        if (chunk.size() < BatchSize && pool.threads() == 0) {
+            for (Observation* o : chunk) ComputeObservationGeometry(*o, memo);
+            return;
+        }
+        for (std::size_t k = 0; k < chunk.size(); k += BatchSize)
+            pool.submit({chunk.begin() + std::ptrdiff_t(k),
+                         chunk.begin() + std::ptrdiff_t(std::min(chunk.size(), k + BatchSize))});
+    };
+    const auto destroy = [](std::vector<Observation*>& chunk) {
+        if (!chunk.empty()) Observation::destroySeries(chunk.front());
+        chunk.clear();
+    };
+    std::vector<Observation*> ready, next;
+    readChunk(ready);
+    pool.wait();
+    while (!ready.empty()) {
+        if (more) readChunk(next);  // computed while `ready` is handed on
+        bool handing = true;
+        for (const Observation* o : ready)
+            if (!(handing = each(*o))) break;
+        pool.wait();
+        destroy(ready);
+        ready.swap(next);
+        if (!handing) destroy(ready);
     }
     series.modified = flag;
     return r;
 }
 
-SeriesRead readSeries(const std::filesystem::path& file, Series& series) {
+SeriesRead streamSeries(const std::filesystem::path& file, Series& series,
+                        const std::function<bool(const Observation&)>& each, unsigned threads) {
     FileStream in;
     if (const auto ec = in.openRead(file)) {
         SeriesRead r;
@@ -292,10 +406,60 @@ SeriesRead readSeries(const std::filesystem::path& file, Series& series) {
         r.error = ec;
         return r;
     }
-    return readSeries(in, series);
+    return streamSeries(in, series, each, threads);
+}
+
+SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads) {
+    FileStream in;
+    if (const auto ec = in.openRead(file)) {
+        SeriesRead r;
+        r.status = ReadStatus::CannotOpen;
+        r.error = ec;
+        return r;
+    }
+    return readSeries(in, series, threads);
+}
+
+SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads,
+                      const FileProgress& progress) {
+    FileStream in;
+    if (const auto ec = in.openRead(file)) {
+        SeriesRead r;
+        r.status = ReadStatus::CannotOpen;
+        r.error = ec;
+        return r;
+    }
+    return readSeries(in, series, threads, progress);
 }
 
 namespace {
+
+// The temporary files of a save: "." + the target's name + "." + eight of [0-9a-z] + ".tmp".
+constexpr std::size_t SuffixLength = 8;
+
+bool IsTemporaryNameOf(const std::string& entry, const std::string& target) {
+    const std::string head = "." + target + ".";
+    const std::string_view tail = ".tmp";
+    if (entry.size() != head.size() + SuffixLength + tail.size()) return false;
+    if (entry.compare(0, head.size(), head) != 0 || entry.compare(entry.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    return std::all_of(entry.begin() + std::ptrdiff_t(head.size()), entry.end() - std::ptrdiff_t(tail.size()),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// A save that was killed while it wrote left its temporary file beside the target; the
+// next save of the same target that succeeds removes them, except those that a save still
+// running holds marked in use.
+void RemoveLeftovers(const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string name = target.filename().string();
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsTemporaryNameOf(it->path().filename().string(), name)) leftovers.push_back(it->path());
+    for (const fs::path& p : leftovers) RemoveLeftoverIfUnused(p);
+}
 
 std::filesystem::path TemporaryName(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
@@ -304,25 +468,47 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target) {
     static constexpr char Digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     std::string suffix;
     std::uint64_t v = random() ^ counter.fetch_add(1);
-    for (int k = 0; k < 8; ++k, v /= 36) suffix += Digits[v % 36];
+    for (std::size_t k = 0; k < SuffixLength; ++k, v /= 36) suffix += Digits[v % 36];
     return target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
 }
 
 }  // namespace
 
 SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first) {
+    return writeSeries(file, first, {});
+}
+
+SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first, const FileProgress& progress) {
     namespace fs = std::filesystem;
     SeriesWrite result;
     std::error_code ec;
 
-    // Saving through a link replaces what it points to, not the link.
+    // Saving through a link replaces what it points to, never the link. A link that points
+    // to nothing yet gets its file made where it points, so that afterwards it leads to the
+    // saved series. Only a regular file is replaced: a folder, a FIFO, a device or a socket
+    // of that name is refused, not renamed over.
     fs::path target = file;
-    if (fs::is_symlink(file, ec)) {
-        if (auto resolved = fs::canonical(file, ec); !ec) target = resolved;
+    for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
+        if (hops == 40) {
+            result.error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return result;
+        }
+        const fs::path to = fs::read_symlink(target, ec);
+        if (ec) {
+            result.error = ec;
+            return result;
+        }
+        target = to.is_absolute() ? to : target.parent_path() / to;
     }
     if (target.filename().empty()) {
         result.error = std::make_error_code(std::errc::is_a_directory);
         return result;
+    }
+    if (const auto status = fs::status(target, ec); fs::exists(status)) {
+        if (const auto refused = NotAFileError(status.type())) {
+            result.error = refused;
+            return result;
+        }
     }
 
     FileStream out;
@@ -336,10 +522,17 @@ SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& fi
         result.error = ec;
         return result;
     }
+    // Marked in use until it is renamed: a save of the same target running meanwhile must
+    // not take it for a leftover.
+    out.markInUse();
 
-    const bool written = writeObservationBlocks(out, first);
+    bool stopped = false;
+    const bool written = writeObservationBlocks(out, first, [&](std::uint64_t done, std::uint64_t total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    });
     ec = written ? out.flushToDisk() : out.error();
-    if (const auto closed = out.close(); !ec) ec = closed;
+    if (stopped) ec = std::make_error_code(std::errc::operation_canceled);
     if (!written && !ec) ec = std::make_error_code(std::errc::io_error);
 
     if (!ec) {
@@ -348,12 +541,18 @@ SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& fi
         if (fs::exists(status)) fs::permissions(temporary, status.permissions(), ignored);
         fs::rename(temporary, target, ec);
     }
+    // flushToDisk wrote everything out and its error is in ec: closing has nothing to add.
+    out.close();
     if (ec) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         result.error = ec;
+        result.stopped = stopped;
         return result;
     }
+    // The new name must survive a power loss, not only the new bytes.
+    SyncFolder(target.parent_path());
+    RemoveLeftovers(target);
     result.ok = true;
     return result;
 }

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -54,16 +55,23 @@ struct BlockRead {
 // spots are not reduced and its Julian date, rotation number and triples are not computed
 // (the triples hold the six stored bytes of each value). A damaged block adds nothing and
 // leaves the stream in its error state or just after the bytes that showed the damage:
-// a name longer than 19, more than 20 spots, or too few bytes. Other values are taken as
+// a name longer than 19, more than 20 spots, too few bytes, or a block of zeros only. Other values are taken as
 // stored (a month above 11 too: the calendar, the dialogs and the writer all carry one).
 // Leaves series.modified as it was.
 BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev);
+
+// Told how far a reading or a writing has come, and how far it has to go (a reading in
+// bytes of the file read and computed, a writing in observations written); returns false
+// to stop it.
+using FileProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 // The current-form block of one observation, every duplicate and filler byte included.
 void appendObservationBlock(std::string& out, const Observation& o);
 std::string encodeObservationBlock(const Observation& o);
 // Writes the block of `first` and of each observation after it along `next`.
 bool writeObservationBlocks(FileStream& out, const Observation& first);
+// The same, telling `progress` after every thousand observations; false when it said stop.
+bool writeObservationBlocks(FileStream& out, const Observation& first, const FileProgress& progress);
 
 // ---- Series level -------------------------------------------------------------------
 
@@ -76,23 +84,45 @@ struct SeriesRead {
     std::size_t intact = 0;          // observations read whole
     std::uint64_t damageOffset = 0;  // byte offset of the damaged block
     std::error_code error;           // for CannotOpen (and a failure of the system while reading)
+    bool stopped = false;            // the progress callback stopped it; nothing is kept
 };
 
 // Reads every block of the file into a series in file order and computes each
 // observation's geometry from its date and time (ComputeObservationGeometry), which also
 // reduces its spots: the file keeps too little of the angles to use them. Stops at the
 // first damaged block and keeps the observations before it. Leaves series.modified as it was.
-SeriesRead readSeries(const std::filesystem::path& file, Series& series);
-SeriesRead readSeries(FileStream& in, Series& series);
+// The geometry is computed on `threads` threads (0: DefaultGeometryThreads()) while the
+// blocks are read; the results are the same whatever their number.
+SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads = 0);
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads = 0);
+// The same, telling `progress` how far it has come after every few hundred observations
+// (and at the end). When it returns false, the observations read are destroyed and the
+// result is empty, with `stopped` set.
+SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads,
+                      const FileProgress& progress);
+SeriesRead readSeries(FileStream& in, Series& series, unsigned threads, const FileProgress& progress);
+
+// Reads the file as readSeries does, but hands the observations one by one, in file order
+// and with their geometry computed, to `each`, and destroys them after: what it holds does
+// not grow with the file. `each` returns false to stop the reading (its output failed, say).
+// The result's first and current are null; intact counts the observations read whole.
+SeriesRead streamSeries(const std::filesystem::path& file, Series& series,
+                        const std::function<bool(const Observation&)>& each, unsigned threads = 0);
+SeriesRead streamSeries(FileStream& in, Series& series, const std::function<bool(const Observation&)>& each,
+                        unsigned threads = 0);
 
 struct SeriesWrite {
     bool ok = false;
     std::error_code error;
+    bool stopped = false;  // the progress callback stopped it; the old file is as it was
 };
 
 // Writes `first` and the observations after it to a new file in the target's folder,
 // flushes it to the disk and only then renames it over `file`; on any failure the new file
 // is removed and the old one is left as it was. Keeps the old file's permissions.
 SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first);
+// The same, telling `progress` how many observations are written, after every thousand;
+// when it says stop, the new file is removed and the old one left as it was.
+SeriesWrite writeSeries(const std::filesystem::path& file, const Observation& first, const FileProgress& progress);
 
 }  // namespace mg

@@ -14,6 +14,7 @@
 #include "shell/dialogs/headerdialog.h"
 #include "shell/dialogs/spotdialog.h"
 #include "shell/framework/messages.h"
+#include "shell/overlaychoice.h"
 #include "shell/recentfiles.h"
 
 namespace mg {
@@ -43,8 +44,12 @@ int FreeUntitledNumber(const fw::MdiFrame* frame, const DrawingWindow* self) {
 DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, const Clock& clock)
     : fw::MdiChild(frame, std::string(texts::AppTitle)),
       observers_(observers),
-      series_(std::make_unique<Series>(clock)) {
+      series_(std::make_unique<Series>(clock)),
+      gridShown_(TheOverlayChoice().grid),
+      previousGroupsShown_(TheOverlayChoice().previousGroups) {
     firstObservation = currentObservation = Observation::create(*series_, nullptr);
+    // As for a new observation of a series: the orientation for the clock's instant.
+    ComputeObservationGeometry(*currentObservation);
     series_->modified = true;
     untitledNumber_ = FreeUntitledNumber(frame, this);
     bindHandlers();
@@ -54,7 +59,9 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
                              Observation* first, Observation* current)
     : fw::MdiChild(frame, std::string(texts::AppTitle)),
       observers_(observers),
-      series_(series ? std::move(series) : std::make_unique<Series>()) {
+      series_(series ? std::move(series) : std::make_unique<Series>()),
+      gridShown_(TheOverlayChoice().grid),
+      previousGroupsShown_(TheOverlayChoice().previousGroups) {
     if (first == nullptr) {
         first = current = Observation::create(*series_, nullptr);
         series_->modified = true;
@@ -66,8 +73,12 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
 }
 
 DrawingWindow::~DrawingWindow() {
+    // The list lets go of the series first; the listener is taken out before it runs, so
+    // that nothing can reach it again from here.
+    if (Listener listener = std::move(seriesListener_)) listener(Change::Gone);
     EnableSpotCommands(false);
     EnableSeriesCommands(false);
+    EnableDrawingCommands(false);
     if (frame() != nullptr && isActive()) fw::SendSeriesPlace(*frame(), {});
     if (counted_ && frame() != nullptr) frame()->sendMessage(UM_DRAWINGCOUNT, 2, 0);
     Observation* head = firstObservation;
@@ -85,21 +96,51 @@ void DrawingWindow::bindHandlers() {
     bindMessage(fw::WM_LBUTTONDOWN, [this](fw::Message& m) { onLeftButtonDown(m); });
     bindMessage(fw::WM_RBUTTONUP, [this](fw::Message& m) { onRightButtonUp(m); });
 
-    bindCommand(CM_EDITSPOT, [this] { EditSelectedSpot(true); });
-    bindCommand(CM_ENTERSPOT, [this] { EditSelectedSpot(false); });
-    bindCommand(CM_ADDSPOT, [this] { addSpot(); });
-    bindCommand(CM_DELETESPOT, [this] { deleteSpot(); });
+    // The series list hears of the commands that change its rows (Series) or only the
+    // shown observation (Shown); a spot's selection and saving change neither.
+    bindSeriesCommand(CM_EDITSPOT, Change::Series, [this] { EditSelectedSpot(true); });
+    bindSeriesCommand(CM_ENTERSPOT, Change::Series, [this] { EditSelectedSpot(false); });
+    bindSeriesCommand(CM_ADDSPOT, Change::Series, [this] { addSpot(); });
+    bindSeriesCommand(CM_DELETESPOT, Change::Series, [this] { deleteSpot(); });
     bindCommand(CM_NEXTSPOT, [this] { nextSpot(); });
     bindCommand(CM_PREVSPOT, [this] { previousSpot(); });
-    bindCommand(CM_HEADER, [this] { editHeader(); });
-    bindCommand(CM_ALMANACVALUES, [this] { editAlmanacValues(); });
-    bindCommand(CM_EVALUATE, [this] { evaluate(); });
-    bindCommand(CM_NEWOBSERVATION, [this] { newObservation(); });
-    bindCommand(CM_DELETEOBSERVATION, [this] { deleteObservation(); });
-    bindCommand(CM_PREVOBSERVATION, [this] { previousObservation(); });
-    bindCommand(CM_NEXTOBSERVATION, [this] { nextObservation(); });
+    bindSeriesCommand(CM_HEADER, Change::Series, [this] { editHeader(); });
+    bindSeriesCommand(CM_ALMANACVALUES, Change::Series, [this] { editAlmanacValues(); });
+    bindSeriesCommand(CM_EVALUATE, Change::Series, [this] { evaluate(); });
+    bindSeriesCommand(CM_NEWOBSERVATION, Change::Series, [this] { newObservation(); });
+    bindSeriesCommand(CM_DELETEOBSERVATION, Change::Series, [this] { deleteObservation(); });
+    bindSeriesCommand(CM_PREVOBSERVATION, Change::Shown, [this] { previousObservation(); });
+    bindSeriesCommand(CM_NEXTOBSERVATION, Change::Shown, [this] { nextObservation(); });
     bindCommand(CM_SAVE, [this] { saveData(); });
     bindCommand(CM_SAVEAS, [this] { saveDataAs(); });
+    bindCommand(CM_GRID, [this] { showGrid(!gridShown_); });
+    bindCommand(CM_PREVIOUSGROUPS, [this] { showPreviousGroups(!previousGroupsShown_); });
+    bindCommand(CM_PRINT, [this] { printDrawing(); });
+    bindCommand(CM_PRINTPDF, [this] { printDrawingToPdf(); });
+    bindCommand(CM_SHEET, [this] { writeProtocolSheet(); });
+}
+
+void DrawingWindow::bindSeriesCommand(std::uint16_t command, Change change, std::function<void()> handler) {
+    bindCommand(command, [this, change, handler = std::move(handler)] {
+        // Deleting the only observation closes the window inside the handler; its
+        // destructor has told the list already.
+        const std::weak_ptr<const bool> alive = alive_;
+        handler();
+        if (!alive.expired()) seriesChanged(change);
+    });
+}
+
+void DrawingWindow::seriesChanged(Change change) {
+    if (seriesListener_) seriesListener_(change);
+}
+
+void DrawingWindow::showObservation(const Observation& o) {
+    for (Observation* candidate = firstObservation; candidate != nullptr; candidate = candidate->next) {
+        if (candidate != &o) continue;
+        showObservation(candidate);
+        seriesChanged(Change::Shown);
+        return;
+    }
 }
 
 fw::WindowClass DrawingWindow::classDescription() const {
@@ -127,7 +168,7 @@ void DrawingWindow::setupWindow() {
 void DrawingWindow::paint(paint::PaintDevice& dc) {
     if (currentObservation == nullptr) return;
     const fw::Rect client = clientRect();
-    PaintDrawing(dc, *currentObservation, layout, selectedSpot, client.width(), client.height());
+    PaintDrawing(dc, *currentObservation, layout, selectedSpot, client.width(), client.height(), overlays());
     // Every change of data ends in a repaint: the caption's mark and the status bar's place
     // follow from here whoever made the change.
     refreshCaption();
@@ -144,6 +185,37 @@ void DrawingWindow::EnableSeriesCommands(bool enabled) {
     if (frame() == nullptr) return;
     for (std::uint16_t command : {CM_NEWOBSERVATION, CM_DELETEOBSERVATION, CM_PREVOBSERVATION, CM_NEXTOBSERVATION})
         frame()->enableMenuItem(command, enabled);
+}
+
+void DrawingWindow::EnableDrawingCommands(bool enabled) {
+    if (frame() == nullptr) return;
+    for (std::uint16_t command : {CM_PRINT, CM_PRINTPDF, CM_SHEET, CM_GRID, CM_PREVIOUSGROUPS})
+        frame()->enableMenuItem(command, enabled);
+    // A grayed item shows no mark: it would speak of no window.
+    frame()->checkMenuItem(CM_GRID, enabled && gridShown_);
+    frame()->checkMenuItem(CM_PREVIOUSGROUPS, enabled && previousGroupsShown_);
+}
+
+void DrawingWindow::showGrid(bool shown) {
+    gridShown_ = shown;
+    TheOverlayChoice().grid = shown;
+    if (isActive()) EnableDrawingCommands(true);
+    invalidate(true);
+}
+
+void DrawingWindow::showPreviousGroups(bool shown) {
+    previousGroupsShown_ = shown;
+    TheOverlayChoice().previousGroups = shown;
+    if (isActive()) EnableDrawingCommands(true);
+    invalidate(true);
+}
+
+DrawingOverlays DrawingWindow::overlays() const {
+    DrawingOverlays o;
+    o.gridStep = gridShown_ ? GridStep : 0;
+    // The observation before this one in the series; the first has none to carry.
+    if (previousGroupsShown_ && currentObservation != nullptr) o.previous = currentObservation->prev;
+    return o;
 }
 
 void DrawingWindow::showObservation(Observation* o) {
@@ -197,6 +269,7 @@ void DrawingWindow::onActivate(fw::Message& m) {
     if (m.wParam == 0) return;
     EnableSpotCommands(currentObservation->spotCount > 0);
     EnableSeriesCommands(true);
+    EnableDrawingCommands(true);
     reportPlace(true);
 }
 
@@ -233,6 +306,7 @@ void DrawingWindow::onRightButtonUp(fw::Message& m) {
     if (k < 1 || k > currentObservation->spotCount) return;
     if (k == selectedSpot) {
         EditSelectedSpot(false);
+        seriesChanged(Change::Series);
     } else if (selectedSpot > 0) {
         selectedSpot = static_cast<std::uint8_t>(k);
         invalidate(false);
@@ -334,6 +408,9 @@ void DrawingWindow::newObservation() {
     Observation* last = currentObservation;
     while (last->next != nullptr) last = last->next;
     Observation* added = Observation::create(*series_, last);
+    // Its date and time are the clock's, often already the right ones: the disk's
+    // orientation for them, so that spots entered before the header are reduced correctly.
+    ComputeObservationGeometry(*added);
     series_->modified = true;  // the new observation is written with the series
     showObservation(added);
 }
@@ -413,7 +490,18 @@ bool DrawingWindow::saveDataAs() {
 }
 
 bool DrawingWindow::writeTo(const std::string& path) {
-    const SeriesWrite written = writeSeries(path, *firstObservation);
+    // Off the interface thread, as opening is; a cancelled save leaves the old file and
+    // the window's changes as they were, and says nothing.
+    SeriesWrite written;
+    const bool finished = fw::ui().runWithProgress(this, texts::SavingText(path), [&](fw::Progress& progress) {
+        written = writeSeries(path, *firstObservation, [&progress](std::uint64_t done, std::uint64_t total) {
+            progress.set(done, total);
+            return !progress.cancelled();
+        });
+    });
+    // Cancelled too late to stop it, the save is done.
+    if (!finished && !written.ok) return false;
+    if (written.stopped) return false;
     if (!written.ok) {
         fw::ui().messageBox(this, texts::SaveFailedText(path, written.error), texts::SaveErrorCaption,
                             fw::MessageButtons::Ok);

@@ -3,20 +3,25 @@
 // current observation, selects spots in the spot table and carries out the spot,
 // observation and file commands.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "data/observation.h"
 #include "data/observers.h"
 #include "drawing/render.h"
 #include "resources/commands.h"
+#include "shell/drawingwindows.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
 #include "shell/framework/window.h"
 
 namespace mg {
 
-class DrawingWindow : public fw::MdiChild {
+class DrawingWindow : public fw::MdiChild, public ShownSeries {
 public:
     // One new observation, stamped by `clock`; its series marked modified.
     DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers, const Clock& clock = SystemClock());
@@ -36,6 +41,10 @@ public:
     // Enables or grays the observation commands 118, 119, 120 and 121: enabled while a
     // drawing window is active.
     void EnableSeriesCommands(bool enabled);
+    // Enables or grays the commands on the drawing as a whole (print, PDF, protocol sheet,
+    // grid, carried groups), and puts the check marks of grid and carried groups as this
+    // window has them: enabled while a drawing window is active.
+    void EnableDrawingCommands(bool enabled);
     // Makes `o`, an observation of this window's series, the current one: nothing
     // selected, the spot commands and the status bar following it, repainted.
     void showObservation(Observation* o);
@@ -44,6 +53,23 @@ public:
     // The spot dialog for the selected spot; repaints with or without erasing.
     void EditSelectedSpot(bool erase);
     bool ConfirmClose();
+
+    // The heliographic grid (every GridStep degrees) and the previous observation's groups
+    // carried to the current one: this window's choice, its check marks and its repaint.
+    static constexpr int GridStep = 10;
+    bool gridShown() const { return gridShown_; }
+    bool previousGroupsShown() const { return previousGroupsShown_; }
+    void showGrid(bool shown);
+    void showPreviousGroups(bool shown);
+    // What the current observation is painted with, on the screen and on paper.
+    DrawingOverlays overlays() const;
+
+    // Commands 130, 131 and 132 (printcommands.cpp): the drawing through the print dialog
+    // or into a PDF file chosen in the save dialog, and the day's protocol sheet after its
+    // dialog. True when something was printed or written.
+    bool printDrawing();
+    bool printDrawingToPdf();
+    bool writeProtocolSheet();
 
     // Commands 115 and 117: true when the series was written.
     bool saveData();
@@ -60,6 +86,13 @@ public:
     Series& series() { return *series_; }
     const Series& series() const { return *series_; }
     bool modified() const { return series_->modified; }
+
+    // The series list's view of the window: the listener hears of every command and edit
+    // (Series), of a row chosen in the list (Shown) and of the window's end (Gone).
+    const Observation& seriesHead() const override { return *firstObservation; }
+    const Observation& shownObservation() const override { return *currentObservation; }
+    void showObservation(const Observation& o) override;
+    void setSeriesListener(Listener listener) override { seriesListener_ = std::move(listener); }
 
     // Spot-table column under a click at (x, y), 0 for the header column, -1 for none.
     int tableColumnAt(std::uint16_t x, std::uint16_t y) const;
@@ -94,6 +127,13 @@ private:
     void previousObservation();
     void nextObservation();
     bool writeTo(const std::string& path);
+    // Binds a command whose handler the series list hears of when it has run.
+    void bindSeriesCommand(std::uint16_t command, Change change, std::function<void()> handler);
+    void seriesChanged(Change change);
+    // The save dialog for a PDF file; asks before a file is overwritten. Nothing when cancelled.
+    std::optional<std::string> choosePdfFile(std::string_view title);
+    // The client size the drawing is laid out for on paper: the window's own while it has one.
+    std::pair<int, int> paperClientSize() const;
     void refreshCaption();
     // Tells the frame the series place when this window is active and the place has
     // changed since it last did (always when `force`).
@@ -103,9 +143,15 @@ private:
     std::unique_ptr<Series> series_;
     bool counted_ = false;      // UM_DRAWINGCOUNT 1 went to the frame
     bool tearingDown_ = false;  // the last observation was deleted: close without asking
+    Listener seriesListener_;
+    // Expires with the window: a command handler learns that it closed its own window.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::string shownFile_;
     int untitledNumber_ = 0;  // the n of "Bez názvu n"
     fw::SeriesPlace reportedPlace_;
+    bool gridShown_ = false;
+    bool previousGroupsShown_ = false;
+    std::string lastPdfFile_;  // offered again by the next PDF save dialog
 };
 
 }  // namespace mg

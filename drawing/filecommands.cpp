@@ -31,7 +31,19 @@ DrawingWindow* OpenDataFile(fw::MdiFrame& frame, const ObserverList& observers, 
 
 DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observers, const std::string& path) {
     auto series = std::make_unique<Series>();
-    SeriesRead read = readSeries(path, *series);
+    // Off the interface thread: a series of years takes seconds, and the window must go on
+    // painting and offer to cancel. A cancelled opening opens nothing and says nothing.
+    SeriesRead read;
+    const bool finished = fw::ui().runWithProgress(&frame, texts::OpeningText(path), [&](fw::Progress& progress) {
+        read = readSeries(path, *series, 0, [&progress](std::uint64_t done, std::uint64_t total) {
+            progress.set(done, total);
+            return !progress.cancelled();
+        });
+    });
+    if (!finished || read.stopped) {
+        Observation::destroySeries(read.first);
+        return nullptr;
+    }
     switch (read.status) {
     case ReadStatus::CannotOpen:
         fw::ui().messageBox(&frame, texts::OpenFailedText(path, read.error), texts::OpenErrorCaption,

@@ -6,6 +6,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -51,20 +52,29 @@ void PaintDrawingFitted(QPainter& painter, const QRectF& target, const Observati
     painter.restore();
 }
 
+bool PaintDrawingPage(QPagedPaintDevice& device, const Observation& o, std::uint8_t selectedSpot,
+                      const DrawingOverlays& overlays, int clientWidth, int clientHeight) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    // The painter's origin is the corner of the printable area, inside the margins.
+    const QRectF area(QPointF(0, 0), QSizeF(device.width(), device.height()));
+    PaintDrawingFitted(painter, area, o, selectedSpot, overlays, clientWidth, clientHeight);
+    return painter.end();
+}
+
+QPageLayout DrawingPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
 bool WriteDrawingPdf(const std::string& path, const Observation& o, std::uint8_t selectedSpot,
                      const DrawingOverlays& overlays, int clientWidth, int clientHeight) {
     QPdfWriter writer(QString::fromStdString(path));
     writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(DrawingPageLayout());
     writer.setTitle(QString::fromStdString(DrawingCaption(o)));
     writer.setCreator(QStringLiteral("Maculograf"));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    // The painter's origin is the corner of the printable area, inside the margins.
-    const QRectF area(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    PaintDrawingFitted(painter, area, o, selectedSpot, overlays, clientWidth, clientHeight);
-    return painter.end();
+    return PaintDrawingPage(writer, o, selectedSpot, overlays, clientWidth, clientHeight);
 }
 
 }  // namespace mg

@@ -8,6 +8,8 @@
 #include "drawing/render.h"
 #include "drawing/sheet.h"
 
+class QPageLayout;
+class QPagedPaintDevice;
 class QPainter;
 class QRectF;
 
@@ -23,7 +25,16 @@ bool WriteSheetPdf(const std::string& path, const Observation& o, const SheetLay
 void PaintDrawingFitted(QPainter& painter, const QRectF& target, const Observation& o, std::uint8_t selectedSpot,
                         const DrawingOverlays& overlays, int clientWidth, int clientHeight);
 
-// Writes the drawing fitted to one A4 page with margins of 10 mm. False when the file
+// Paints the drawing fitted to the printable area of one page of `device`, a printer or a
+// PDF writer whose page layout is set. False when the device cannot be painted on.
+bool PaintDrawingPage(QPagedPaintDevice& device, const Observation& o, std::uint8_t selectedSpot,
+                      const DrawingOverlays& overlays, int clientWidth, int clientHeight);
+
+// The page a drawing is printed on unless the person chooses another: A4 upright, margins
+// of 10 mm.
+QPageLayout DrawingPageLayout();
+
+// Writes the drawing fitted to one page of DrawingPageLayout(). False when the file
 // cannot be written.
 bool WriteDrawingPdf(const std::string& path, const Observation& o, std::uint8_t selectedSpot,
                      const DrawingOverlays& overlays, int clientWidth, int clientHeight);

@@ -1,8 +1,12 @@
 #include "drawing/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "data/carriedgroups.h"
 #include "data/cp1250.h"
@@ -38,10 +42,50 @@ std::string Degrees(double radians) {
     return Cut(FormatFixed(static_cast<long double>(Round(radians * 1800.0L / Pi)) / 10, 1));
 }
 
-// Each component wraps in 8 bits: spot 4 is 44, 132, 90.
-Rgb SpotColour(int i) {
-    return Rgb{static_cast<std::uint8_t>(100 + 50 * i), static_cast<std::uint8_t>(44 + 22 * i),
-               static_cast<std::uint8_t>(30 + 15 * i)};
+std::size_t Characters(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The faces a table text may take, largest first: the device's own font, its condensed
+// cut, then condensed sizes down to the smallest that still shows digits apart.
+constexpr int LargestTableFace = 13, SmallestTableFace = 6;
+
+// Sets the largest face in which every text fits width x height and returns it; nullopt
+// (with the smallest face set) when none does.
+std::optional<paint::TextFace> FitFace(paint::PaintDevice& dc, std::span<const std::string> texts, int width,
+                                       int height) {
+    std::vector<paint::TextFace> faces{{0, false}, {0, true}};
+    for (int px = LargestTableFace; px >= SmallestTableFace; --px) faces.push_back({px, true});
+    for (const paint::TextFace& face : faces) {
+        dc.setTextFace(face);
+        const bool fits = std::all_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            const paint::TextExtent e = dc.textExtent(t);
+            return e.width <= width && e.height <= height;
+        });
+        if (fits) return face;
+    }
+    return std::nullopt;
+}
+
+std::string FirstLetter(const std::string& utf8) {
+    std::size_t end = utf8.empty() ? 0 : 1;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    return utf8.substr(0, end);
+}
+
+// The widest texts a cell of the table must hold whatever the data: a latitude, a
+// longitude and a spot number (kept in 8 bits).
+constexpr std::array<const char*, 3> WidestSpotTexts = {"-88.8", "359.9", "255"};
+
+// A text that still does not fit its cell in the smallest face is shown in whole
+// degrees, and left out when even that is too wide: an empty cell misleads nobody, a cut
+// number does.
+std::string CellText(paint::PaintDevice& dc, const std::string& text, long double value, int width, bool fitted) {
+    if (fitted && dc.textExtent(text).width <= width) return text;
+    const std::string whole = Cut(FormatInt(static_cast<long long>(Round(value)), 1));
+    if (dc.textExtent(whole).width <= width) return whole;
+    return {};
 }
 
 void Line(paint::PaintDevice& dc, int x1, int y1, int x2, int y2) {
@@ -56,12 +100,26 @@ void Circle(paint::PaintDevice& dc, int x, int y, int radius) {
 void PaintSpots(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& l, std::uint8_t selectedSpot, int n,
                 int h) {
     const int cx = l.centreX, cy = l.centreY, r = l.drawnRadius, w = l.columnWidth;
+
+    // One face for the whole table, chosen so that the widest value fits a cell between
+    // its own line and a pixel before the next column's line.
+    std::vector<std::string> widest(WidestSpotTexts.begin(), WidestSpotTexts.end());
+    for (int i = 1; i <= n; ++i) {
+        if (!o.spots[i]) continue;
+        const Spot& s = o.spot(i);
+        for (std::string t : {Tenths(s.latitude.value()), Tenths(s.longitude.value())})
+            if (Characters(t) > 5) widest.push_back(std::move(t));
+    }
+    const int textWidth = w - 2;
+    const bool fitted = FitFace(dc, widest, textWidth, TableTextHeight).has_value();
+
     for (int i = 1; i <= n; ++i) {
         if (!o.spots[i]) continue;
         const Spot& s = o.spot(i);
         const Rgb colour = i == selectedSpot ? Black : SpotColour(i);
         dc.setBkColor(colour);
         dc.setBrush(colour);
+        dc.setTextColor(ReadableTextColour(colour));
 
         const long double q = s.positionAngle.value();
         const long double d = s.distance.value();
@@ -71,10 +129,14 @@ void PaintSpots(paint::PaintDevice& dc, const Observation& o, const DrawingLayou
 
         const int left = i * w + TableLeft;
         dc.rectangle(left, h - TableHeight, (i + 1) * w + TableLeft, h);
-        dc.textOut(left, h - TableHeight, Cut(FormatInt(s.number, 2)));
-        dc.textOut(left, h - 2 * TableRowHeight, Tenths(s.latitude.value()));
-        dc.textOut(left, h - TableRowHeight, Tenths(s.longitude.value()));
+        const int textX = left + CellTextInset;
+        dc.textOut(textX, h - TableHeight, CellText(dc, Cut(FormatInt(s.number, 2)), s.number, textWidth, fitted));
+        dc.textOut(textX, h - 2 * TableRowHeight,
+                   CellText(dc, Tenths(s.latitude.value()), s.latitude.value(), textWidth, fitted));
+        dc.textOut(textX, h - TableRowHeight,
+                   CellText(dc, Tenths(s.longitude.value()), s.longitude.value(), textWidth, fitted));
     }
+    dc.setTextFace({});
 }
 
 void PaintLegend(paint::PaintDevice& dc, const Observation& o) {
@@ -193,15 +255,46 @@ void PaintCarriedGroups(paint::PaintDevice& dc, const Observation& previous, con
 void PaintTableFrame(paint::PaintDevice& dc, int w, int h) {
     dc.setBkColor(White);
     dc.setTextColor(Black);
-    dc.textOut(0, h - TableHeight, i18n::Tr("window", "číslo"));
-    dc.textOut(0, h - 2 * TableRowHeight, "b:");
-    dc.textOut(0, h - TableRowHeight, "l:");
+    // The row names fill the header column up to a pixel before its line.
+    const std::array<std::string, 3> names = {i18n::Tr("window", "číslo"), "b:", "l:"};
+    const int width = w + TableLeft - 2;
+    const bool fitted = FitFace(dc, names, width, TableTextHeight).has_value();
+    for (int row = 0; row < 3; ++row) {
+        const std::string& name = names[static_cast<std::size_t>(row)];
+        // In a column too narrow for the whole word, its first letter names the row.
+        const std::string text = fitted || dc.textExtent(name).width <= width ? name : FirstLetter(name);
+        dc.textOut(0, h - TableHeight + row * TableRowHeight, text);
+    }
+    dc.setTextFace({});
     for (int i = 1; i <= TableColumns; ++i) Line(dc, i * w + TableLeft, h - TableHeight, i * w + TableLeft, h);
     for (int y : {h - TableRowHeight, h - 2 * TableRowHeight, h - TableHeight})
         Line(dc, 0, y, TableColumns * w + TableLeft, y);
 }
 
 }  // namespace
+
+Rgb SpotColour(int i) {
+    return Rgb{static_cast<std::uint8_t>(100 + 50 * i), static_cast<std::uint8_t>(44 + 22 * i),
+               static_cast<std::uint8_t>(30 + 15 * i)};
+}
+
+double RelativeLuminance(Rgb c) {
+    // WCAG 2.x: each sRGB component linearised, then weighted by the eye's response.
+    auto linear = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double ContrastRatio(Rgb a, Rgb b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb ReadableTextColour(Rgb background) {
+    return ContrastRatio(Black, background) > ContrastRatio(White, background) ? Black : White;
+}
 
 DrawingLayout ComputeLayout(std::uint16_t clientWidth, std::uint16_t clientHeight) {
     DrawingLayout l;

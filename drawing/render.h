@@ -17,6 +17,23 @@ inline constexpr int TableRowHeight = 15;
 inline constexpr int TableHeight = 3 * TableRowHeight;
 inline constexpr int TableLeft = 5;
 inline constexpr int TableColumns = 21;
+// A table text may be as high as its row and the line below it, which is drawn over it.
+inline constexpr int TableTextHeight = TableRowHeight + 1;
+// A spot cell's texts start a pixel right of the cell's left edge: the line drawn there
+// last would otherwise take the first column of a minus sign or a digit.
+inline constexpr int CellTextInset = 1;
+
+// The fill of spot i (1..20) on the disk and in its table cell; each component wraps in
+// 8 bits: spot 4 is 44, 132, 90.
+paint::Rgb SpotColour(int i);
+
+// Relative luminance and contrast ratio of two colours (WCAG 2.1, 1.4.3): 1 for equal
+// colours, 21 for black on white.
+double RelativeLuminance(paint::Rgb c);
+double ContrastRatio(paint::Rgb a, paint::Rgb b);
+// Black or white, whichever contrasts more with `background`. One of them always reaches
+// 4.5 : 1, since the two ratios meet at a luminance of about 0.18, where both are 4.58.
+paint::Rgb ReadableTextColour(paint::Rgb background);
 
 // Disk centre and radius and the spot-table column width for one client size, in pixels.
 // The defaults are those of a new window before its first size change.

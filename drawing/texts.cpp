@@ -1,5 +1,7 @@
 #include "drawing/texts.h"
 
+#include "data/filestream.h"
+
 namespace mg::texts {
 
 using i18n::Arg;
@@ -13,6 +15,10 @@ std::string FileErrorReason(std::error_code error) {
     if (error == std::errc::read_only_file_system) return Tr("message", "Disk je určen jen pro čtení.");
     if (error == std::errc::is_a_directory) return Tr("message", "Zadaný název patří složce.");
     if (error == std::errc::not_a_directory) return Tr("message", "Část cesty není složka.");
+    if (error == NotAFile::Fifo) return Tr("message", "Zadaný název patří rouře (FIFO), ne datovému souboru.");
+    if (error == NotAFile::Device) return Tr("message", "Zadaný název patří zařízení, ne datovému souboru.");
+    if (error == NotAFile::Socket) return Tr("message", "Zadaný název patří soketu, ne datovému souboru.");
+    if (error == NotAFile::Other) return Tr("message", "Zadaný název nepatří obyčejnému souboru.");
     return Arg(Tr("message", "Operace se nezdařila (chyba č. %1)."), {std::to_string(error.value())});
 }
 
@@ -28,11 +34,19 @@ std::string WindowCaption(std::string_view drawingCaption, std::string_view wind
     return std::string(drawingCaption) + " – " + std::string(windowName) + (modified ? "*" : "");
 }
 
-std::string DeleteObservationQuestion(int day, int month0, int year, int hour, int minute) {
+std::string ObservationInstant(int day, int month0, int year, int hour, int minute) {
     const std::string mm = (minute >= 0 && minute < 10 ? "0" : "") + std::to_string(minute);
     // Day, month, year, hour, minutes.
-    return Arg(Tr("message", "Smazat pozorování %1. %2. %3 %4:%5 UT?"),
+    return Arg(Tr("date", "%1. %2. %3 %4:%5 UT"),
                {std::to_string(day), std::to_string(month0 + 1), std::to_string(year), std::to_string(hour), mm});
+}
+
+std::string DeleteObservationQuestion(int day, int month0, int year, int hour, int minute) {
+    return Arg(Tr("message", "Smazat pozorování %1?"), {ObservationInstant(day, month0, year, hour, minute)});
+}
+
+std::string PdfFailedText(std::string_view path) {
+    return Arg(Tr("message", "Soubor %1 nelze zapsat."), {Quoted(path)});
 }
 
 std::string SaveFailedText(std::string_view path, std::error_code error) {
@@ -45,6 +59,8 @@ std::string OpenFailedText(std::string_view path, std::error_code error) {
 }
 
 std::string EmptyFileText(std::string_view path) { return Arg(Tr("message", "Soubor %1 je prázdný."), {Quoted(path)}); }
+std::string OpeningText(std::string_view path) { return Arg(Tr("window", "Otevírám soubor %1…"), {Quoted(path)}); }
+std::string SavingText(std::string_view path) { return Arg(Tr("window", "Ukládám soubor %1…"), {Quoted(path)}); }
 
 // "pozorování" keeps its form for every count, but the verb and the adjective agree
 // with the numeral: 1 takes the singular, 2 to 4 the plural, 5 and more the genitive.

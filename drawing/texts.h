@@ -38,6 +38,20 @@ inline constexpr std::string_view DataExtension = "zor";
 inline constexpr std::string_view OverwriteQuestion = MG_TR_NOOP("message", "Soubor již existuje! Chcete jej přepsat?");
 inline constexpr std::string_view OverwriteCaption = MG_TR_NOOP("message", "Varování! Přepsat soubor?");
 
+inline constexpr std::string_view PrintPdfTitle = MG_TR_NOOP("message", "Tisk do PDF");
+inline constexpr std::string_view SheetPdfTitle = MG_TR_NOOP("message", "Protokol pro kresbu");
+inline constexpr std::string_view PdfFilterLabel = MG_TR_NOOP("message", "PDF (*.pdf)");
+inline constexpr std::string_view PdfFilterPattern = "*.pdf";
+inline constexpr std::string_view PdfExtension = "pdf";
+inline constexpr std::string_view PrintErrorCaption = MG_TR_NOOP("message", "Chyba! Tisk se nezdařil.");
+inline constexpr std::string_view PrintFailedText =
+    MG_TR_NOOP("message", "Kresbu nelze vytisknout: tiskárna nepřijala stránku.");
+// "Soubor „x.pdf“ nelze zapsat."
+std::string PdfFailedText(std::string_view path);
+// The instant of an observation as the sheet dialog shows it: "15. 3. 2024 13:30 UT"
+// (month from 0, as stored).
+std::string ObservationInstant(int day, int month0, int year, int hour, int minute);
+
 inline constexpr std::string_view SaveErrorCaption = MG_TR_NOOP("message", "Chyba! Data nejsou uložena.");
 inline constexpr std::string_view OpenErrorCaption = MG_TR_NOOP("message", "Chyba! Data nelze otevřít.");
 inline constexpr std::string_view DamagedCaption = MG_TR_NOOP("message", "Varování! Poškozený soubor.");
@@ -47,6 +61,9 @@ std::string FileErrorReason(std::error_code error);
 std::string SaveFailedText(std::string_view path, std::error_code error);
 std::string OpenFailedText(std::string_view path, std::error_code error);
 std::string EmptyFileText(std::string_view path);
+// The progress window of a long opening or saving.
+std::string OpeningText(std::string_view path);
+std::string SavingText(std::string_view path);
 std::string DamagedFileText(std::string_view path, std::size_t intactObservations);
 
 }  // namespace mg::texts

@@ -20,6 +20,7 @@ struct DiskLongitude {
     long double u;       // lambda - K, radians, not reduced
     long double theta;   // rotation of the star since JD 2398220, radians, not reduced
     long double l0;      // radians, 0 <= l0 < 2 pi
+    long double sinU, cosU;
 };
 
 // Steps shared by SolarEphemeris and the rotation count: everything that L0 needs.
@@ -31,7 +32,8 @@ DiskLongitude ComputeDiskLongitude(double jd) {
     const long double lambda = meanLongitude + 1.915L * std::sin(g) + 0.02L * std::sin(2.0L * g);
     const long double node = 73.667L + 0.013958L * (t - 2396757.5L) / 365.25L;
     const long double u = (lambda - node) * Pi / 180.0L;
-    const long double tau = std::sin(u) / std::cos(u);
+    const long double sinU = std::sin(u), cosU = std::cos(u);
+    const long double tau = sinU / cosU;
     long double eta = std::atan(0.9920049L * tau);
 
     // Put eta into the same half of the circle as lambda - K + 180 degrees: the
@@ -48,48 +50,25 @@ DiskLongitude ComputeDiskLongitude(double jd) {
     const long double n = std::trunc(l0 / TwoPi);
     l0 = l0 - (2.0L * n) * Pi;
     if (l0 < 0) l0 += TwoPi;
-    return {lambda, u, theta, l0};
+    return {lambda, u, theta, l0, sinU, cosU};
+}
+
+// Physical ephemeris of the solar disk after the classical method (Carrington's elements,
+// as in Meeus, Astronomical Algorithms, ch. 29, here with low-precision solar coordinates).
+SolarAngles AnglesOf(const DiskLongitude& d) {
+    SolarAngles a;
+    a.b0 = ArcSineBisection(static_cast<double>(0.126199L * d.sinU));
+    const long double p = std::atan(-0.4348124L * std::cos(d.lambda * Pi / 180.0L)) + std::atan(-0.12721661L * d.cosU);
+    a.p = static_cast<double>(p);
+    a.l0 = static_cast<double>(d.l0);
+    return a;
 }
 
 }  // namespace
 
 // Physical ephemeris of the solar disk after the classical method (Carrington's elements,
 // as in Meeus, Astronomical Algorithms, ch. 29, here with low-precision solar coordinates).
-SolarAngles SolarEphemeris(double jd) {
-    const DiskLongitude d = ComputeDiskLongitude(jd);
-    SolarAngles a;
-    a.b0 = ArcSineBisection(static_cast<double>(0.126199L * std::sin(d.u)));
-    const long double p =
-        std::atan(-0.4348124L * std::cos(d.lambda * Pi / 180.0L)) + std::atan(-0.12721661L * std::cos(d.u));
-    a.p = static_cast<double>(p);
-    a.l0 = static_cast<double>(d.l0);
-    return a;
-}
-
-// Bisection to 1e-6 in the sine: this program's own arcsine, which every reduction uses.
-// The result lies within about 1e-6 / cos x radians of the true arcsine. Rounding can
-// carry an argument slightly beyond +-1; it is taken as +-1, and NaN (a 0/0 upstream) as 0.
-double ArcSineBisection(double s) {
-    long double v = s;
-    if (std::isnan(v)) v = 0.0L;
-    if (v > 1.0L) v = 1.0L;
-    if (v < -1.0L) v = -1.0L;
-    long double lo = v > 0 ? 0.0L : -Pi / 2.0L;
-    long double hi = v > 0 ? Pi / 2.0L : 0.0L;
-    // The tolerance is met after at most about 25 halvings for any argument in [-1, 1];
-    // the bound on the count only guards the loop and is never reached.
-    long double x = (lo + hi) / 2.0L;
-    for (int step = 0; step < 200; ++step) {
-        const long double sx = std::sin(x);
-        if (std::fabs(v - sx) <= 1e-6L) break;
-        if (sx > v)
-            hi = x;
-        else
-            lo = x;
-        x = (lo + hi) / 2.0L;
-    }
-    return static_cast<double>(x);
-}
+SolarAngles SolarEphemeris(double jd) { return AnglesOf(ComputeDiskLongitude(jd)); }
 
 namespace {
 
@@ -101,10 +80,16 @@ constexpr std::int16_t AnchorRotation = 1932;
 // (2: how fast l0 falls; 3: the turn count; 5: where it rests on rounding).
 long long TurnsOf(const DiskLongitude& d) {
     const long double l0 = static_cast<double>(d.l0);  // as SolarEphemeris returns it
-    return static_cast<long long>(std::round((d.u + Pi - d.theta - l0) / TwoPi));
+    const long double turns = std::round((d.u + Pi - d.theta - l0) / TwoPi);
+    // The memo takes the turns of every instant it is asked for, a NaN or one far beyond
+    // the walk's million days among them; the walk never uses those.
+    if (!(std::fabs(turns) < 1e18L)) return 0;
+    return static_cast<long long>(turns);
 }
 
-std::int16_t WalkRotations(double jd, long long& evaluations) {
+// turnsAt(t) gives TurnsOf(ComputeDiskLongitude(t)).
+template <class TurnsAt>
+std::int16_t WalkRotations(double jd, TurnsAt&& turnsAt) {
     const long double target = jd;
     if (!std::isfinite(target)) return AnchorRotation;
     const long double start = target - std::trunc(target) + 2450845.0L + 1.0L;
@@ -116,9 +101,7 @@ std::int16_t WalkRotations(double jd, long long& evaluations) {
     // whole number of days in extended precision (for every jd above 1024).
     const long double last = start > target ? start - std::floor(start - target) : start + std::floor(target - start);
     if (last == start) return AnchorRotation;
-    evaluations += 2;
-    const long long count = TurnsOf(ComputeDiskLongitude(static_cast<double>(start))) -
-                            TurnsOf(ComputeDiskLongitude(static_cast<double>(last)));
+    const long long count = turnsAt(static_cast<double>(start)) - turnsAt(static_cast<double>(last));
     const long long r = AnchorRotation + count;
     if (r > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
     if (r < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
@@ -129,9 +112,49 @@ std::int16_t WalkRotations(double jd, long long& evaluations) {
 
 std::int16_t FindRotationNumber(double jd) {
     long long evaluations = 0;
-    return WalkRotations(jd, evaluations);
+    return FindRotationNumber(jd, evaluations);
 }
 
-std::int16_t FindRotationNumber(double jd, long long& evaluations) { return WalkRotations(jd, evaluations); }
+std::int16_t FindRotationNumber(double jd, long long& evaluations) {
+    return WalkRotations(jd, [&evaluations](double t) {
+        ++evaluations;
+        return TurnsOf(ComputeDiskLongitude(t));
+    });
+}
+
+// The instants that repeat in a series lie close together (the next day, the same time of
+// day, within a few hundred observations); past this many the memo starts afresh rather
+// than grow with the file, at about a hundred kilobytes.
+constexpr std::size_t MemoLimit = 1024;
+
+EphemerisMemo::Entry& EphemerisMemo::at(double jd) {
+    const auto entryOf = [this](double t) {
+        ++evaluations_;
+        const DiskLongitude d = ComputeDiskLongitude(t);
+        return Entry{d.lambda, d.sinU, d.cosU, d.l0, TurnsOf(d), false, {}};
+    };
+    if (!std::isfinite(jd)) return unkept_ = entryOf(jd);  // no key finds a NaN again
+    if (const auto found = entries_.find(jd); found != entries_.end()) return found->second;
+    if (entries_.size() >= MemoLimit) entries_.clear();
+    return entries_.emplace(jd, entryOf(jd)).first->second;
+}
+
+SolarAngles EphemerisMemo::solarEphemeris(double jd) {
+    Entry& e = at(jd);
+    if (!e.hasAngles) {
+        DiskLongitude d{};
+        d.lambda = e.lambda;
+        d.sinU = e.sinU;
+        d.cosU = e.cosU;
+        d.l0 = e.l0;
+        e.angles = AnglesOf(d);
+        e.hasAngles = true;
+    }
+    return e.angles;
+}
+
+std::int16_t EphemerisMemo::findRotationNumber(double jd) {
+    return WalkRotations(jd, [this](double t) { return at(t).turns; });
+}
 
 }  // namespace mg

@@ -1,6 +1,9 @@
 #pragma once
 // Physical ephemeris of the solar disk (B0, P, L0) and the Carrington rotation number.
 #include <cstdint>
+#include <unordered_map>
+
+#include "geometry/arcsine.h"
 
 namespace mg {
 
@@ -63,33 +66,6 @@ struct SolarAngles {
 //    Note 1, there with the apparent longitude, the true obliquity and TT.
 //
 SolarAngles SolarEphemeris(double jd);
-
-// - - - - - - - - - - - - - - - - -
-//  A r c S i n e B i s e c t i o n
-// - - - - - - - - - - - - - - - - -
-//
-// Arcsine by bisection: this program's own arcsine, which every reduction uses.
-//
-// Given:
-//    s        double       sine, normally in [-1, 1] (Note 2)
-//
-// Returned (function value):
-//             double       angle x in radians, -pi/2 < x < pi/2, with
-//                          |sin x - s| <= 1e-6
-//
-// Notes:
-//
-// 1) The interval is [0, pi/2] for s > 0 and [-pi/2, 0] for s <= 0; it is halved
-//    until the sine of its midpoint lies within 1e-6 of s. The tolerance is on the
-//    sine, so x lies within about 1e-6 / cos x radians of the true arcsine: about
-//    1e-6 near 0 (asin 0 comes out about -7.5e-7), more towards +-pi/2 (asin 1 comes
-//    out 1.57003, about 0.0008 short of pi/2). At most about 25 halvings.
-//
-// 2) Rounding upstream can carry s slightly beyond +-1 (the reduction of a spot near
-//    the limb or the pole); such s are taken as +-1, and NaN (a 0/0 upstream) as 0.
-//
-double ArcSineBisection(double s);
-
 // - - - - - - - - - - - - - - - - - - -
 //  F i n d R o t a t i o n N u m b e r
 // - - - - - - - - - - - - - - - - - - -
@@ -166,5 +142,31 @@ double ArcSineBisection(double s);
 //
 std::int16_t FindRotationNumber(double jd);
 std::int16_t FindRotationNumber(double jd, long long& evaluations);
+
+// SolarEphemeris and FindRotationNumber with the evaluations already made remembered: the
+// same results bit for bit, without evaluating the ephemeris twice at one instant. The
+// observations of a series share instants: the next day's 0 h UT of one is the day's 0 h
+// UT of the next, and the rotation count of every observation taken at the same time of day
+// starts from the same instant. Not shared between threads: one memo per thread.
+class EphemerisMemo {
+public:
+    SolarAngles solarEphemeris(double jd);
+    std::int16_t findRotationNumber(double jd);
+    long long evaluations() const { return evaluations_; }
+
+private:
+    // What the angles are made of, kept until they are asked for: the rotation count of an
+    // instant needs only its turns.
+    struct Entry {
+        long double lambda, sinU, cosU, l0;
+        long long turns;
+        bool hasAngles;
+        SolarAngles angles;
+    };
+    Entry& at(double jd);
+    std::unordered_map<double, Entry> entries_;
+    Entry unkept_{};
+    long long evaluations_ = 0;
+};
 
 }  // namespace mg

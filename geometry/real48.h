@@ -22,6 +22,7 @@ public:
     friend bool operator==(const Real48&, const Real48&) = default;
 
 private:
+    void store(bool negative, int exponent, std::uint64_t fraction);
     std::array<std::uint8_t, 6> bytes_{};
 };
 

@@ -59,6 +59,12 @@ std::string Arg(std::string_view pattern, std::initializer_list<std::string_view
     return out;
 }
 
+bool HasTranslator() {
+    State& s = TheState();
+    const std::lock_guard lock(s.mutex);
+    return static_cast<bool>(s.translator);
+}
+
 void SetTranslator(Translator translator) {
     State& s = TheState();
     const std::lock_guard lock(s.mutex);

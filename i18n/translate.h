@@ -36,6 +36,10 @@ std::string Arg(std::string_view pattern, std::initializer_list<std::string_view
 // Gives the translation of a source text in a context, or nothing when it has none.
 using Translator = std::function<std::optional<std::string>(const char* context, const char* source)>;
 
+// Whether a translator is installed: the texts are not the Czech source texts. For the
+// parts that speak another language on their own (the monthly summary's texts).
+bool HasTranslator();
+
 // Installs the translator the program's texts come from; an empty one leaves every text
 // as written. Translations handed out before stay valid.
 void SetTranslator(Translator translator);

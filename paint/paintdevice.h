@@ -14,6 +14,19 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// The face of the texts that follow: the device's own font, or a size and width of it
+// for cells that must hold their text in few pixels.
+struct TextFace {
+    int pixelSize = 0;  // em height in pixels; 0: the size of the device's own font
+    bool condensed = false;
+    friend bool operator==(const TextFace&, const TextFace&) = default;
+};
+
+// The cell that textOut fills for a text: its advance and its line height, in pixels.
+struct TextExtent {
+    int width = 0, height = 0;
+};
+
 struct PointF {
     double x = 0, y = 0;
 };
@@ -41,6 +54,16 @@ public:
     virtual void setTextColor(Rgb colour) = 0;
     virtual void setBkColor(Rgb colour) = 0;
     virtual void textOut(int x, int y, std::string_view utf8) = 0;
+    // The initial face is the device's own font, TextFace{}. A device with one font keeps it.
+    virtual void setTextFace(TextFace face) { (void)face; }
+    // The cell textOut would fill for `utf8` in the current face. A device that cannot
+    // measure answers for a font of 8 by 16 pixels per character.
+    virtual TextExtent textExtent(std::string_view utf8) const {
+        int characters = 0;
+        for (char c : utf8)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+        return TextExtent{8 * characters, 16};
+    }
     // Copies the bitmap resource `name` (e.g. "FILEOPEN") unchanged with its top-left at (x, y).
     virtual void drawBitmap(int x, int y, std::string_view name) = 0;
 

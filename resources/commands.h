@@ -25,8 +25,8 @@ enum Command : std::uint16_t {
     CM_DELETEOBSERVATION = 119,  // Slunce › Smaž pozorování
     CM_PREVOBSERVATION = 120,    // Slunce › Předchozí pozorování
     CM_NEXTOBSERVATION = 121,    // Slunce › Další pozorování
-    CM_HELPONHELP = 150,         // Pomoc › Ovládání
-    CM_HELPTOPIC = 151,          // Pomoc › Použití nápovědy
+    CM_HELPONHELP = 150,         // Pomoc › Použití nápovědy
+    CM_HELPTOPIC = 151,          // Pomoc › Ovládání
     CM_LANGUAGE = 152,           // Pomoc › Jazyk (Language): the language of the next start
     CM_EVALUATE = 170,           // Slunce › Vyhodnotit kresbu
     // Beyond the first program's menu.

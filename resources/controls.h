@@ -18,6 +18,7 @@ enum : int {
     ZoneList = 207,
     RadiusEdit = 230,
     ObserverBox = 231,
+    MessageLabel = 240,  // what is wrong with a refused entry
 };
 }
 
@@ -35,12 +36,49 @@ enum : int {
     NextDayP = 307,
     DayLabel = 310,
     NextDayLabel = 315,
+    MessageLabel = 320,  // what is wrong with a refused entry
 };
 }
 
 // SOURADNICE: one spot group.
 namespace spot {
-enum : int { AngleEdit = 103, DistanceEdit = 104, NumberEdit = 105, GroupEdit = 106, CentralEdit = 107 };
+enum : int {
+    AngleEdit = 103,
+    DistanceEdit = 104,
+    NumberEdit = 105,
+    GroupEdit = 106,
+    CentralEdit = 107,
+    MessageLabel = 108,  // what is wrong with a refused entry
+};
+}
+
+// KODY: the observer's codes for the observing networks.
+namespace codes {
+enum : int { AavsoEdit = 400, StationEdit = 401, NameEdit = 402, NoteLabel = 403 };
+}
+
+// PREHLED: the monthly summary of the open series, its checks and the exports.
+namespace report {
+enum : int {
+    MonthList = 500,
+    SummaryText = 501,
+    ChecksText = 502,
+    FormatList = 503,
+    ExportButton = 504,
+    CodesButton = 505,
+    ResultLabel = 506,
+    ChecksLabel = 507,
+};
+}
+
+// PROTOKOL: the day's protocol sheet.
+namespace sheet {
+enum : int { RadiusEdit = 600, GridEdit = 601, PaperList = 602, InstantLabel = 603 };
+}
+
+// POZOROVATELE: the observers list editor.
+namespace observers {
+enum : int { List = 700, CodeEdit = 701, NameEdit = 702, AddButton = 703, ChangeButton = 704, RemoveButton = 705 };
 }
 
 // JAZYK: the language of the next start.

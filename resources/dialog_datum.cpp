@@ -11,7 +11,7 @@ const DialogTemplate& DatumTemplate() {
         31,
         50,
         226,
-        123,
+        135,
         false,
         {
             {ctl::header::DayEdit, ControlKind::Edit, "", 5, 13, 16, 12},
@@ -20,8 +20,8 @@ const DialogTemplate& DatumTemplate() {
             {ctl::header::HourEdit, ControlKind::Edit, "", 137, 13, 16, 12},
             {ctl::header::MinuteEdit, ControlKind::Edit, "", 165, 13, 16, 12},
             {ctl::header::RadiusEdit, ControlKind::Edit, "", 56, 41, 20, 12},
-            {ctl::Ok, ControlKind::DefPushButton, MG_TR_NOOP("dialog", "&OK"), 33, 105, 70, 10},
-            {ctl::Cancel, ControlKind::PushButton, MG_TR_NOOP("dialog", "&Zruš"), 112, 105, 75, 10},
+            {ctl::Ok, ControlKind::DefPushButton, MG_TR_NOOP("dialog", "&OK"), 33, 117, 70, 10},
+            {ctl::Cancel, ControlKind::PushButton, MG_TR_NOOP("dialog", "&Zruš"), 112, 117, 75, 10},
             {-1, ControlKind::Label, ":", 157, 14, 3, 11},
             {-1, ControlKind::Label, ".", 25, 13, 3, 11},
             {-1, ControlKind::Label, ".", 93, 13, 3, 12},
@@ -40,6 +40,8 @@ const DialogTemplate& DatumTemplate() {
             {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Obraz:"), 122, 89, 22, 8},
             {ctl::header::ZoneList, ControlKind::DropDownList, "", 153, 40, 49, 33},
             {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Časová zóna"), 106, 42, 46, 8},
+            // Below the fields, above the buttons: one line on a refused entry.
+            {ctl::header::MessageLabel, ControlKind::Label, "", 10, 103, 206, 10},
         }};
     return t;
 }

@@ -11,11 +11,11 @@ const DialogTemplate& IterTemplate() {
         32,
         24,
         138,
-        156,
+        164,
         false,
         {
-            {ctl::Ok, ControlKind::DefPushButton, MG_TR_NOOP("dialog", "&OK"), 6, 135, 51, 11},
-            {ctl::Cancel, ControlKind::PushButton, MG_TR_NOOP("dialog", "&Zruš"), 66, 135, 61, 11},
+            {ctl::Ok, ControlKind::DefPushButton, MG_TR_NOOP("dialog", "&OK"), 6, 144, 51, 11},
+            {ctl::Cancel, ControlKind::PushButton, MG_TR_NOOP("dialog", "&Zruš"), 66, 144, 61, 11},
             {ctl::almanac::DayLabel, ControlKind::Label, MG_TR_NOOP("dialog", "Text"), 10, 5, 100, 9},
             {-1, ControlKind::Label, MG_TR_NOOP("dialog", "L:"), 15, 20, 16, 8},
             {ctl::almanac::DayL0, ControlKind::Edit, "", 38, 17, 46, 11},
@@ -36,6 +36,8 @@ const DialogTemplate& IterTemplate() {
             {-1, ControlKind::Label, MG_TR_NOOP("dialog", "stupňů"), 92, 86, 29, 8},
             {-1, ControlKind::Label, MG_TR_NOOP("dialog", "stupňů"), 92, 100, 29, 8},
             {-1, ControlKind::Label, MG_TR_NOOP("dialog", "stupňů"), 92, 117, 29, 8},
+            // Below the fields, above the buttons: one line on a refused entry.
+            {ctl::almanac::MessageLabel, ControlKind::Label, "", 6, 130, 126, 10},
         }};
     return t;
 }

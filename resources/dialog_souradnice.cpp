@@ -28,6 +28,8 @@ const DialogTemplate& SouradniceTemplate() {
             {ctl::spot::CentralEdit, ControlKind::Edit, "", 111, 84, 16, 12},
             {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Počet skvrn ve skupině:"), 9, 65, 79, 8},
             {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Z toho v centrální části disku:"), 9, 86, 96, 8},
+            // Below the fields, above the buttons: one line on a refused entry.
+            {ctl::spot::MessageLabel, ControlKind::Label, "", 6, 99, 127, 10},
         }};
     return t;
 }

@@ -14,8 +14,9 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 const std::vector<const DialogTemplate*>& AllDialogTemplates() {
-    static const std::vector<const DialogTemplate*> all = {&AboutTemplate(),      &DatumTemplate(),  &IterTemplate(),
-                                                           &SouradniceTemplate(), &DeleteTemplate(), &JazykTemplate()};
+    static const std::vector<const DialogTemplate*> all = {
+        &AboutTemplate(), &DatumTemplate(),   &IterTemplate(),     &SouradniceTemplate(), &DeleteTemplate(),
+        &KodyTemplate(),  &PrehledTemplate(), &ProtokolTemplate(), &ObserversTemplate(),  &JazykTemplate()};
     return all;
 }
 

@@ -20,6 +20,8 @@ enum class ControlKind {
     Icon,           // text = icon resource name
     DropDownList,   // combo box without edit field, vertical scroll bar
     DropDownCombo,  // combo box with an edit field, vertical scroll bar
+    ReadOnlyText,   // several lines of text in a fixed-pitch font, scroll bars, not editable
+    ReadOnlyNotes,  // sentences, one a paragraph, wrapped at the width, not editable
 };
 
 struct ControlTemplate {
@@ -58,7 +60,7 @@ struct MenuPopup {
 const std::vector<MenuPopup>& MainMenu();  // MACULOGRAF
 
 enum KeyModifier : unsigned { NoModifier = 0, Shift = 1, Control = 2 };
-enum class Key { Insert, Delete, Tab, Enter, F1, PageUp, PageDown, N, L, S, A };
+enum class Key { Insert, Delete, Tab, Enter, F1, PageUp, PageDown, N, L, S, A, P, G };
 
 struct Accelerator {
     Key key;

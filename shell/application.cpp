@@ -11,6 +11,7 @@
 #include "shell/framework/ui.h"
 #include "shell/helpviewer.h"
 #include "shell/language.h"
+#include "shell/overlaychoice.h"
 #include "shell/places.h"
 #include "shell/recentfiles.h"
 #include "shell/settings.h"
@@ -18,13 +19,16 @@
 
 namespace mg {
 
-MaculografApplication::MaculografApplication(int& argc, char** argv, const ObserverList& observers,
-                                             DrawingWindows& drawings)
+MaculografApplication::MaculografApplication(int& argc, char** argv, ObserverList& observers, DrawingWindows& drawings)
     : fw::Application(argc, argv, ApplicationName), observers_(observers), drawings_(drawings) {}
 
 MaculografApplication::~MaculografApplication() = default;
 
-fw::MdiFrame* MaculografApplication::initMainWindow() { return new FrameWindow(observers_, drawings_); }
+fw::MdiFrame* MaculografApplication::initMainWindow() {
+    // The editor writes the user's own list, which is looked for first from then on.
+    const std::filesystem::path config = UserConfigFolder();
+    return new FrameWindow(observers_, drawings_, config.empty() ? config : config / ObserversFileName);
+}
 
 std::filesystem::path ObserversFilePath(const char* argv0) {
     return ExecutablePath(argv0).parent_path() / ObserversFileName;
@@ -86,6 +90,8 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     if (!observers.error.empty()) ReportUnreadableObservers(*observersFile);
     fw::SetFileDialogFolder(settings.settings.fileDialogFolder);
     TheRecentFiles().set(settings.settings.recentFiles);
+    TheObserverCodes() = settings.settings.observerCodes;
+    TheOverlayChoice() = settings.settings.overlays;
 
     InstallHelpViewer();
     app.start();
@@ -99,9 +105,10 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     const int exitCode = app.run();
 
     if (!settingsFile.isEmpty()) {
-        const std::string trouble = SaveSettings(
-            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files(),
-                                         LanguageChoiceText(TheLanguageChoice())});
+        const std::string trouble =
+            SaveSettings(settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(),
+                                                      TheRecentFiles().files(), TheObserverCodes(), TheOverlayChoice(),
+                                                      LanguageChoiceText(TheLanguageChoice())});
         if (!trouble.empty()) std::cerr << trouble << std::endl;
     }
     return exitCode;

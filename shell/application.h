@@ -11,12 +11,12 @@ namespace mg {
 
 class MaculografApplication : public fw::Application {
 public:
-    MaculografApplication(int& argc, char** argv, const ObserverList& observers, DrawingWindows& drawings);
+    MaculografApplication(int& argc, char** argv, ObserverList& observers, DrawingWindows& drawings);
     ~MaculografApplication() override;
     fw::MdiFrame* initMainWindow() override;
 
 private:
-    const ObserverList& observers_;
+    ObserverList& observers_;
     DrawingWindows& drawings_;
 };
 

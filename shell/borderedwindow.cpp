@@ -20,6 +20,8 @@ public:
     void setTextColor(paint::Rgb colour) override { target_.setTextColor(colour); }
     void setBkColor(paint::Rgb colour) override { target_.setBkColor(colour); }
     void textOut(int x, int y, std::string_view utf8) override { target_.textOut(x + dx_, y + dy_, utf8); }
+    void setTextFace(paint::TextFace face) override { target_.setTextFace(face); }
+    paint::TextExtent textExtent(std::string_view utf8) const override { return target_.textExtent(utf8); }
     void drawBitmap(int x, int y, std::string_view name) override { target_.drawBitmap(x + dx_, y + dy_, name); }
 
 private:

@@ -1,10 +1,14 @@
 #pragma once
-// What the frame needs of drawing windows: making a new one and opening a data file into
-// one. The program hands the frame an implementation; the shell never sees the windows'
-// own type.
+// What the frame needs of drawing windows: making a new one, opening a data file into one,
+// the series they hold and the one a window shows. The program hands the frame an
+// implementation; the shell never sees the windows' own type.
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "data/observation.h"
 #include "data/observers.h"
+#include "reports/summary.h"
 #include "shell/framework/window.h"
 
 namespace mg {
@@ -13,6 +17,29 @@ namespace mg {
 struct OpenDialogState {
     std::string openFileName;
     std::string openFileTitle = "*.zor";
+};
+
+// A drawing window's series as the series list reads it: its observations in order, the
+// one it shows, and a word after every change. A drawing window is one; the frame asks the
+// program's DrawingWindows which of its MDI children are.
+class ShownSeries {
+public:
+    enum class Change {
+        Series,  // anything in the series may be different: an entry, a spot, an observation
+        Shown,   // only the shown observation moved
+        Gone,    // the window is being destroyed; its series must not be read any more
+    };
+    using Listener = std::function<void(Change)>;
+
+    virtual const Observation& seriesHead() const = 0;
+    virtual const Observation& shownObservation() const = 0;
+    // Makes `o`, an observation of this series, the shown one; others are ignored.
+    virtual void showObservation(const Observation& o) = 0;
+    // One listener per window; an empty one removes it. The listener must not set another.
+    virtual void setSeriesListener(Listener listener) = 0;
+
+protected:
+    ~ShownSeries() = default;
 };
 
 class DrawingWindows {
@@ -27,6 +54,15 @@ public:
     // when nothing was opened (the reason has been shown).
     virtual fw::MdiChild* openDrawingFile(fw::MdiFrame& frame, const ObserverList& observers,
                                           const std::string& path) = 0;
+    // The series `child` shows when it is a drawing window; nullptr for none or another window.
+    virtual ShownSeries* seriesOf(fw::MdiChild* child) const = 0;
+    // The series of every open drawing window in the order the windows were made, each
+    // named as its caption names it (the file's name, or "Bez názvu n"). Valid until a
+    // window changes or closes.
+    virtual std::vector<reports::SeriesSource> openSeries(fw::MdiFrame& frame) = 0;
+    // Command 142: the plot window over the open series, created on screen; nullptr when
+    // none was made.
+    virtual fw::MdiChild* openPlots(fw::MdiFrame& frame) = 0;
 };
 
 }  // namespace mg

@@ -1,16 +1,24 @@
 #include "shell/framewindow.h"
 
 #include <array>
+#include <iostream>
 
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 
+#include "i18n/translate.h"
 #include "shell/dialogs/languagedialog.h"
+#include "shell/dialogs/monthreportdialog.h"
+#include "shell/dialogs/observercodesdialog.h"
+#include "shell/dialogs/observersdialog.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
 #include "shell/language.h"
+#include "shell/recentfiles.h"
+#include "shell/serieslist.h"
+#include "shell/settings.h"
 #include "shell/statusbar.h"
 #include "shell/toolbar.h"
 
@@ -20,19 +28,27 @@ namespace {
 constexpr int WindowMenuPosition = 3;  // "&Okno"
 
 // The items that need a drawing window: enabled while at least one exists.
-constexpr std::array<std::uint16_t, 11> DrawingItems = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
-                                                        CM_HEADER,   CM_ALMANACVALUES, CM_CLOSEWINDOW, CM_ARRANGEICONS,
-                                                        CM_TILE,     CM_CASCADE,       CM_CLOSEALL};
+constexpr std::array<std::uint16_t, 7> DrawingItems = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,       CM_ADDSPOT,
+                                                       CM_HEADER,   CM_ALMANACVALUES, CM_MONTHREPORT};
+// The window menu's items, which any child window (a plot window too) gives work to.
+constexpr std::array<std::uint16_t, 5> WindowItems = {CM_CLOSEWINDOW, CM_ARRANGEICONS, CM_TILE, CM_CASCADE,
+                                                      CM_CLOSEALL};
 
 }  // namespace
 
-FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings)
-    : fw::MdiFrame(ApplicationName), observers_(observers), drawings_(drawings) {
+FrameWindow::FrameWindow(ObserverList& observers, DrawingWindows& drawings, std::filesystem::path userObserversFile)
+    : fw::MdiFrame(ApplicationName),
+      settingsFile(SettingsFilePath()),
+      clock(&SystemClock()),
+      observers_(observers),
+      drawings_(drawings),
+      userObserversFile_(std::move(userObserversFile)) {
     setWindowMenuPosition(WindowMenuPosition);
     toolbar = new Toolbar(this);
     statusBar = new StatusBar(this);
 
     bindMessage(UM_DRAWINGCOUNT, [this](fw::Message& m) { onDrawingCount(m); });
+    bindMessage(UM_OTHERCOUNT, [this](fw::Message& m) { onOtherCount(m); });
     bindMessage(UM_STATUSTEXT, [this](fw::Message& m) { onStatusText(m); });
     bindMessage(UM_SERIESPLACE, [this](fw::Message& m) {
         if (statusBar != nullptr) statusBar->setSeriesPlace(fw::SeriesPlaceOf(m));
@@ -51,10 +67,20 @@ FrameWindow::FrameWindow(const ObserverList& observers, DrawingWindows& drawings
         if (dialog.execute() == fw::IDOK) TheLanguageChoice() = static_cast<LanguageChoice>(dialog.choice);
     });
     bindCommand(CM_CLOSEWINDOW, [this] { closeActiveDrawing(); });
+    bindCommand(CM_SERIESLIST, [this] { showSeriesList(); });
+    bindCommand(CM_MONTHREPORT, [this] { monthReport(); });
+    bindCommand(CM_OBSERVERCODES, [this] { observerCodes(); });
     bindCommand(CM_EXIT, [this] { closeWindow(); });
+    bindCommand(CM_OBSERVERS, [this] { editObservers(); });
+    for (std::size_t i = 0; i < RecentFileCount; ++i)
+        bindCommand(static_cast<std::uint16_t>(CM_RECENTFILE1 + i), [this, i] { openRecentFile(i); });
+    TheRecentFiles().onChange([this] { showRecentFiles(); });
+    bindCommand(CM_PLOTS, [this] { drawings_.openPlots(*this); });
 }
 
 FrameWindow::~FrameWindow() {
+    // The list lets go of its drawing window while both are still whole.
+    seriesList.reset();
     // The toolbar goes first; the framework destroys the status bar, the MDI client and
     // every drawing window after it.
     delete toolbar;
@@ -62,8 +88,10 @@ FrameWindow::~FrameWindow() {
     // The drawing windows still report their going; this object can no longer take it.
     statusBar = nullptr;
     bindMessage(UM_DRAWINGCOUNT, [](fw::Message&) {});
+    bindMessage(UM_OTHERCOUNT, [](fw::Message&) {});
     bindMessage(UM_STATUSTEXT, [](fw::Message&) {});
     bindMessage(UM_SERIESPLACE, [](fw::Message&) {});
+    TheRecentFiles().onChange({});
 }
 
 fw::WindowClass FrameWindow::classDescription() const {
@@ -74,7 +102,9 @@ fw::WindowClass FrameWindow::classDescription() const {
 
 void FrameWindow::setupWindow() {
     drawingWindowCount = 0;
+    otherWindowCount = 0;
     fw::MdiFrame::setupWindow();
+    showRecentFiles();
     openDialog = OpenDialogState{};
     // The place a window gets when it does not ask for one: three quarters of the screen,
     // a little in from its top-left corner.
@@ -91,6 +121,18 @@ void FrameWindow::onDrawingCount(fw::Message& m) {
     if (m.wParam == 2 && drawingWindowCount > 0) --drawingWindowCount;
     if (drawingWindowCount == 0 || drawingWindowCount == 1)
         for (std::uint16_t item : DrawingItems) enableMenuItem(item, drawingWindowCount == 1);
+    enableWindowItems();
+}
+
+void FrameWindow::onOtherCount(fw::Message& m) {
+    if (m.wParam == 1 && otherWindowCount < 255) ++otherWindowCount;
+    if (m.wParam == 2 && otherWindowCount > 0) --otherWindowCount;
+    enableWindowItems();
+}
+
+void FrameWindow::enableWindowItems() {
+    const bool any = drawingWindowCount > 0 || otherWindowCount > 0;
+    for (std::uint16_t item : WindowItems) enableMenuItem(item, any);
 }
 
 void FrameWindow::onSize(fw::Message& m) {
@@ -123,9 +165,71 @@ void FrameWindow::about() {
     invalidate(false);
 }
 
+void FrameWindow::showSeriesList() {
+    if (!seriesList) seriesList = std::make_unique<SeriesList>(*this, drawings_);
+    seriesList->show();
+}
+
 void FrameWindow::closeActiveDrawing() {
     // As the window's own close button: its close question first.
     if (fw::MdiChild* child = activeChild()) child->closeWindow();
+}
+
+void FrameWindow::monthReport() {
+    RunMonthReport(this, drawings_.openSeries(*this), TheObserverCodes(), UtStampAt(clock->now()),
+                   [this] { saveObserverCodes(); });
+    invalidate(false);
+}
+
+void FrameWindow::observerCodes() {
+    if (EditObserverCodes(this, TheObserverCodes())) saveObserverCodes();
+    invalidate(false);
+}
+
+void FrameWindow::saveObserverCodes() {
+    // Kept at once: the codes are typed rarely and needed again next month.
+    if (const std::string trouble = SaveObserverCodes(settingsFile, TheObserverCodes()); !trouble.empty())
+        std::cerr << trouble << std::endl;
+}
+
+void FrameWindow::editObservers() {
+    ObserversDialog dialog(this, observers_);
+    if (dialog.execute() != fw::IDOK || dialog.list.names == observers_.names) return;
+    // The open drawing windows offer the new list from their next header dialog on.
+    observers_ = dialog.list;
+    // The system's reason is left out: it comes in English.
+    const bool saved = !userObserversFile_.empty() && SaveObserverList(userObserversFile_, observers_).empty();
+    if (!saved) {
+        const std::string where = userObserversFile_.empty()
+                                      ? std::string(i18n::Tr("message", "(není složka pro nastavení)"))
+                                      : userObserversFile_.string();
+        fw::ui().messageBox(
+            this,
+            i18n::Arg(
+                i18n::Tr("message", "Seznam pozorovatelů nelze uložit:\n%1\n\nZměny platí jen do konce programu."),
+                {where}),
+            ApplicationName, fw::MessageButtons::Ok);
+    }
+    invalidate(false);
+}
+
+void FrameWindow::openRecentFile(std::size_t index) {
+    const std::vector<std::string>& files = TheRecentFiles().files();
+    if (index >= files.size()) return;
+    const std::string path = files[index];
+    // A file that can no longer be opened has said why, and leaves the menu.
+    if (drawings_.openDrawingFile(*this, observers_, path) == nullptr) TheRecentFiles().remove(path);
+    if (statusBar != nullptr) statusBar->invalidate(false);
+}
+
+void FrameWindow::showRecentFiles() {
+    if (widget() == nullptr) return;  // the menu comes with the window
+    const std::vector<std::string>& files = TheRecentFiles().files();
+    for (std::size_t i = 0; i < RecentFileCount; ++i) {
+        const auto command = static_cast<std::uint16_t>(CM_RECENTFILE1 + i);
+        if (i < files.size()) setMenuItemText(command, RecentFileMenuText(i, files[i]));
+        showMenuItem(command, i < files.size());
+    }
 }
 
 }  // namespace mg

@@ -21,6 +21,11 @@ namespace {
 constexpr const char* FrameGeometryKey = "frame/geometry";
 constexpr const char* FileDialogFolderKey = "fileDialog/folder";
 constexpr const char* RecentFilesKey = "recentFiles/files";
+constexpr const char* AavsoCodeKey = "observerCodes/aavso";
+constexpr const char* StationKey = "observerCodes/station";
+constexpr const char* NetworkNameKey = "observerCodes/name";
+constexpr const char* GridKey = "drawing/grid";
+constexpr const char* PreviousGroupsKey = "drawing/previousGroups";
 constexpr const char* LanguageKey = "interface/language";
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
@@ -73,6 +78,15 @@ SettingsLoad LoadSettings(const QString& file) {
     const QVariant geometry = s.value(FrameGeometryKey);
     const QVariant folder = s.value(FileDialogFolderKey);
     const QVariant recent = s.value(RecentFilesKey);
+    const std::pair<const char*, std::string*> codes[] = {
+        {AavsoCodeKey, &load.settings.observerCodes.observerCode},
+        {StationKey, &load.settings.observerCodes.station},
+        {NetworkNameKey, &load.settings.observerCodes.observerName},
+    };
+    std::vector<QVariant> codeValues;
+    for (const auto& [key, target] : codes) codeValues.push_back(s.value(key));
+    const QVariant grid = s.value(GridKey);
+    const QVariant previousGroups = s.value(PreviousGroupsKey);
     const QVariant language = s.value(LanguageKey);
     if (s.status() != QSettings::NoError) {
         load.trouble = StatusTrouble(file, s.status());
@@ -105,6 +119,26 @@ SettingsLoad LoadSettings(const QString& file) {
             spoiled = RecentFilesKey;
         }
     }
+    for (std::size_t i = 0; i < codeValues.size(); ++i) {
+        const QVariant& v = codeValues[i];
+        if (!v.isValid()) continue;
+        // A number-like code is read back as text all the same; a list is no code.
+        if (v.typeId() == QMetaType::QString)
+            *codes[i].second = Utf8(v.toString());
+        else if (spoiled.empty())
+            spoiled = codes[i].first;
+    }
+    // INI files keep booleans as the texts "true" and "false".
+    const auto readFlag = [&spoiled](const QVariant& value, const char* key, bool& flag) {
+        if (!value.isValid()) return;
+        const QString text = value.toString();
+        if (text == QStringLiteral("true") || text == QStringLiteral("false"))
+            flag = text == QStringLiteral("true");
+        else if (spoiled.empty())
+            spoiled = key;
+    };
+    readFlag(grid, GridKey, load.settings.overlays.grid);
+    readFlag(previousGroups, PreviousGroupsKey, load.settings.overlays.previousGroups);
     if (language.isValid()) {
         const std::string text = Utf8(language.toString());
         if (language.typeId() == QMetaType::QString && LanguageChoiceOfText(text))
@@ -136,6 +170,15 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
             for (const std::string& f : settings.recentFiles) files << QString::fromStdString(f);
             s.setValue(RecentFilesKey, files);
         }
+        const std::pair<const char*, const std::string*> codes[] = {
+            {AavsoCodeKey, &settings.observerCodes.observerCode},
+            {StationKey, &settings.observerCodes.station},
+            {NetworkNameKey, &settings.observerCodes.observerName},
+        };
+        for (const auto& [key, value] : codes)
+            if (!value->empty()) s.setValue(key, QString::fromStdString(*value));
+        if (settings.overlays.grid) s.setValue(GridKey, true);
+        if (settings.overlays.previousGroups) s.setValue(PreviousGroupsKey, true);
         if (!settings.language.empty()) s.setValue(LanguageKey, QString::fromStdString(settings.language));
         s.sync();
         if (s.status() != QSettings::NoError) {
@@ -153,6 +196,20 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
         return trouble;
     }
     return {};
+}
+
+reports::ReportCodes& TheObserverCodes() {
+    static reports::ReportCodes codes;
+    return codes;
+}
+
+std::string SaveObserverCodes(const QString& file, const reports::ReportCodes& codes) {
+    if (file.isEmpty()) return {};
+    // A damaged file gives its defaults here as at the start; the end of the run would
+    // replace it all the same.
+    SettingsLoad load = LoadSettings(file);
+    load.settings.observerCodes = codes;
+    return SaveSettings(file, load.settings);
 }
 
 bool RestoreFrameGeometry(QWidget& frame, const QByteArray& geometry) {

@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+#include "reports/sheets.h"
+#include "shell/overlaychoice.h"
+
 class QWidget;
 
 namespace mg {
@@ -18,7 +21,11 @@ struct StoredSettings {
     QByteArray frameGeometry;              // QWidget::saveGeometry() of the frame; empty: the default place
     std::string fileDialogFolder;          // UTF-8; empty: the working folder
     std::vector<std::string> recentFiles;  // UTF-8 absolute paths, newest first, at most four
-    std::string language;                  // "cs", "en"; empty: the locale's (shell/language.h)
+    reports::ReportCodes observerCodes;    // what the observing networks call the observer
+    OverlayChoice overlays;                // what a new drawing window shows over its disk
+    // "cs", "en"; empty: the locale's (shell/language.h). Last, and with its default, so that
+    // a brace list of the fields before it stays complete.
+    std::string language = {};
 };
 
 struct SettingsLoad {
@@ -36,6 +43,15 @@ SettingsLoad LoadSettings(const QString& file);
 // Writes the whole file anew (a damaged one is replaced). Returns the trouble, empty when
 // written.
 std::string SaveSettings(const QString& file, const StoredSettings& settings);
+
+// The observer's codes for the networks' reports as the program holds them while it runs:
+// read from the settings at the start, written back at the end and whenever the codes
+// dialog changes them.
+reports::ReportCodes& TheObserverCodes();
+
+// Puts the codes into the settings file at once, keeping what else it remembers. Returns the
+// trouble, empty when written; an empty `file` (no configuration folder) writes nothing.
+std::string SaveObserverCodes(const QString& file, const reports::ReportCodes& codes);
 
 // The frame takes its remembered place; false (and the place it has) when the stored one
 // does not fit the screens or cannot be read.

@@ -33,6 +33,9 @@ void StatusBar::paintClient(paint::PaintDevice& dc) {
     if (place_.count == 0) return;
     dc.rectangle(PlaceLeft, 1, PlaceRight, Height - 3);
     dc.textOut(PlaceLeft + 2, 2, seriesPlaceText());
+    // The text's cell reaches over the panel's bottom edge: drawn again on top.
+    dc.moveTo(PlaceLeft, Height - 4);
+    dc.lineTo(PlaceRight, Height - 4);
 }
 
 void StatusBar::setSeriesPlace(fw::SeriesPlace place) {

@@ -41,11 +41,18 @@ void AlmanacValuesDialog::setupDialog() {
     WriteAnglesToControls(*this, NextDayAngles, nextDayStart);
     for (int first : {DayAngles, NextDayAngles})
         for (int id = first; id < first + 3; ++id) LimitToFieldWidth(*this, id, static_cast<int>(ShownCharacters));
+    // The buttons come first in the template; typing starts at L of the day.
+    setFocus(DayL0);
+    selectText(DayL0);
 }
 
 void AlmanacValuesDialog::ok() {
-    if (!ReadAnglesFromControls(*this, DayAngles, dayStart)) return;
-    if (!ReadAnglesFromControls(*this, NextDayAngles, nextDayStart)) return;
+    for (auto [first, angles] : {std::pair{DayAngles, &dayStart}, std::pair{NextDayAngles, &nextDayStart}}) {
+        if (const std::optional<Refusal> refusal = CheckAnglesInControls(*this, first, *angles)) {
+            ShowRefusal(*this, MessageLabel, *refusal);
+            return;
+        }
+    }
     endDialog(1);
 }
 
@@ -56,22 +63,29 @@ void WriteAnglesToControls(fw::Dialog& dialog, int firstId, const SolarAngles& a
 }
 
 bool ReadAnglesFromControls(const fw::Dialog& dialog, int firstId, SolarAngles& angles) {
+    return !CheckAnglesInControls(dialog, firstId, angles);
+}
+
+std::optional<Refusal> CheckAnglesInControls(const fw::Dialog& dialog, int firstId, SolarAngles& angles) {
     const std::optional<long double> l0 = ReadRealField(dialog, firstId, LongitudeCharacters);
-    if (!l0) return false;
+    const Refusal badL{firstId, i18n::Tr("dialog", "L musí být číslo ve stupních.")};
+    if (!l0) return badL;
     angles.l0 = static_cast<double>(*l0);
-    if (!std::isfinite(angles.l0)) return false;
+    if (!std::isfinite(angles.l0)) return badL;
     angles.l0 = static_cast<double>(angles.l0 * Pi / 180.0L);
 
     const std::optional<long double> b0 = ReadRealField(dialog, firstId + 1, ShownCharacters);
-    if (!b0) return false;
+    if (!b0) return Refusal{firstId + 1, i18n::Tr("dialog", "B musí být číslo ve stupních.")};
     angles.b0 = static_cast<double>(*b0);
-    if (!(std::fabs(angles.b0) <= LargestB0)) return false;
+    if (!(std::fabs(angles.b0) <= LargestB0))
+        return Refusal{firstId + 1, i18n::Tr("dialog", "B musí být -7.3 až 7.3 stupně.")};
     angles.b0 = static_cast<double>(angles.b0 * Pi / 180.0L);
 
     const std::optional<long double> p = ReadRealField(dialog, firstId + 2, ShownCharacters);
-    if (!p) return false;
+    if (!p) return Refusal{firstId + 2, i18n::Tr("dialog", "P musí být číslo ve stupních.")};
     angles.p = static_cast<double>(*p * Pi / 180.0L);
-    return std::isfinite(angles.p);
+    if (!std::isfinite(angles.p)) return Refusal{firstId + 2, i18n::Tr("dialog", "P musí být číslo ve stupních.")};
+    return std::nullopt;
 }
 
 }  // namespace mg

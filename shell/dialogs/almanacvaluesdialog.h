@@ -1,9 +1,12 @@
 #pragma once
 // The almanac values dialog ITER (values from an astronomical yearbook): B0, P and L0 for 0 h UT of the observation
 // date and of the next day, shown and typed in degrees, handed back in radians.
+#include <optional>
+
 #include "data/observation.h"
 #include "geometry/calendar.h"
 #include "geometry/ephemeris.h"
+#include "shell/dialogs/fieldtext.h"
 #include "shell/framework/dialog.h"
 
 namespace mg {
@@ -26,5 +29,7 @@ void WriteAnglesToControls(fw::Dialog& dialog, int firstId, const SolarAngles& a
 // The three fields back into `angles` (radians): at most 9 characters of L0, 10 of B0
 // and P; |B0| at most 7.3 degrees. False at the first field refused.
 bool ReadAnglesFromControls(const fw::Dialog& dialog, int firstId, SolarAngles& angles);
+// The same, saying which field was refused and why; nullopt when all three were taken.
+std::optional<Refusal> CheckAnglesInControls(const fw::Dialog& dialog, int firstId, SolarAngles& angles);
 
 }  // namespace mg

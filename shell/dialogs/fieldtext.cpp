@@ -29,9 +29,17 @@ std::optional<std::int16_t> ReadSignedField(const fw::Dialog& dialog, int id) {
 }
 
 std::optional<long double> ReadRealField(const fw::Dialog& dialog, int id, std::size_t maxCharacters) {
-    const std::optional<long double> v = ParseReal(FirstCharacters(dialog.itemText(id), maxCharacters));
+    std::string text = FirstCharacters(dialog.itemText(id), maxCharacters);
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::optional<long double> v = ParseReal(text);
     if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
+}
+
+void ShowRefusal(fw::Dialog& dialog, int messageLabel, const Refusal& refusal) {
+    dialog.setItemText(messageLabel, refusal.message);
+    dialog.setFocus(refusal.id);
+    dialog.selectText(refusal.id);
 }
 
 bool FitsReal48(long double v) {

@@ -23,9 +23,20 @@ std::optional<std::uint16_t> ReadUnsignedField(const fw::Dialog& dialog, int id)
 std::optional<std::int16_t> ReadSignedField(const fw::Dialog& dialog, int id);     // -32768..32767
 
 // A real text, as ParseReal reads it, of at most `maxCharacters` characters of the field
-// (the rest is ignored). A value that is not finite refuses the field.
+// (the rest is ignored). A decimal comma, the Czech habit, is read as the decimal point.
+// A value that is not finite refuses the field.
 std::optional<long double> ReadRealField(const fw::Dialog& dialog, int id,
                                          std::size_t maxCharacters = std::string::npos);
+
+// A refused entry: the field and, in one line, what is wrong with it.
+struct Refusal {
+    int id = 0;
+    std::string message;  // UTF-8
+};
+
+// Puts the focus on the refused field, selects its text, and shows the message in the
+// dialog's message label.
+void ShowRefusal(fw::Dialog& dialog, int messageLabel, const Refusal& refusal);
 
 // Whether a Real48 keeps `v` without clamping it to its largest magnitude.
 bool FitsReal48(long double v);

@@ -69,6 +69,10 @@ void HeaderDialog::setupDialog() {
     // A name is kept in code page 1250: what it cannot hold would be lost in the file.
     setTextLimit(ObserverBox, MaxObserverLength);
     setInputFilter(ObserverBox, [](std::string_view utf8) { return Cp1250CanHold(utf8); });
+
+    // Ready for typing: the day first, its text selected.
+    setFocus(DayEdit);
+    selectText(DayEdit);
 }
 
 bool HeaderDialog::copyObserverName() {
@@ -82,46 +86,61 @@ bool HeaderDialog::copyObserverName() {
 }
 
 void HeaderDialog::ok() {
+    if (const std::optional<Refusal> refusal = check()) ShowRefusal(*this, MessageLabel, *refusal);
+}
+
+std::optional<Refusal> HeaderDialog::check() {
     const int zone = curSel(ZoneList);
     const int month = curSel(MonthList);
     if (month >= 0) date.month = static_cast<std::uint16_t>(month);
 
-    if (!copyObserverName()) return;
-    if (zone < 0 || zone > 2 || month < 0) return;
+    if (!copyObserverName())
+        return Refusal{ObserverBox, i18n::Tr("dialog", "Jméno pozorovatele má znak, který nelze uložit.")};
+    if (month < 0) return Refusal{MonthList, i18n::Tr("dialog", "Vyberte měsíc.")};
+    if (zone < 0 || zone > 2) return Refusal{ZoneList, i18n::Tr("dialog", "Vyberte časovou zónu.")};
 
     const std::optional<std::uint16_t> day = ReadUnsignedField(*this, DayEdit);
-    if (!day || !DayFitsMonth(*day, date.month)) return;
+    if (!day || !DayFitsMonth(*day, date.month)) {
+        // Before the year is read February may still have its 29th.
+        const int longest = date.month == 1 ? 29 : MonthLengths[date.month];
+        return Refusal{DayEdit, i18n::Arg(i18n::Tr("dialog", "Den musí být 1 až %1."), {std::to_string(longest)})};
+    }
     date.day = *day;
 
     const std::optional<long double> radius = ReadRealField(*this, RadiusEdit);
-    if (!radius || !FitsReal48(*radius) || Real48(*radius).value() <= 0.0L) return;
+    if (!radius || !FitsReal48(*radius) || Real48(*radius).value() <= 0.0L)
+        return Refusal{RadiusEdit, i18n::Tr("dialog", "R protokolu musí být číslo větší než 0.")};
     diskRadius = Real48(*radius);
 
     const std::optional<std::uint16_t> year = ReadUnsignedField(*this, YearEdit);
-    if (!year) return;
+    if (!year) return Refusal{YearEdit, i18n::Tr("dialog", "Rok musí být celé číslo 0 až 65535.")};
     date.year = *year;
-    if (!DayFitsMonth(date.day, date.month, date.year)) return;
+    if (!DayFitsMonth(date.day, date.month, date.year))
+        return Refusal{DayEdit,
+                       i18n::Arg(i18n::Tr("dialog", "Únor roku %1 má jen 28 dní."), {std::to_string(date.year)})};
 
     const std::optional<std::uint8_t> newSeeing = ReadCondition(*this, SeeingEdit);
-    if (!newSeeing) return;
+    if (!newSeeing) return Refusal{SeeingEdit, i18n::Tr("dialog", "Podmínky musí být 1 až 5, nebo 255 (neuvedeno).")};
     seeing = *newSeeing;
 
     const std::optional<std::uint8_t> newQuality = ReadCondition(*this, QualityEdit);
-    if (!newQuality) return;
+    if (!newQuality) return Refusal{QualityEdit, i18n::Tr("dialog", "Obraz musí být 1 až 5, nebo 255 (neuvedeno).")};
     imageQuality = *newQuality;
 
     const std::optional<std::uint16_t> hour = ReadUnsignedField(*this, HourEdit);
-    if (!hour || *hour > 23) return;
+    if (!hour || *hour > 23) return Refusal{HourEdit, i18n::Tr("dialog", "Hodina musí být 0 až 23.")};
     time.hour = *hour;
 
     const std::optional<std::int16_t> minute = ReadSignedField(*this, MinuteEdit);
-    if (!minute || *minute < 0 || *minute > 59) return;
+    if (!minute || *minute < 0 || *minute > 59)
+        return Refusal{MinuteEdit, i18n::Tr("dialog", "Minuta musí být 0 až 59.")};
     time.minute = *minute;
 
     time.hour = static_cast<std::uint16_t>(ZoneHourToUt(time.hour, zone, date));
     time.zoneOffset = 0;
     time.summerTime = 0;
     endDialog(1);
+    return std::nullopt;
 }
 
 }  // namespace mg

@@ -4,11 +4,13 @@
 // back in UT.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "data/observation.h"
 #include "data/observers.h"
 #include "geometry/calendar.h"
 #include "geometry/real48.h"
+#include "shell/dialogs/fieldtext.h"
 #include "shell/framework/dialog.h"
 
 namespace mg {
@@ -36,6 +38,8 @@ public:
 
 private:
     bool copyObserverName();
+    // The checks of OK in their order: the first refusal, or nullopt when the dialog ended.
+    std::optional<Refusal> check();
 
     std::array<char, MaxObserverLength + 1>& observer_;
     const ObserverList& observers_;

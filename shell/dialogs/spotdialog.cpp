@@ -1,9 +1,11 @@
 #include "shell/dialogs/spotdialog.h"
 
 #include <optional>
+#include <string>
 
 #include "geometry/ephemeris.h"
 #include "geometry/numtext.h"
+#include "i18n/translate.h"
 #include "resources/controls.h"
 #include "shell/dialogs/fieldtext.h"
 
@@ -43,45 +45,45 @@ void SpotDialog::setupDialog() {
     setItemText(GroupEdit, FormatInt(groupSpots));
     setItemText(CentralEdit, FormatInt(centralSpots));
     for (int id : {AngleEdit, DistanceEdit, NumberEdit, GroupEdit, CentralEdit}) LimitToFieldWidth(*this, id);
+    // The buttons come first in the template; typing starts at Q, the first value OK reads.
+    setFocus(AngleEdit);
+    selectText(AngleEdit);
 }
 
 void SpotDialog::ok() {
+    if (const std::optional<Refusal> refusal = check()) ShowRefusal(*this, MessageLabel, *refusal);
+}
+
+std::optional<Refusal> SpotDialog::check() {
     const std::optional<Real48> angle = ReadStoredWithin(*this, AngleEdit, -FullCircle, FullCircle);
-    if (!angle) {
-        setFocus(AngleEdit);
-        return;
-    }
+    if (!angle) return Refusal{AngleEdit, i18n::Tr("dialog", "Q musí být -360 až 360 stupňů.")};
     positionAngle = *angle;
 
     const std::optional<std::uint16_t> newNumber = ReadUnsignedField(*this, NumberEdit);
-    if (!newNumber || *newNumber > LargestNumber) {
-        setFocus(NumberEdit);
-        return;
-    }
+    if (!newNumber || *newNumber > LargestNumber)
+        return Refusal{NumberEdit, i18n::Tr("dialog", "Číslo skvrny musí být 0 až 255.")};
     number = *newNumber;
 
     const std::optional<std::int16_t> group = ReadSignedField(*this, GroupEdit);
-    if (!group || *group < 1 || *group > MaxGroupSpots) {
-        setFocus(GroupEdit);
-        return;
-    }
+    if (!group || *group < 1 || *group > MaxGroupSpots)
+        return Refusal{GroupEdit, i18n::Arg(i18n::Tr("dialog", "Skupina musí mít 1 až %1 skvrn."),
+                                            {std::to_string(MaxGroupSpots)})};
     groupSpots = *group;
 
     const std::optional<std::int16_t> central = ReadSignedField(*this, CentralEdit);
-    if (!central || *central < 0 || *central > groupSpots) {
-        setFocus(CentralEdit);
-        return;
-    }
+    if (!central || *central < 0 || *central > groupSpots)
+        return Refusal{CentralEdit,
+                       i18n::Arg(i18n::Tr("dialog", "V centru může být 0 až %1 skvrn."), {std::to_string(groupSpots)})};
     centralSpots = *central;
 
     const std::optional<Real48> vz = ReadStoredWithin(*this, DistanceEdit, 0.0L, diskRadius.value());
-    if (!vz) {
-        setFocus(DistanceEdit);
-        return;
-    }
+    if (!vz)
+        return Refusal{DistanceEdit,
+                       i18n::Arg(i18n::Tr("dialog", "VZ musí být 0 až %1 cm."), {FormatFixed(diskRadius.value(), 1)})};
     distance = *vz;
 
     endDialog(1);
+    return std::nullopt;
 }
 
 }  // namespace mg

@@ -2,8 +2,10 @@
 // The spot dialog SOURADNICE: position angle Q and distance VZ of one spot group on the
 // protocol, its number, its spots and how many of them lie in the central part of the disk.
 #include <cstdint>
+#include <optional>
 
 #include "geometry/real48.h"
+#include "shell/dialogs/fieldtext.h"
 #include "shell/framework/dialog.h"
 
 namespace mg {
@@ -26,6 +28,10 @@ public:
     std::uint16_t number;
     std::int16_t groupSpots;
     std::int16_t centralSpots;
+
+private:
+    // The checks of OK in their order: the first refusal, or nullopt when the dialog ended.
+    std::optional<Refusal> check();
 };
 
 }  // namespace mg

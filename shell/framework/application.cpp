@@ -55,6 +55,10 @@ bool Matches(const res::Accelerator& acc, const QKeyEvent& e) {
         return wantControl && control && !other && key == Qt::Key_S;
     case res::Key::A:
         return wantControl && control && !other && key == Qt::Key_A;
+    case res::Key::P:
+        return wantControl && control && !other && key == Qt::Key_P;
+    case res::Key::G:
+        return wantControl && control && !other && key == Qt::Key_G;
     }
     return false;
 }

@@ -34,6 +34,8 @@ bool IsTabStop(res::ControlKind kind) {
     case res::ControlKind::Edit:
     case res::ControlKind::DropDownList:
     case res::ControlKind::DropDownCombo:
+    case res::ControlKind::ReadOnlyText:
+    case res::ControlKind::ReadOnlyNotes:
         return true;
     default:
         return false;
@@ -104,6 +106,7 @@ void Dialog::setItemText(int id, std::string_view utf8) {
         return;
     }
     c->text = std::string(utf8);
+    c->selected = false;
     if (impl_->listener.textChanged) impl_->listener.textChanged(id);
 }
 
@@ -128,6 +131,11 @@ bool Dialog::typeText(int id, std::string_view utf8) {
     Impl::Control* c = impl_->find(id);
     if (!c || !IsEditable(c->kind)) return false;
     bool all = true;
+    // A selected text gives way to what is typed, as on screen.
+    if (c->selected) {
+        c->text.clear();
+        c->selected = false;
+    }
     std::size_t i = 0;
     while (i < utf8.size()) {
         std::size_t next = i + 1;
@@ -150,6 +158,18 @@ void Dialog::setFocus(int id) {
 }
 
 int Dialog::focusedItem() const { return impl_->focus; }
+
+void Dialog::selectText(int id) {
+    Impl::Control* c = impl_->find(id);
+    if (!c || !IsEditable(c->kind)) return;
+    c->selected = true;
+    if (impl_->listener.textSelected) impl_->listener.textSelected(id);
+}
+
+bool Dialog::textSelected(int id) const {
+    const Impl::Control* c = impl_->find(id);
+    return c != nullptr && c->selected;
+}
 
 void Dialog::addString(int id, std::string_view utf8) {
     Impl::Control* c = impl_->find(id);
@@ -199,6 +219,23 @@ void Dialog::pressButton(int id) {
         ok();
     else if (id == IDCANCEL)
         cancel();
+    else if (impl_->find(id))
+        buttonPressed(id);
+}
+
+void Dialog::resetContent(int id) {
+    Impl::Control* c = impl_->find(id);
+    if (!c || !IsList(c->kind)) return;
+    c->strings.clear();
+    c->curSel = -1;
+    if (impl_->listener.listChanged) impl_->listener.listChanged(id);
+}
+
+void Dialog::chooseItem(int id, int index) {
+    const Impl::Control* c = impl_->find(id);
+    if (impl_->ended || !c || !IsList(c->kind) || index < 0 || index >= static_cast<int>(c->strings.size())) return;
+    setCurSel(id, index);
+    selectionChanged(id);
 }
 
 const res::DialogTemplate& Dialog::dialogTemplate() const { return impl_->tmpl ? *impl_->tmpl : impl_->empty; }

@@ -20,9 +20,11 @@ public:
     Dialog(const Dialog&) = delete;
     Dialog& operator=(const Dialog&) = delete;
 
-    virtual void setupDialog() {}            // after the controls exist
-    virtual void ok() { endDialog(1); }      // button 1: check the fields, then endDialog(1)
-    virtual void cancel() { endDialog(2); }  // button 2, closing, Escape
+    virtual void setupDialog() {}                 // after the controls exist
+    virtual void ok() { endDialog(1); }           // button 1: check the fields, then endDialog(1)
+    virtual void cancel() { endDialog(2); }       // button 2, closing, Escape
+    virtual void buttonPressed(int /*id*/) {}     // any other button
+    virtual void selectionChanged(int /*id*/) {}  // a person chose another string of a list
 
     // Modal run through the seam (fw::ui().runModal); returns 1 or 2.
     int execute();
@@ -42,12 +44,18 @@ public:
     // `utf8` (the on-screen edits ask this for every keystroke and paste).
     bool acceptsText(int id, std::string_view utf8) const;
     void setFocus(int id);
-    int focusedItem() const;                        // id, or 0 when none
+    int focusedItem() const;  // id, or 0 when none
+    // Selects the whole text of an edit (or of a combo's edit), as the platform does when
+    // the focus comes to it by Tab: what is typed next replaces it. Setting the text or
+    // typing ends the selection.
+    void selectText(int id);
+    bool textSelected(int id) const;
     void addString(int id, std::string_view utf8);  // list or combo
     int itemCount(int id) const;
     std::string itemString(int id, int index) const;
     void setCurSel(int id, int index);
-    int curSel(int id) const;  // -1 when none
+    int curSel(int id) const;   // -1 when none
+    void resetContent(int id);  // a list or combo without strings and selection
 
     void endDialog(int result);
     bool ended() const;
@@ -57,8 +65,10 @@ public:
     // execute() and the scripted Ui call it; tests may call it directly.
     void create();
     bool isCreated() const;
-    // As a click on the button: 1 runs ok(), 2 runs cancel(), others nothing.
+    // As a click on the button: 1 runs ok(), 2 runs cancel(), others buttonPressed(id).
     void pressButton(int id);
+    // As a person choosing string `index` of a list: the selection, then selectionChanged(id).
+    void chooseItem(int id, int index);
 
     const res::DialogTemplate& dialogTemplate() const;
     const std::string& resourceName() const;

@@ -17,6 +17,7 @@ struct Dialog::Impl {
         std::function<bool(std::string_view)> filter;
         std::vector<std::string> strings;
         int curSel = -1;
+        bool selected = false;  // the whole text, see Dialog::selectText
     };
 
     Window* parent = nullptr;
@@ -35,6 +36,7 @@ struct Dialog::Impl {
         std::function<void(int id)> textChanged;
         std::function<void(int id)> listChanged;
         std::function<void(int id)> focusChanged;
+        std::function<void(int id)> textSelected;
         std::function<void()> ended;
     } listener;
 

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QValidator>
@@ -80,6 +82,7 @@ private:
     void showText(int id);
     void showList(int id);
     void showFocus(int id);
+    void showSelection(int id);
     void focusChanged(QWidget* now);
 
     Dialog& dialog_;
@@ -133,7 +136,10 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
             auto* e = new QLineEdit(FromUtf8(c.text), this);
             e->setValidator(new FilterValidator(dialog_, id, e));
             connect(e, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-                if (auto* m = model(id)) m->text = text.toStdString();
+                if (auto* m = model(id)) {
+                    m->text = text.toStdString();
+                    m->selected = false;
+                }
             });
             e->setGeometry(box);
             w = e;
@@ -190,6 +196,7 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
                     m->curSel = index;
                     if (m->kind == ControlKind::DropDownCombo && index >= 0)
                         m->text = cb->itemText(index).toStdString();
+                    if (!dialog_.ended()) dialog_.selectionChanged(id);
                 }
             });
             // The template's height is that of the open list; closed, it is one line high.
@@ -198,6 +205,27 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
             const int itemHeight = std::max(1, cb->fontMetrics().height());
             cb->setMaxVisibleItems(std::max(1, (box.height() - closedHeight) / itemHeight));
             w = cb;
+            break;
+        }
+        case ControlKind::ReadOnlyText:
+        case ControlKind::ReadOnlyNotes: {
+            auto* text = new QPlainTextEdit(this);
+            text->setReadOnly(true);
+            // Read-only still lets the keys move through the text and select it for copying.
+            text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            if (ct.kind == ControlKind::ReadOnlyText) {
+                // Tables of numbers line up only in a fixed-pitch font; long lines scroll
+                // rather than wrap, so that a row stays one row.
+                text->setLineWrapMode(QPlainTextEdit::NoWrap);
+                QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+                fixed.setPixelSize(font.pixelSize());
+                text->setFont(fixed);
+            } else {
+                text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            }
+            text->setPlainText(FromUtf8(c.text));
+            text->setGeometry(box);
+            w = text;
             break;
         }
         }
@@ -220,10 +248,13 @@ DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialo
     l.textChanged = [this](int id) { showText(id); };
     l.listChanged = [this](int id) { showList(id); };
     l.focusChanged = [this](int id) { showFocus(id); };
+    l.textSelected = [this](int id) { showSelection(id); };
     l.ended = [this] { finish(); };
     focusConnection_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
     showFocus(dialog.focusedItem());
+    for (const Dialog::Impl::Control& c : controls)
+        if (c.selected) showSelection(c.id);
 }
 
 void DialogHost::showText(int id) {
@@ -244,6 +275,8 @@ void DialogHost::showText(int id) {
             cb->lineEdit()->setText(text);
             cb->lineEdit()->setCursorPosition(0);
         }
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        if (t->toPlainText() != text) t->setPlainText(text);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(text);
     } else if (auto* lb = qobject_cast<QLabel*>(w); lb && lb->pixmap().isNull()) {
@@ -258,7 +291,10 @@ void DialogHost::showList(int id) {
     if (!cb || !m) return;
     syncing_ = true;
     const QString edited = cb->isEditable() ? cb->lineEdit()->text() : QString();
-    if (cb->count() != static_cast<int>(m->strings.size())) {
+    bool same = cb->count() == static_cast<int>(m->strings.size());
+    for (int i = 0; same && i < cb->count(); ++i)
+        same = cb->itemText(i) == FromUtf8(m->strings[static_cast<std::size_t>(i)]);
+    if (!same) {
         cb->clear();
         for (const std::string& s : m->strings) cb->addItem(FromUtf8(s));
     }
@@ -269,6 +305,12 @@ void DialogHost::showList(int id) {
 
 void DialogHost::showFocus(int id) {
     if (QWidget* w = control(id)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogHost::showSelection(int id) {
+    QWidget* w = control(id);
+    if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->isEditable()) w = cb->lineEdit();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
 }
 
 void DialogHost::focusChanged(QWidget* now) {

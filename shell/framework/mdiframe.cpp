@@ -277,6 +277,47 @@ bool MdiFrame::hasMenuItem(std::uint16_t command) const {
     return NativeWindow::impl(*this).frame->items.count(command) != 0;
 }
 
+void MdiFrame::checkMenuItem(std::uint16_t command, bool checked) {
+    const auto& items = NativeWindow::impl(*this).frame->items;
+    const auto it = items.find(command);
+    if (it == items.end()) return;
+    for (QAction* a : it->second) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
+}
+
+bool MdiFrame::isMenuItemChecked(std::uint16_t command) const {
+    const auto& items = NativeWindow::impl(*this).frame->items;
+    const auto it = items.find(command);
+    return it != items.end() && !it->second.empty() && it->second.front()->isChecked();
+}
+
+void MdiFrame::setMenuItemText(std::uint16_t command, std::string_view utf8) {
+    const auto& items = NativeWindow::impl(*this).frame->items;
+    if (const auto it = items.find(command); it != items.end())
+        for (QAction* a : it->second) a->setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void MdiFrame::showMenuItem(std::uint16_t command, bool shown) {
+    const auto& items = NativeWindow::impl(*this).frame->items;
+    if (const auto it = items.find(command); it != items.end())
+        for (QAction* a : it->second) a->setVisible(shown);
+}
+
+std::string MdiFrame::menuItemText(std::uint16_t command) const {
+    const auto& items = NativeWindow::impl(*this).frame->items;
+    const auto it = items.find(command);
+    if (it == items.end() || it->second.empty()) return {};
+    return it->second.front()->text().section(QLatin1Char('\t'), 0, 0).toStdString();
+}
+
+bool MdiFrame::isMenuItemShown(std::uint16_t command) const {
+    const auto& items = NativeWindow::impl(*this).frame->items;
+    const auto it = items.find(command);
+    return it != items.end() && !it->second.empty() && it->second.front()->isVisible();
+}
+
 bool MdiFrame::command(std::uint16_t command) {
     if (MdiChild* child = activeChild(); child && child->handlesCommand(command)) return child->runCommand(command);
     return runCommand(command);

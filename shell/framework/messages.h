@@ -12,6 +12,7 @@ inline constexpr std::uint32_t UM_DRAWINGCOUNT = 1036;  // drawing window -> fra
 inline constexpr std::uint32_t UM_LAYOUT = 1123;        // frame -> children: the free rectangle
 inline constexpr std::uint32_t UM_STATUSTEXT = 1124;    // toolbar -> frame: a hint, or none
 inline constexpr std::uint32_t UM_SERIESPLACE = 1125;   // drawing window -> frame: observation i of n
+inline constexpr std::uint32_t UM_OTHERCOUNT = 1126;    // other child (plots) -> frame: 1 made, 2 going
 
 }  // namespace mg
 

@@ -159,6 +159,28 @@ void QPainterDevice::textOut(int x, int y, std::string_view utf8) {
     applyPen();
 }
 
+void QPainterDevice::setTextFace(paint::TextFace face) {
+    if (face == face_) return;
+    face_ = face;
+    QFont font = WindowFont();
+    if (face.condensed) {
+        font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    }
+    if (face.pixelSize > 0) font.setPixelSize(face.pixelSize);
+    // Below the window font's size the hinted outlines lose their points and the strokes
+    // of 1 and l meet; grey edges keep small digits apart.
+    const bool small = face.pixelSize > 0 && face.pixelSize < WindowFont().pixelSize();
+    font.setStyleStrategy(small ? QFont::PreferAntialias : QFont::NoAntialias);
+    painter_.setRenderHint(QPainter::TextAntialiasing, small);
+    painter_.setFont(font);
+}
+
+paint::TextExtent QPainterDevice::textExtent(std::string_view utf8) const {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFontMetrics metrics(painter_.font());
+    return paint::TextExtent{metrics.horizontalAdvance(text), metrics.height()};
+}
+
 void QPainterDevice::setLineWidth(int width) {
     lineWidth_ = width < 1 ? 1 : width;
     applyPen();

@@ -26,6 +26,10 @@ public:
     void setTextColor(paint::Rgb colour) override;
     void setBkColor(paint::Rgb colour) override;
     void textOut(int x, int y, std::string_view utf8) override;
+    // A size of the window font in pixels; condensed takes DejaVu Sans Condensed where the
+    // system has it (the measure then tells the truth about the width either way).
+    void setTextFace(paint::TextFace face) override;
+    paint::TextExtent textExtent(std::string_view utf8) const override;
     void drawBitmap(int x, int y, std::string_view name) override;
     // Wider lines are drawn by the painter with square ends; width 1 keeps the pixel rules.
     void setLineWidth(int width) override;
@@ -53,6 +57,7 @@ private:
     void leavePlotState();
 
     QPainter& painter_;
+    paint::TextFace face_;
     bool vector_;
     QColor pen_{0, 0, 0};
     QColor brush_{255, 255, 255};

@@ -1,10 +1,19 @@
 #include "shell/framework/ui.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
+#include <exception>
+#include <limits>
+#include <thread>
 
 #include "i18n/translate.h"
 #include "shell/framework/dialog.h"
@@ -93,6 +102,61 @@ public:
     void help(Window* owner, std::string_view file, unsigned command, unsigned long data) override {
         if (const HelpHandler& handler = TheHelpHandler()) handler(owner, file, command, data);
     }
+
+    bool runWithProgress(Window* owner, std::string_view text, const std::function<void(Progress&)>& work) override {
+        Progress progress;
+        std::atomic<bool> finished{false};
+        std::exception_ptr failure;
+        std::thread worker([&] {
+            try {
+                work(progress);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            finished.store(true);
+            // Wakes the loop below at once rather than at its next tick.
+            QMetaObject::invokeMethod(
+                qApp, [] {}, Qt::QueuedConnection);
+        });
+
+        QProgressDialog dialog(FromUtf8(text), QStringLiteral("Storno"), 0, 1000, OwnerWidget(owner));
+        dialog.setWindowTitle(QStringLiteral("Maculograf"));
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setAutoReset(false);
+        dialog.setAutoClose(false);
+        // Shown by the loop below, not by the dialog's own guess of the time left.
+        dialog.setMinimumDuration(std::numeric_limits<int>::max());
+        QTimer tick;
+        tick.start(40);
+        QElapsedTimer clock;
+        clock.start();
+        // Until the window is up, what the person types or clicks waits for the work to end;
+        // from then on the modal window keeps it from the others, and its Cancel is live.
+        while (!finished.load()) {
+            if (!dialog.isVisible() && clock.elapsed() >= ProgressDelayMs) dialog.show();
+            if (dialog.isVisible()) dialog.setValue(int(progress.fraction() * 1000.0));
+            if (dialog.wasCanceled()) progress.cancel();
+            QCoreApplication::processEvents(
+                QEventLoop::WaitForMoreEvents |
+                (dialog.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents));
+        }
+        worker.join();
+        if (dialog.wasCanceled()) progress.cancel();
+        dialog.hide();
+        if (failure) std::rethrow_exception(failure);
+        return !progress.cancelled();
+    }
+
+    bool printDialog(Window* owner, QPrinter& printer) override {
+        QPrintDialog dialog(&printer, OwnerWidget(owner));
+        // One page: the choice of pages means nothing here.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    // Shorter work ends without a window flashing up.
+    static constexpr qint64 ProgressDelayMs = 400;
 };
 
 Ui* installed = nullptr;

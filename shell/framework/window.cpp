@@ -167,8 +167,10 @@ Rect Window::windowRect() const {
 }
 
 void Window::setCaption(std::string_view utf8) {
+    // `utf8` may be the caption itself (create() shows the one set before): the title is
+    // taken from the new copy, not from the buffer the assignment frees.
     impl_->caption = std::string(utf8);
-    if (widget_) widget_->setWindowTitle(FromUtf8(utf8));
+    if (widget_) widget_->setWindowTitle(FromUtf8(impl_->caption));
     if (auto* child = dynamic_cast<MdiChild*>(this); child && child->frame())
         NativeWindow::refreshWindowMenu(*child->frame());
 }

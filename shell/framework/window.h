@@ -169,6 +169,17 @@ public:
     void enableMenuItem(std::uint16_t command, bool enabled);
     bool isMenuItemEnabled(std::uint16_t command) const;  // false when there is no such item
     bool hasMenuItem(std::uint16_t command) const;
+    // A check mark before the item while `checked`; an item once checked or unchecked keeps
+    // its room for the mark.
+    void checkMenuItem(std::uint16_t command, bool checked);
+    bool isMenuItemChecked(std::uint16_t command) const;  // false when there is no such item
+    // Items whose text the program sets while it runs (the recent files): the text ("&"
+    // marks the access letter) and whether the item shows at all; a separator left with
+    // nothing between it and the next one is not shown either.
+    void setMenuItemText(std::uint16_t command, std::string_view utf8);
+    void showMenuItem(std::uint16_t command, bool shown);
+    std::string menuItemText(std::uint16_t command) const;  // as shown, "&" kept; empty when none
+    bool isMenuItemShown(std::uint16_t command) const;
 
     // A command from the menu, an accelerator or the toolbar: the active drawing window
     // first, then the frame. Returns whether anything handled it.

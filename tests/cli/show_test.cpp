@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
@@ -159,6 +160,41 @@ TEST_F(CliShow, TextShowsHeaderSpotsAndEvaluation) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 }
 
+// A damaged file can hold values far beyond any drawing: the rows still come out whole,
+// each on its own line.
+TEST_F(CliShow, TextRowsOfHugeValuesComeOutWhole) {
+    Observation* a = Observation::create(series_, nullptr);
+    head_ = a;
+    a->date = CalendarDate{1, 65535, 0};
+    a->diskRadius = Real48(1e37L);
+    a->addSpot(Real48(1e37L), Real48(1.0L), 255, 32000, -32000);
+    const fs::path file = dir_ / "huge.zor";
+    ASSERT_TRUE(writeSeries(file, *a).ok);
+    const CliResult r = run("show " + quoted(file));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::size_t row = r.out.find("\n      255 ");
+    ASSERT_NE(row, std::string::npos) << r.out;
+    const std::string line = r.out.substr(row + 1, r.out.find('\n', row + 1) - row - 1);
+    EXPECT_GT(line.size(), 128u);
+    // 1e37 as a Real48 holds it, in full.
+    EXPECT_NE(line.find(" 9999999999997247579694765916372860928.000 "), std::string::npos) << line;
+    EXPECT_EQ(line.substr(line.size() - 16), "  32000   -32000") << line;
+    EXPECT_NE(r.out.find("radius 9999999999997247579694765916372860928.00 cm  seeing"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("date 65535-01-01"), std::string::npos);
+}
+
+// Output that cannot be written is failure, for show and for every other command.
+TEST_F(CliShow, OutputThatCannotBeWrittenExitsWithOne) {
+    const fs::path file = writeTwo();
+    for (const std::string& args : {"show " + quoted(file) + " --json", "show " + quoted(file) + " --csv",
+                                    "show " + quoted(file), std::string("ephemeris 2000-01-01 12:00")}) {
+        SCOPED_TRACE(args);
+        const CliResult r = run(args + " >/dev/full");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("maculograf-cli: cannot write the output"), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(CliShow, DamagedFileShowsTheIntactObservationsAndSaysWhere) {
     const fs::path two = writeTwo();
     const std::string bytes = ReadAll(two);
@@ -180,6 +216,43 @@ TEST_F(CliShow, UnreadableFileIsOneSentenceAndExitCodeOne) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "maculograf-cli: cannot open " + missing.string() + ": No such file or directory.\n");
+}
+
+// What is not a data file gets one sentence naming it, at once (a FIFO without a writer
+// must not hang the command), as input of show and convert and as output of convert.
+TEST_F(CliShow, FifosFoldersAndDevicesAreOneSentenceAtOnce) {
+    const fs::path fifo = dir_ / "pipe.zor", folder = dir_ / "folder.zor";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder);
+    struct Row {
+        const char* name;
+        fs::path path;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"FIFO", fifo, "it is a FIFO (named pipe), not a data file"},
+        {"folder", folder, "Is a directory"},
+        {"device", "/dev/null", "it is a device, not a data file"},
+    };
+    const fs::path good = writeTwo();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const CliResult shown = run("show " + quoted(row.path));
+        EXPECT_EQ(shown.exitCode, 1);
+        EXPECT_EQ(shown.out, "");
+        EXPECT_EQ(shown.err, "maculograf-cli: cannot open " + row.path.string() + ": " + row.reason + ".\n");
+        const CliResult from = run("convert " + quoted(row.path) + " " + quoted(dir_ / "out.zor"));
+        EXPECT_EQ(from.exitCode, 1);
+        EXPECT_EQ(from.err,
+                  "maculograf-cli: cannot open " + row.path.string() + ": " + row.reason + ". Nothing was written.\n");
+        const CliResult to = run("convert " + quoted(good) + " " + quoted(row.path));
+        EXPECT_EQ(to.exitCode, 1);
+        EXPECT_EQ(to.err, "maculograf-cli: cannot write " + row.path.string() + ": " + row.reason +
+                              ". It was left as it was.\n");
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+    EXPECT_FALSE(fs::exists(dir_ / "out.zor"));
 }
 
 // An older block of the example observation (15 March 2001, 10:30 UT, "unknow") becomes the

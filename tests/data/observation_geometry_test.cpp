@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+
 namespace mg {
 namespace {
 
@@ -138,6 +141,66 @@ TEST_F(ObservationGeometry, EvaluationFollowsTheReducedLatitudes) {
     other->addSpot(Real48(0.0L), Real48(0.0L), 2, 50, 0);
     EXPECT_EQ(EvaluateDrawing(*o), e);
     EXPECT_EQ(EvaluateDrawing(*other).f, 50);
+}
+
+// Every bit of the geometry of 20,000 random observations (dates from 1850 to 2150, minutes
+// beyond 59, up to 20 spots, distances 0, 1 and beyond the limb), folded into one FNV-1a
+// hash. Expected value: regression-only, computed before the arcsine and the Real48
+// conversions were made faster, with the arcsine evaluating the sine at every midpoint; the
+// faster ones must not change a single bit.
+struct Fnv {
+    std::uint64_t h = 1469598103934665603ull;
+    void add(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        add(&v, sizeof v);
+    }
+};
+
+std::uint64_t GeometryHash(int observations) {
+    struct Fixed : Clock {
+        std::chrono::system_clock::time_point now() const override { return SystemTimeOfUt({{5, 2020, 4}, 12, 0}); }
+    } clock;
+    Series series(clock);
+    std::mt19937_64 rng(20261231);
+    std::uniform_int_distribution<int> year(1850, 2150), month(0, 11), day(1, 28), hour(0, 23), minute(0, 59),
+        spots(0, 20);
+    std::uniform_real_distribution<long double> angle(-6.3L, 6.3L), rho(0.0L, 1.0L);
+    Fnv f;
+    for (int k = 0; k < observations; ++k) {
+        Observation* o = Observation::create(series, nullptr);
+        o->date = CalendarDate{std::uint16_t(day(rng)), std::uint16_t(year(rng)), std::uint16_t(month(rng))};
+        o->time = ClockTime{std::uint16_t(hour(rng)), std::int16_t(k % 7 == 0 ? minute(rng) + 60 : minute(rng)), 0, 0};
+        const int n = spots(rng);
+        for (int i = 1; i <= n; ++i) {
+            auto s = std::make_unique<Spot>();
+            s->positionAngle = Real48(angle(rng));
+            const long double r = rho(rng);
+            s->distance = Real48(i == 1 ? 0.0L : i == 2 ? 1.0L : i == 3 && k % 5 == 0 ? 1.0L + r : r);
+            o->spots[i] = std::move(s);
+        }
+        o->spotCount = std::uint8_t(n);
+        ComputeObservationGeometry(*o);
+        f.add(o->julianDate);
+        f.add(o->angles);
+        f.add(o->anglesDayStart);
+        f.add(o->anglesNextDayStart);
+        f.add(o->rotationNumber);
+        for (int i = 1; i <= n; ++i) {
+            f.add(o->spot(i).centreAngle.bytes());
+            f.add(o->spot(i).latitude.bytes());
+            f.add(o->spot(i).longitude.bytes());
+        }
+        Observation::destroy(o);
+    }
+    return f.h;
+}
+
+TEST(ObservationGeometryBits, UnchangedByTheFasterArcsineAndConversions) {
+    EXPECT_EQ(GeometryHash(20000), 0xd397bd070c3acf3dull);
 }
 
 }  // namespace

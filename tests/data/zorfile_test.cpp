@@ -13,6 +13,7 @@
 
 #ifdef __unix__
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
 #endif
@@ -335,6 +336,9 @@ TEST_F(ZorFile, DamageKeepsTheIntactObservations) {
         {"older block with spot count 21", with(OlderBlock(1), 0, 21) + pad, 0, 0},
         {"older block with name length 20", OlderBlock(1) + with(OlderBlock(1), 2, 20) + pad, 1, 109},
         {"older block cut", OlderBlock(1).substr(0, 100), 0, 0},
+        {"a block of zeros after two good ones", ExampleBlock + OlderBlock(1) + std::string(87, '\0'), 2, 210},
+        {"a file of zeros", std::string(87 * 1000, '\0'), 0, 0},
+        {"zeros with a name and spots", ExampleBlock + std::string(600, '\0'), 1, 101},
     };
     for (const Row& row : rows) {
         Series s(clock_);
@@ -642,6 +646,82 @@ TEST_F(ZorFile, FailedSavingReportsAndLeavesNothingBehind) {
 }
 
 #ifdef __unix__
+// What is not a regular file is refused at once, whether it is to be read or written over,
+// with an error that names what it is; a FIFO without a writer must not make the reader wait.
+TEST_F(ZorFile, FoldersFifosAndDevicesAreRefusedAtOnce) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const auto fifo = dir.path() / "pipe.zor";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(dir.path() / "folder.zor");
+    struct Row {
+        const char* name;
+        fs::path path;
+        std::error_code error;
+    };
+    const Row rows[] = {
+        {"a FIFO with no writer", fifo, NotAFile::Fifo},
+        {"a folder", dir.path() / "folder.zor", std::make_error_code(std::errc::is_a_directory)},
+        {"a device", "/dev/null", NotAFile::Device},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Series s(clock_);
+        const SeriesRead r = readSeries(row.path, s);
+        EXPECT_EQ(r.status, ReadStatus::CannotOpen);
+        EXPECT_EQ(r.error, row.error) << r.error.message();
+        EXPECT_EQ(r.first, nullptr);
+        const SeriesWrite w = writeSeries(row.path, *example());
+        EXPECT_FALSE(w.ok);
+        EXPECT_EQ(w.error, row.error) << w.error.message();
+    }
+    EXPECT_EQ(NotAFileError(fs::file_type::socket).message(), "it is a socket, not a data file");
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);  // not renamed over
+    EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"folder.zor", "pipe.zor"}));
+
+    // Through a link, too: the link to a FIFO is refused, and the FIFO stays.
+    fs::create_symlink(fifo, dir.path() / "link.zor");
+    EXPECT_EQ(writeSeries(dir.path() / "link.zor", *example()).error, std::error_code(NotAFile::Fifo));
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+}
+
+// A save killed while it wrote leaves its temporary file; the next save of the same target
+// removes it, but not the temporary files of other targets, names that only look alike, nor
+// the temporary file of a save of the same target still running (marked in use).
+TEST_F(ZorFile, SavingRemovesTheLeftoversOfAKilledSave) {
+    TempDir dir;
+    const auto file = dir.path() / "s.zor";
+    for (const char* name : {".s.zor.k1ll3d00.tmp", ".s.zor.0123abcd.tmp", ".t.zor.k1ll3d00.tmp", ".s.zor.K1LL3D00.tmp",
+                             ".s.zor.k1ll3d0.tmp", "s.zor.k1ll3d00.tmp"})
+        WriteFileBytes(dir.path() / name, "part of a series");
+    FileStream running;
+    ASSERT_FALSE(running.create(dir.path() / ".s.zor.running0.tmp", true));
+    ASSERT_TRUE(running.markInUse());
+
+    ASSERT_TRUE(writeSeries(file, *example()).ok);
+    EXPECT_EQ(ReadFileBytes(file), ExampleBlock);
+    EXPECT_EQ(Entries(dir.path()),
+              (std::vector<std::string>{".s.zor.K1LL3D00.tmp", ".s.zor.k1ll3d0.tmp", ".s.zor.running0.tmp",
+                                        ".t.zor.k1ll3d00.tmp", "s.zor", "s.zor.k1ll3d00.tmp"}));
+    running.close();
+    ASSERT_TRUE(writeSeries(file, *example()).ok);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".s.zor.running0.tmp"));
+}
+
+// A link that points to nothing yet: the file is made where it points (relative to the
+// link's folder), and the link stays a link, now to the saved series.
+TEST_F(ZorFile, SavingThroughADanglingLinkMakesItsTarget) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    fs::create_symlink(fs::path("real") / "new.zor", dir.path() / "link.zor");
+    const SeriesWrite w = writeSeries(dir.path() / "link.zor", *example());
+    ASSERT_TRUE(w.ok) << w.error.message();
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.zor"));
+    EXPECT_EQ(ReadFileBytes(dir.path() / "real" / "new.zor"), ExampleBlock);
+    EXPECT_EQ(Entries(dir.path() / "real"), std::vector<std::string>{"new.zor"});
+}
+
 // A write that stops part-way (here at the file-size limit of the process) must not cost
 // the old file.
 TEST_F(ZorFile, SavingThatCannotWriteEveryByteLeavesTheOldFile) {

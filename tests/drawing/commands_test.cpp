@@ -406,6 +406,9 @@ TEST_F(CommandsTest, NewObservationIsAppendedStampedCurrentAndSavedInItsPlace) {
     EXPECT_EQ(w->currentObservation->prev, w->firstObservation->next->next->next->next);
     EXPECT_EQ(w->currentObservation->date, (CalendarDate{1, 2024, 0}));
     EXPECT_EQ(w->currentObservation->time, (ClockTime{0, 5, 0, 0})) << "UT, the day not moved";
+    // The orientation of its instant (maculograf-cli ephemeris 2024-01-01 00:05).
+    EXPECT_NEAR(w->currentObservation->julianDate, 2460310.5034722, 1e-6);
+    EXPECT_EQ(w->currentObservation->rotationNumber, 2279);
     EXPECT_EQ(w->selectedSpot, 0);
     EXPECT_FALSE(spotCommandsEnabled());
     EXPECT_EQ(frame->place, (fw::SeriesPlace{6, 6}));
@@ -429,6 +432,9 @@ TEST_F(CommandsTest, TheDefaultTimeIsTheClocksUtAndTheHeaderDialogOffersItAsUt) 
     ProbeWindow* w = newWindow();  // the fixture's clock: 31 March 2025, 9:07 UT
     EXPECT_EQ(w->currentObservation->date, (CalendarDate{31, 2025, 2}));
     EXPECT_EQ(w->currentObservation->time, (ClockTime{9, 7, 0, 0}));
+    // Its orientation is that instant's (maculograf-cli ephemeris 2025-03-31 09:07).
+    EXPECT_NEAR(w->currentObservation->julianDate, 2460765.8798611, 1e-6);
+    EXPECT_EQ(w->currentObservation->rotationNumber, 2296);
     std::string hour, minute, day;
     int month = -1, zone = -1;
     ui.onDialog("DATUM", [&](fw::Dialog& d) {

@@ -1,5 +1,6 @@
 // Open, save and save as: file dialogs, the overwrite question, the file-name rules and
 // the failures that are told to the user.
+#include <algorithm>
 #include <cerrno>
 
 #include "data/observation_geometry.h"
@@ -7,6 +8,7 @@
 #include "drawing/filecommands.h"
 #include "drawing/texts.h"
 #include "resources/commands.h"
+#include "shell/recentfiles.h"
 #include "tests/drawing/drawing_fixture.h"
 
 namespace mg::testing {
@@ -220,6 +222,65 @@ TEST_F(FileCommandsTest, CancelledOpenMakesNoWindow) {
     EXPECT_EQ(ui.calls().size(), 1u);
 }
 
+// The file is read off the interface thread under a progress window named after it; a
+// person's Cancel there opens nothing, says nothing and leaves the recent files alone.
+TEST_F(FileCommandsTest, CancelledLoadOpensNothing) {
+    const std::filesystem::path file = makeFile("long.zor", 3000, 1);
+    TheRecentFiles().set({});
+    ui.cancelProgressAt(0.3);
+    EXPECT_EQ(open(file), nullptr);
+    EXPECT_TRUE(frame->mdiChildren().empty());
+    EXPECT_TRUE(TheRecentFiles().files().empty());
+    ASSERT_EQ(ui.calls().size(), 1u) << "the open dialog, and no message after it";
+    ASSERT_EQ(ui.progressRuns().size(), 1u);
+    const auto& cancelled = ui.progressRuns().back();
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_EQ(cancelled.owner, frame.get());
+    EXPECT_NE(cancelled.text.find(file.string()), std::string::npos) << cancelled.text;
+    ASSERT_FALSE(cancelled.fractions.empty());
+    EXPECT_GE(cancelled.fractions.back(), 0.3);
+    EXPECT_LT(cancelled.fractions.back(), 0.6) << "the reading stopped soon after";
+
+    // Not cancelled, the same file opens whole, its progress told up to the end.
+    DrawingWindow* w = open(file);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Labels(*w).size(), 3000u);
+    const auto& whole = ui.progressRuns().back();
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_TRUE(std::is_sorted(whole.fractions.begin(), whole.fractions.end()));
+    EXPECT_EQ(whole.fractions.back(), 1.0);
+    EXPECT_EQ(TheRecentFiles().files(), std::vector<std::string>{file.string()});
+    EXPECT_TRUE(ui.allConsumed());
+}
+
+// Saving runs under a progress window too; cancelled, it leaves the old file, no temporary
+// file and the window's changes to be saved.
+TEST_F(FileCommandsTest, CancelledSaveKeepsTheOldFileAndTheChanges) {
+    DrawingWindow* w = open(makeFile("long.zor", 3000, 1));
+    ASSERT_NE(w, nullptr);
+    const std::filesystem::path target = dir / "b.zor";
+    ui.onSaveFile(target.string());
+    frame->command(CM_SAVE);
+    ASSERT_TRUE(std::filesystem::exists(target));
+    const std::string saved = readBytes(target);
+    EXPECT_EQ(ui.progressRuns().back().text, texts::SavingText(target.string()));
+    EXPECT_EQ(ui.progressRuns().back().owner, w);
+
+    w->currentObservation->deleteSpot(1);
+    const std::size_t callsBefore = ui.calls().size();
+    ui.cancelProgressAt(0.2);
+    frame->command(CM_SAVE);
+    EXPECT_TRUE(ui.progressRuns().back().cancelled);
+    EXPECT_EQ(ui.calls().size(), callsBefore) << "no message";
+    EXPECT_TRUE(w->modified());
+    EXPECT_EQ(readBytes(target), saved);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"b.zor", "long.zor"}));
+}
+
 // ---- each window its own modified flag ----
 
 TEST_F(FileCommandsTest, SavingOneWindowLeavesTheOthersChangesToBeAskedAbout) {
@@ -323,6 +384,12 @@ TEST_P(ErrorReason, CommonCausesAreSaidInCzech) {
     const ReasonCase c = GetParam();
     EXPECT_EQ(texts::FileErrorReason(std::error_code(c.error, std::generic_category())), c.text);
     EXPECT_EQ(texts::FileErrorReason(std::error_code(c.error, std::system_category())), c.text);
+}
+
+TEST(ErrorReason, WhatIsNotADataFileIsNamed) {
+    EXPECT_EQ(texts::FileErrorReason(NotAFile::Fifo), "Zadaný název patří rouře (FIFO), ne datovému souboru.");
+    EXPECT_EQ(texts::FileErrorReason(NotAFile::Device), "Zadaný název patří zařízení, ne datovému souboru.");
+    EXPECT_EQ(texts::FileErrorReason(NotAFile::Socket), "Zadaný název patří soketu, ne datovému souboru.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, ErrorReason,

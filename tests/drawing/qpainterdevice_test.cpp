@@ -7,6 +7,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "data/observation.h"
 #include "drawing/render.h"
 #include "shell/framework/font.h"
@@ -179,6 +184,66 @@ TEST(QPainterDevice, PaintsTheDrawingOnAnImage) {
     EXPECT_EQ(image.pixel(3 * 21 + 5 + 10, 440 - 2), WhitePx);  // blank column 3
     EXPECT_EQ(image.pixel(3 * 21 + 5, 440 - 2), BlackPx);       // its outline
     EXPECT_EQ(image.pixel(463, 0), WhitePx);                    // untouched background
+    Observation::destroy(o);
+}
+
+// The window font measured for real: every text of the spot table, the widest values
+// included, fits its cell (w - 2 for the spots, w + 3 for the row names, 16 high) at
+// the default size, maximised, and narrow.
+class MeasuringDevice : public QPainterDevice {
+public:
+    using QPainterDevice::QPainterDevice;
+    struct Text {
+        int x, y;
+        std::string text;
+        paint::TextExtent extent;
+    };
+    void textOut(int x, int y, std::string_view utf8) override {
+        texts.push_back({x, y, std::string(utf8), textExtent(utf8)});
+        QPainterDevice::textOut(x, y, utf8);
+    }
+    std::vector<Text> texts;
+};
+
+TEST(QPainterDevice, SpotTableTextsFitTheirCellsInTheWindowFont) {
+    Series series;
+    Observation* o = Observation::create(series, nullptr);
+    const struct {
+        long double b, l;
+        std::uint16_t number;
+    } spots[] = {{-88.8L, 359.9L, 255}, {-10.0L, 360.0L, 88}, {88.8L, 0.0L, 1}};
+    for (const auto& s : spots) {
+        const int i = ++o->spotCount;
+        o->spots[i] = std::make_unique<Spot>();
+        o->spots[i]->latitude = Real48(s.b);
+        o->spots[i]->longitude = Real48(s.l);
+        o->spots[i]->number = s.number;
+    }
+    for (auto [w, h] : {std::pair{464, 440}, std::pair{1016, 680}, std::pair{300, 300}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        QImage image = Blank(w, h);
+        QPainter painter(&image);
+        MeasuringDevice dc(painter);
+        const DrawingLayout layout = ComputeLayout(static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h));
+        PaintDrawing(dc, *o, layout, 0, w, h);
+        const int column = layout.columnWidth;
+        int tableTexts = 0;
+        for (const auto& t : dc.texts) {
+            if (t.y < h - TableHeight) continue;
+            ++tableTexts;
+            EXPECT_LE(t.extent.width, t.x == 0 ? column + 3 : column - 2) << t.text;
+            EXPECT_LE(t.extent.height, TableTextHeight) << t.text;
+        }
+        EXPECT_EQ(tableTexts, 3 + 3 * 3);
+        if (w == 464) {
+            // The default window shows the values whole.
+            std::vector<std::string> shown;
+            for (const auto& t : dc.texts)
+                if (t.y >= h - TableHeight) shown.push_back(t.text);
+            for (const char* whole : {"-88.8", "359.9", "255", "-10.0", "360.0", "88.8", "číslo"})
+                EXPECT_NE(std::find(shown.begin(), shown.end(), whole), shown.end()) << whole;
+        }
+    }
     Observation::destroy(o);
 }
 

@@ -2,6 +2,8 @@
 // Expected values are worked by hand from the drawing's rules unless a row says otherwise.
 #include "drawing/render.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,14 +223,16 @@ TEST(PaintDrawing, ACountAboveTwentyDrawsTwentySpots) {
     d.o->spotCount = 20;
 }
 
+// The texts of spot i stand at x = i * w + 5 + 1, a pixel clear of the cell's left line.
 TEST(PaintDrawing, SpotColoursWrapInEightBits) {
     struct Row {
         int spot;
         paint::Rgb colour;
+        paint::Rgb text;  // the better contrast of the two, from the table of SpotTextContrast
     };
     const Row rows[] = {
-        {1, {150, 66, 45}}, {3, {250, 110, 75}}, {4, {44, 132, 90}},  // red 300 wraps to 44
-        {10, {88, 8, 180}}, {20, {76, 228, 74}},
+        {1, {150, 66, 45}, White}, {3, {250, 110, 75}, Black}, {4, {44, 132, 90}, White},  // red 300 wraps to 44
+        {10, {88, 8, 180}, White}, {20, {76, 228, 74}, Black},
     };
     Drawing d;
     d.addSpots(20);
@@ -241,9 +245,9 @@ TEST(PaintDrawing, SpotColoursWrapInEightBits) {
         EXPECT_EQ(symbol.brush, r.colour) << "spot " << r.spot;
         EXPECT_EQ(cell.brush, r.colour) << "spot " << r.spot;
         EXPECT_EQ(cell.pen, Black) << "spot " << r.spot;
-        for (const auto& t : dc.textsAt(r.spot * 21 + 5, H - 45)) {
+        for (const auto& t : dc.textsAt(r.spot * 21 + 6, H - 45)) {
             EXPECT_EQ(t.background, r.colour) << "spot " << r.spot;
-            EXPECT_EQ(t.textColour, White) << "spot " << r.spot;
+            EXPECT_EQ(t.textColour, r.text) << "spot " << r.spot;
         }
     }
 }
@@ -270,10 +274,12 @@ TEST(PaintDrawing, OnlyTheSelectedSpotIsBlack) {
             EXPECT_EQ(symbols[i - 1].brush == Black, black) << r.name << ", spot " << i;
             EXPECT_EQ(cells[i - 1].brush == Black, black) << r.name << ", spot " << i;
             for (int y : {H - 45, H - 30, H - 15}) {
-                const auto texts = dc.textsAt(i * 21 + 5, y);
+                const auto texts = dc.textsAt(i * 21 + 6, y);
                 ASSERT_EQ(texts.size(), 1u) << r.name << ", spot " << i;
                 EXPECT_EQ(texts[0].background == Black, black) << r.name << ", spot " << i;
-                EXPECT_EQ(texts[0].textColour, White) << r.name << ", spot " << i;
+                // White on the black cell; on spots 1 to 5 white for 1 and 4, black for the others.
+                const bool whiteText = black || i == 1 || i == 4;
+                EXPECT_EQ(texts[0].textColour, whiteText ? White : Black) << r.name << ", spot " << i;
             }
         }
     }
@@ -297,15 +303,142 @@ TEST(PaintDrawing, SpotTextsShowNumberLatitudeAndLongitude) {
         Drawing d;
         d.addSpot(0, 0.5L, r.number, r.b, r.l);
         const auto dc = d.paint();
-        const auto number = dc.textsAt(21 + 5, H - 45);
-        const auto b = dc.textsAt(21 + 5, H - 30);
-        const auto l = dc.textsAt(21 + 5, H - 15);
+        const auto number = dc.textsAt(21 + 6, H - 45);
+        const auto b = dc.textsAt(21 + 6, H - 30);
+        const auto l = dc.textsAt(21 + 6, H - 15);
         ASSERT_EQ(number.size(), 1u) << r.name;
         ASSERT_EQ(b.size(), 1u) << r.name;
         ASSERT_EQ(l.size(), 1u) << r.name;
         EXPECT_EQ(number[0].text, r.numberText) << r.name;
         EXPECT_EQ(b[0].text, r.bText) << r.name;
         EXPECT_EQ(l[0].text, r.lText) << r.name;
+    }
+}
+
+// The ratio of WCAG 2.1 (success criterion 1.4.3, relative luminance of sRGB), worked
+// here on its own so that the drawing's routine is checked against it.
+double Wcag(paint::Rgb a, paint::Rgb b) {
+    auto luminance = [](paint::Rgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(PaintDrawing, SpotTextContrast) {
+    // Which of black and white contrasts more on each spot colour, from the ratios in the
+    // comments (worked with the formula above): 1 and 4 are close calls.
+    const struct {
+        int spot;
+        paint::Rgb text;
+    } rows[] = {
+        {1, White},  {2, Black},  {3, Black},  {4, White},  {5, Black},  // 6.74 : 3.11, 4.27 : 4.92, ..., 4.61 : 4.56
+        {6, Black},  {7, Black},  {8, Black},  {9, Black},  {10, White}, {11, White}, {12, White}, {13, Black},
+        {14, White}, {15, Black}, {16, Black}, {17, Black}, {18, Black}, {19, Black}, {20, Black},
+    };
+    Drawing d;
+    d.addSpots(20);
+    const auto dc = d.paint();
+    for (const auto& r : rows) {
+        SCOPED_TRACE("spot " + std::to_string(r.spot));
+        const paint::Rgb cell = SpotColour(r.spot);
+        EXPECT_EQ(ReadableTextColour(cell), r.text);
+        EXPECT_GE(Wcag(r.text, cell), 4.5);
+        EXPECT_NEAR(ContrastRatio(r.text, cell), Wcag(r.text, cell), 1e-9);
+        for (int y : {H - 45, H - 30, H - 15}) {
+            const auto texts = dc.textsAt(r.spot * 21 + 6, y);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0].textColour, r.text);
+        }
+    }
+    EXPECT_NEAR(ContrastRatio(Black, White), 21.0, 1e-9);
+}
+
+// Every table text in the face it was drawn in, against its cell: the spot cells of w - 2
+// pixels and the header column of w + 3, both 16 high.
+void ExpectTableTextsFit(const paint::RecordingPaintDevice& dc, int w, int h, const std::string& name) {
+    for (const auto& c : dc.ofKind(Op::TextOut)) {
+        if (c.y1 < h - 45) continue;
+        const int room = c.x1 == 0 ? w + 3 : w - 2;
+        const paint::TextExtent e = paint::RecordingPaintDevice::extentOf(c.text, c.face);
+        EXPECT_LE(e.width, room) << name << ": \"" << c.text << "\" at " << c.x1 << ", " << c.y1;
+        EXPECT_LE(e.height, 16) << name << ": \"" << c.text << "\"";
+    }
+}
+
+TEST(PaintDrawing, TableTextsFitTheirCells) {
+    // With the recorder's made-up font (0.6 em, condensed em div 2, em + 2 high), worked
+    // by hand. Default 21-pixel columns leave 19: "-88.8" takes 5 x 4 = 20 at 8 and 9 px
+    // condensed, 5 x 3 = 15 at 7 px; "číslo" has 24 and takes 5 x 4 = 20 at 9 px, 25 at 10.
+    const struct {
+        const char* name;
+        std::uint16_t clientWidth;
+        paint::TextFace numbers, header;
+    } rows[] = {
+        {"default window", 464, {7, true}, {9, true}},
+        // Columns of 48 leave 46: 5 x 8 = 40 in the 14-pixel face, 16 high.
+        {"maximised in 1024 x 768", 1016, {0, false}, {0, false}},
+        // Columns of 14 leave 12: nothing holds "-88.8" (15 at 6 px), so the smallest face
+        // stays; "číslo" has 17 and takes 15 at 7 px, 20 at 8.
+        {"narrow", 300, {6, true}, {7, true}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Drawing d;
+        d.addSpot(0, 0.5L, 255, -88.8L, 359.9L);
+        d.addSpot(0.5L, 0.5L, 7, 12.3L, 0.0L);
+        const DrawingLayout layout = ComputeLayout(r.clientWidth, H);
+        paint::RecordingPaintDevice dc;
+        PaintDrawing(dc, *d.o, layout, 0, r.clientWidth, H);
+        const int w = layout.columnWidth;
+        ExpectTableTextsFit(dc, w, H, r.name);
+        const auto b = dc.textsAt(w + 6, H - 30);
+        const auto header = dc.textsAt(0, H - 45);
+        ASSERT_EQ(b.size(), 1u);
+        ASSERT_EQ(header.size(), 1u);
+        if (r.numbers.pixelSize != 6) {  // the narrow window shows whole degrees
+            EXPECT_EQ(b[0].text, "-88.8");
+            EXPECT_EQ(dc.textsAt(w + 6, H - 15)[0].text, "359.9");
+        }
+        EXPECT_EQ(b[0].face, r.numbers);
+        EXPECT_EQ(header[0].face, r.header);
+        // The legend and the letters of the cross keep the device's own face.
+        EXPECT_EQ(dc.textsAt(5, 0)[0].face, paint::TextFace{});
+    }
+}
+
+TEST(PaintDrawing, CellsTooNarrowForTenthsShowWholeDegreesOrNothing) {
+    // Columns of 14 pixels leave 12: "-88.8" is 15 wide even at 6 px condensed (3 px a
+    // character), "-89" 9; columns of 5 leave 3 for numbers, too little for any, and 8 for
+    // the row names, where "číslo" (15) gives way to its first letter.
+    const struct {
+        const char* name;
+        std::uint16_t clientWidth;
+        const char *b, *l, *number, *header;
+    } rows[] = {
+        {"columns of 14", 300, "-89", "360", "255", "číslo"},
+        {"columns of 5", 110, "", "", "", "č"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Drawing d;
+        d.addSpot(0, 0.5L, 255, -88.8L, 359.9L);
+        const DrawingLayout layout = ComputeLayout(r.clientWidth, H);
+        const int w = layout.columnWidth;
+        const auto dc = [&] {
+            paint::RecordingPaintDevice rec;
+            PaintDrawing(rec, *d.o, layout, 0, r.clientWidth, H);
+            return rec;
+        }();
+        EXPECT_EQ(dc.textsAt(w + 6, H - 30)[0].text, r.b);
+        EXPECT_EQ(dc.textsAt(w + 6, H - 15)[0].text, r.l);
+        EXPECT_EQ(dc.textsAt(w + 6, H - 45)[0].text, r.number);
+        EXPECT_EQ(dc.textsAt(0, H - 45)[0].text, r.header);
+        ExpectTableTextsFit(dc, w, H, r.name);
     }
 }
 
@@ -520,8 +653,8 @@ TEST(PaintDrawing, ElementsComeInTheirOrder) {
         {"disk", dc.find(Op::Ellipse, 232 - 156, 195 - 156, 232 + 156, 195 + 156)},
         {"spot symbol", dc.find(Op::Ellipse, 232 - 5, 117 - 5, 232 + 5, 117 + 5)},
         {"spot cell", dc.find(Op::Rectangle, 26, H - 45, 47, H)},
-        {"spot number", textAt(26, H - 45, " 1")},
-        {"spot longitude", textAt(26, H - 15, "0.0")},
+        {"spot number", textAt(21 + 5 + 1, H - 45, " 1")},
+        {"spot longitude", textAt(21 + 5 + 1, H - 15, "0.0")},
         {"blank column", dc.find(Op::Rectangle, 47, H - 45, 69, H + 5)},
         {"legend first row", textAt(5, 0, "O:")},
         {"legend last row", textAt(20, 100, "0.0")},

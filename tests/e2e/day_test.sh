@@ -26,19 +26,22 @@ import=${IM_IMPORT:-/usr/bin/import}
 wait_limit=${E2E_WAIT:-20}
 
 # What the person sees and types in each language: the access letters of the popups and
-# items used (Soubor/File, Slunce/Sun, Okno/Window) and the beginnings of the captions.
+# items used (Soubor/File, Slunce/Sun, Okno/Window, the observers editor) and the beginnings
+# of the captions.
 case $language in
 cs)
     locale=cs_CZ.UTF-8
     key_file=s key_exit=k key_sun=l key_evaluate=v key_window=o key_close_window=o key_tile=d
     datum='^Zadejte datum' souradnice='^Zadejte sou' report='^Vyhodnocen' save='^Ulo' open='^Otev'
     failed='^Chyba! Data nelze'
+    key_observers=z key_code=k key_name=j key_add=i pozorovatele='^Pozorovatelé$'
     ;;
 en)
     locale=en_GB.UTF-8
     key_file=f key_exit=x key_sun=u key_evaluate=e key_window=w key_close_window=o key_tile=t
     datum='^Enter the date' souradnice='^Enter the coordinates' report='^Evaluation of the drawing'
     save='^Save data' open='^Open data' failed='^Error! The data cannot'
+    key_observers=v key_code=c key_name=n key_add=a pozorovatele='^Observers$'
     ;;
 *)
     echo "day_test: no language $language" >&2
@@ -293,9 +296,7 @@ wait_for "drawing window" shot_and_check "$shots/step1-new.png" has_disk "$shots
 # 2. The observation header: 15 March 2024, 14:30 SEČ, radius 10 cm, the second observer,
 #    seeing 2, image quality 3. The dialog opens with the focus on the day.
 note "2 S&lunce > &Datum"
-# "&Datum" shares its letter with "&Další pozorování": D only moves the highlight between
-# the two, as with any repeated access letter; Home and Enter choose the first item, in
-# either language.
+# Home and Enter choose the first item, in either language.
 menu $key_sun Home Return
 open_dialog "$datum"
 type_into 15
@@ -313,11 +314,11 @@ keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space   # back to OK
 dialog_closed "$datum"
 
 # 3. Three spots. The first is typed with a VZ beyond the 10 cm radius: refused, the focus
-#    goes to VZ, corrected, accepted. The dialog opens with the focus on OK.
+#    goes to VZ, corrected, accepted. The dialog opens with the focus on Q.
 add_spot() {  # Q VZ group central [corrected VZ]
     keys Insert
     open_dialog "$souradnice"
-    keys Tab Tab; type_into "$1"       # Zruš, Q
+    type_into "$1"                     # Q
     keys Tab; type_into "$2"           # VZ
     keys Tab Tab; type_into "$3"       # number (as offered), group spots
     keys Tab; type_into "$4"           # central spots
@@ -349,7 +350,7 @@ wait_selected 3 "$s"
 cell_is "$s" 2 "$(spot_colour 2)" || fail "after Tab the cell of spot 2 is $(cell_pixel "$s" 2)"
 keys Return
 open_dialog "$souradnice"
-keys Tab Tab Tab; type_into 6.5     # Zruš, Q, VZ
+keys Tab; type_into 6.5             # Q, VZ
 keys Tab Tab Tab Tab space          # number, group, central, OK
 dialog_closed "$souradnice"
 s="$shots/step4-edited.png"
@@ -492,7 +493,32 @@ disks() {
 two_disks() { [ "$(disks "$1")" = 2 ]; }
 s="$shots/step9-files.png"
 wait_for "two drawing windows" shot_and_check "$s" two_disks "$s"
+
+# 10. The recent files in the Soubor menu, newest first: "&2" is den.zor, opened before
+#     den2.zor, and opens in a third window.
+note "10 Soubor > 2 den.zor"
+menu $key_file 2
+menu $key_window $key_tile
+three_disks() { [ "$(disks "$1")" = 3 ]; }
+s="$shots/step10-recent.png"
+wait_for "three drawing windows" shot_and_check "$s" three_disks "$s"
+
+# 11. The observers editor adds a third observer and writes the user's own list, in the
+#     line format and code page of the list beside the program.
+note "11 Soubor > Pozorovatelé…"
+menu $key_file $key_observers
+open_dialog "$pozorovatele"
+keys alt+$key_code; type_into 7
+keys alt+$key_name; type_into "Šťastná Eva"
+slowly alt+$key_add Return   # Přidej, then OK, the default button
+dialog_closed "$pozorovatele"
+printf ' 017   Nov\xe1k Jan;\r\n 042   Dvo\xf8\xe1k Petr;\r\n 7     \x8a\x9dastn\xe1 Eva;\r\n' >"$work/expected-obsrvs.dat"
+cmp -s "$work/expected-obsrvs.dat" "$work/.config/maculograf/obsrvs.dat" ||
+    fail "the observers editor did not write the user's list as expected: $(od -c "$work/.config/maculograf/obsrvs.dat" 2>&1 | head -n 4)"
+
 menu $key_file $key_exit
 wait_for_end
+grep -qx "files=$work/den.zor, $work/den2.zor" "$settings" ||
+    fail "the recent files in $settings are not den.zor and den2.zor: $(grep '^files=' "$settings")"
 
 note "passed; screenshots in $shots"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "geometry/calendar.h"
@@ -282,6 +284,38 @@ TEST(FindRotationNumber, HoldsAtTheLimitsOfItsSixteenBits) {
     EXPECT_EQ(FindRotationNumber(1e300), 32767);
     EXPECT_EQ(FindRotationNumber(-1e9), -32768);
     EXPECT_EQ(FindRotationNumber(std::nan("")), 1932);
+}
+
+}  // namespace
+}  // namespace mg
+
+namespace mg {
+namespace {
+
+// Expected values: SolarEphemeris and FindRotationNumber themselves. Instants repeat (the
+// days of a series) and come in any order, asked for the angles first or the count first.
+TEST(EphemerisMemo, SameAsEvaluatingEveryTime) {
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> jd(2378496.5, 2524593.5);
+    std::vector<double> instants;
+    for (int k = 0; k < 400; ++k) instants.push_back(std::round(jd(rng) * 1440) / 1440);
+    instants.push_back(std::nan(""));
+    instants.push_back(2450846.0);  // the anchor
+    EphemerisMemo memo;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t k = 0; k < instants.size(); ++k) {
+            const double t = instants[(k * 7 + static_cast<std::size_t>(pass)) % instants.size()];
+            SCOPED_TRACE(t);
+            if ((k + static_cast<std::size_t>(pass)) % 2) {
+                ASSERT_EQ(memo.findRotationNumber(t), FindRotationNumber(t));
+            }
+            const SolarAngles a = memo.solarEphemeris(t), b = SolarEphemeris(t);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(a.b0), std::bit_cast<std::uint64_t>(b.b0));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(a.p), std::bit_cast<std::uint64_t>(b.p));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(a.l0), std::bit_cast<std::uint64_t>(b.l0));
+            ASSERT_EQ(memo.findRotationNumber(t), FindRotationNumber(t));
+        }
+    }
 }
 
 }  // namespace

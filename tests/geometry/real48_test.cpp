@@ -72,6 +72,27 @@ TEST(Real48, EveryFortyBitValueSurvivesTheRoundTrip) {
     }
 }
 
+// Expected values: rounding to 40 significant bits with nearbyint (ties to even in the
+// default mode), on 64-bit significands at every exponent of the range, both signs.
+TEST(Real48, RoundsLikeNearbyIntOverTheWholeRange) {
+    std::uint64_t x = 0x2545F4914F6CDD1Dull;
+    for (int exponent = -128; exponent <= 126; ++exponent) {
+        for (int i = 0; i < 200; ++i) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            // Every fourth a tie or a value next to one.
+            std::uint64_t significand = x | (1ull << 63);
+            if (i % 4 == 0) significand = (significand & ~0xFFFFFFull) | (0x800000ull + (x >> 62) - 1);
+            const long double m = std::ldexp(static_cast<long double>(significand), -63);  // [1, 2)
+            const long double v = std::ldexp(m, exponent) * ((x & 1) ? -1 : 1);
+            const long double expected = std::ldexp(std::nearbyint(std::ldexp(v, 39 - exponent)), exponent - 39);
+            if (std::fabs(expected) >= std::ldexp(1.0L, 127)) continue;  // clamped: tested below
+            ASSERT_EQ(RoundToReal48(v), expected) << exponent << " " << i;
+        }
+    }
+}
+
 TEST(Real48, OutOfRangeValuesAreClampedOrZero) {
     const long double largest = std::ldexp(2.0L - std::ldexp(1.0L, -39), 126);  // e = 255
     const long double inf = std::numeric_limits<long double>::infinity();

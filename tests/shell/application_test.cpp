@@ -54,7 +54,7 @@ TEST(ApplicationTest, StartShowsTheFrameWhoseKeysGoThroughTheAccelerators) {
     int argc = 1;
     char name[] = "shell_tests";
     char* argv[] = {name, nullptr};
-    const ObserverList observers{{"unknow"}};
+    ObserverList observers{{"unknow"}};
     fw::ScriptedUi ui;
     DrawingWindowMaker drawings;
     MaculografApplication app(argc, argv, observers, drawings);
@@ -83,13 +83,46 @@ TEST(ApplicationTest, StartShowsTheFrameWhoseKeysGoThroughTheAccelerators) {
     EXPECT_EQ(ui.calls()[1].helpCommand, fw::HELP_INDEX);
 }
 
+// Ctrl+G and Ctrl+P belong to the drawing: without one they are grayed and do nothing.
+TEST(ApplicationTest, GridAndPrintKeysActOnTheActiveDrawing) {
+    int argc = 1;
+    char name[] = "shell_tests";
+    char* argv[] = {name, nullptr};
+    ObserverList observers{{"unknow"}};
+    fw::ScriptedUi ui;
+    DrawingWindowMaker drawings;
+    MaculografApplication app(argc, argv, observers, drawings);
+    app.start();
+    app.loadAccelerators("MACULOGRAF");
+    auto* frame = dynamic_cast<FrameWindow*>(app.mainWindow());
+    ASSERT_NE(frame, nullptr);
+
+    PressKey(frame->widget(), Qt::Key_G, Qt::ControlModifier);
+    PressKey(frame->widget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(frame->isMenuItemChecked(CM_GRID));
+    EXPECT_TRUE(ui.calls().empty());
+
+    PressKey(frame->widget(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(frame->drawingWindowCount, 1);
+    QWidget* drawing = frame->activeChild()->widget();
+    const bool gridBefore = frame->isMenuItemChecked(CM_GRID);
+    PressKey(drawing, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_NE(frame->isMenuItemChecked(CM_GRID), gridBefore);
+    PressKey(drawing, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(frame->isMenuItemChecked(CM_GRID), gridBefore);
+    ui.onPrintDialog(std::nullopt);
+    PressKey(drawing, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].kind, fw::ScriptedUi::Call::Print);
+}
+
 // The keys of a month's work: Page Up and Page Down step through the series, Ctrl+Tab and
 // Ctrl+F6 switch windows, Ctrl+F4 closes the active one after its question.
 TEST(ApplicationTest, KeysStepTheSeriesSwitchAndCloseWindows) {
     int argc = 1;
     char name[] = "shell_tests";
     char* argv[] = {name, nullptr};
-    const ObserverList observers{{"unknow"}};
+    ObserverList observers{{"unknow"}};
     fw::ScriptedUi ui;
     DrawingWindowMaker drawings;
     MaculografApplication app(argc, argv, observers, drawings);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <QString>
 
 #include "resources/commands.h"
 #include "resources/templates.h"
@@ -55,6 +56,29 @@ TEST_F(CommandTableTest, NoTwoMenuItemsShareACommand) {
             if (item.command == 0) continue;
             EXPECT_TRUE(seen.insert(item.command).second) << item.text;
         }
+}
+
+// The letter after "&" (lower case), or nothing.
+QString AccessLetter(const char* text) {
+    const QString t = QString::fromUtf8(text);
+    const qsizetype at = t.indexOf(QLatin1Char('&'));
+    return at < 0 || at + 1 >= t.size() ? QString() : t.mid(at + 1, 1).toLower();
+}
+
+// An access letter shared within a menu only moves between its items: the key chooses
+// none of them.
+TEST(MenuAccessLetters, EachMenuAndEachMenuTitleHasItsOwnLetters) {
+    std::set<QString> titles;
+    for (const res::MenuPopup& popup : res::MainMenu()) {
+        EXPECT_TRUE(titles.insert(AccessLetter(popup.text)).second) << popup.text;
+        std::set<QString> letters;
+        for (const res::MenuItem& item : popup.items) {
+            if (item.command == 0) continue;
+            const QString letter = AccessLetter(item.text);
+            ASSERT_FALSE(letter.isEmpty()) << item.text;
+            EXPECT_TRUE(letters.insert(letter).second) << popup.text << " › " << item.text;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "shell/framewindow.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,8 +11,11 @@
 #include <QWidget>
 
 #include "resources/controls.h"
+#include "resources/templates.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
+#include "shell/helpviewer.h"
+#include "shell/serieslist.h"
 #include "shell/statusbar.h"
 #include "shell/toolbar.h"
 #include "shellfixture.h"
@@ -18,11 +23,12 @@
 namespace mg::test {
 namespace {
 
-const std::vector<std::uint16_t> AlwaysEnabled = {CM_NEWDRAWING, CM_OPEN,       CM_ABOUT,    CM_EXIT,
-                                                  CM_HELPINDEX,  CM_HELPONHELP, CM_HELPTOPIC};
+const std::vector<std::uint16_t> AlwaysEnabled = {CM_NEWDRAWING, CM_OPEN,          CM_ABOUT,
+                                                  CM_EXIT,       CM_HELPINDEX,     CM_HELPONHELP,
+                                                  CM_HELPTOPIC,  CM_OBSERVERCODES, CM_SERIESLIST};
 const std::vector<std::uint16_t> WithDrawing = {CM_EVALUATE, CM_SAVEAS,        CM_SAVE,        CM_ADDSPOT,
                                                 CM_HEADER,   CM_ALMANACVALUES, CM_CLOSEWINDOW, CM_ARRANGEICONS,
-                                                CM_TILE,     CM_CASCADE,       CM_CLOSEALL};
+                                                CM_TILE,     CM_CASCADE,       CM_CLOSEALL,    CM_MONTHREPORT};
 // Enabled by the drawing windows themselves when they are activated.
 const std::vector<std::uint16_t> NotTheFrames = {CM_EDITSPOT,        CM_DELETESPOT,     CM_NEXTSPOT,
                                                  CM_PREVSPOT,        CM_NEWOBSERVATION, CM_DELETEOBSERVATION,
@@ -73,6 +79,36 @@ TEST_F(FrameWindowTest, DrawingItemsFollowTheNumberOfDrawingWindows) {
     EXPECT_EQ(frame->statusBar->seriesPlaceText(), "") << "no window, no place";
 }
 
+// Okno › Seznam pozorování opens a dock beside the drawings; it lists the active window's
+// series, follows a new window, and outlives the windows it followed.
+TEST_F(FrameWindowTest, SeriesListOpensBesideTheDrawingsAndFollowsTheActiveOne) {
+    ASSERT_TRUE(frame->command(CM_SERIESLIST));
+    ASSERT_NE(frame->seriesList, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->seriesList->dock().isVisible());
+    EXPECT_EQ(frame->seriesList->dock().windowTitle().toStdString(), "Seznam pozorování");
+    EXPECT_EQ(frame->seriesList->model().rowCount(), 0) << "no window yet";
+
+    frame->command(CM_NEWDRAWING);
+    frame->command(CM_NEWOBSERVATION);
+    EXPECT_EQ(frame->seriesList->model().rowCount(), 2);
+    EXPECT_EQ(frame->seriesList->currentRow(), 1);
+    frame->command(CM_NEWDRAWING);
+    EXPECT_EQ(frame->seriesList->model().rowCount(), 1) << "the new window's series";
+
+    SeriesList* list = frame->seriesList.get();
+    frame->seriesList->dock().close();
+    ASSERT_TRUE(frame->command(CM_SERIESLIST));
+    EXPECT_EQ(frame->seriesList.get(), list) << "one list, opened again";
+    EXPECT_TRUE(frame->seriesList->isShown());
+    ui.onMessageBox(fw::IDNO);
+    ui.onMessageBox(fw::IDNO);
+    frame->command(CM_CLOSEALL);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->seriesList->followed(), nullptr);
+    EXPECT_EQ(frame->seriesList->model().rowCount(), 0);
+}
+
 TEST_F(FrameWindowTest, DrawingCountIgnoresOtherWordsAndNeverWraps) {
     frame->sendMessage(UM_DRAWINGCOUNT, 2);  // no window to lose
     EXPECT_EQ(frame->drawingWindowCount, 0);
@@ -102,24 +138,37 @@ TEST_F(FrameWindowTest, CloseWindowAsksTheActiveDrawingWindowFirst) {
     EXPECT_EQ(ui.calls().size(), 2u);
 }
 
-TEST_F(FrameWindowTest, HelpCommandsAskForZorHlp) {
+// Each item of the help menu shows the page its label names.
+TEST_F(FrameWindowTest, HelpItemsShowThePagesTheirLabelsName) {
     struct Row {
-        std::uint16_t command;
+        const char* label;
         unsigned helpCommand;
         unsigned long data;
+        const char* title;
     };
-    const Row rows[] = {{CM_HELPINDEX, fw::HELP_INDEX, 0},
-                        {CM_HELPONHELP, fw::HELP_HELPONHELP, 0},
-                        {CM_HELPTOPIC, fw::HELP_CONTEXT, 101}};
-    for (const Row& row : rows) frame->command(row.command);
-    ASSERT_EQ(ui.calls().size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto& call = ui.calls()[i];
+    const Row rows[] = {{"&Pomoc!", fw::HELP_INDEX, 0, "Maculograf – obsah nápovědy"},
+                        {"&Ovládání", fw::HELP_CONTEXT, 101, "Ovládání programu"},
+                        {"Použití &nápovědy", fw::HELP_HELPONHELP, 0, "Jak používat nápovědu"}};
+    const res::MenuPopup& helpMenu = res::MainMenu().back();
+    ASSERT_EQ(std::string(helpMenu.text), "&Pomoc");
+    HelpViewer viewer;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const auto item = std::find_if(helpMenu.items.begin(), helpMenu.items.end(), [&](const res::MenuItem& i) {
+            return i.text != nullptr && std::string(i.text) == row.label;
+        });
+        ASSERT_NE(item, helpMenu.items.end());
+        const std::size_t before = ui.calls().size();
+        frame->command(item->command);
+        ASSERT_EQ(ui.calls().size(), before + 1);
+        const auto& call = ui.calls().back();
         EXPECT_EQ(call.kind, fw::ScriptedUi::Call::Help);
         EXPECT_EQ(call.name, "ZOR.HLP");
-        EXPECT_EQ(call.helpCommand, rows[i].helpCommand);
-        EXPECT_EQ(call.helpData, rows[i].data);
+        EXPECT_EQ(call.helpCommand, row.helpCommand);
+        EXPECT_EQ(call.helpData, row.data);
         EXPECT_EQ(call.owner, frame.get());
+        viewer.showHelp(call.helpCommand, call.helpData);
+        EXPECT_EQ(viewer.currentTitle(), QString::fromUtf8(row.title));
     }
 }
 

@@ -79,8 +79,9 @@ std::vector<std::pair<const char*, const char*>> TableTexts() {
     std::vector<std::pair<const char*, const char*>> texts;
     for (const res::MenuPopup& popup : res::MainMenu()) {
         texts.emplace_back("menu", popup.text);
+        // The recent files' "&1" to "&4" are numbers, the same in every language.
         for (const res::MenuItem& item : popup.items)
-            if (item.text != nullptr) texts.emplace_back("menu", item.text);
+            if (item.text != nullptr && HasLetter(item.text)) texts.emplace_back("menu", item.text);
     }
     for (const res::DialogTemplate* t : res::AllDialogTemplates()) {
         texts.emplace_back("dialog", t->caption);
@@ -134,18 +135,14 @@ std::map<std::string, std::set<QString>> SharedLetters() {
     return shared;
 }
 
-TEST(LanguageTest, NoTwoItemsOfAPopupShareAnAccessLetterInEnglish) {
-    EnglishScope english;
-    for (const auto& [popup, letters] : SharedLetters())
-        for (const QString& l : letters) ADD_FAILURE() << "in " << popup << " the letter " << l.toStdString();
-}
-
-// The Czech menu keeps the letters of its source texts, two of which have always been
-// shared (D in Slunce, O in Pomoc); no other may be added.
-TEST(LanguageTest, TheCzechMenuSharesNoLetterBeyondItsTwoOldOnes) {
-    const std::map<std::string, std::set<QString>> old = {{"S&lunce", {QStringLiteral("d")}},
-                                                          {"&Pomoc", {QStringLiteral("o")}}};
-    EXPECT_EQ(SharedLetters(), old);
+TEST(LanguageTest, NoTwoItemsOfAPopupShareAnAccessLetterInEitherLanguage) {
+    for (const Language language : {Language::Czech, Language::English}) {
+        SCOPED_TRACE(language == Language::Czech ? "Czech" : "English");
+        UseLanguage(language);
+        for (const auto& [popup, letters] : SharedLetters())
+            for (const QString& l : letters) ADD_FAILURE() << "in " << popup << " the letter " << l.toStdString();
+    }
+    UseLanguage(Language::Czech);
 }
 
 TEST(LanguageTest, EnglishDatesKeepTheCzechLayout) {

@@ -45,6 +45,10 @@ TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
                                {"/data/b\xC5\x99"
                                 "ezen.zor",
                                 "/data/a.zor"},
+                               // A station of digits stays text with its leading zero, a name
+                               // with a comma one name.
+                               {"HUZR", "017", "Nov\xC3\xA1k, Jan"},
+                               OverlayChoice{true, true},
                                "en"};
     ASSERT_EQ(SaveSettings(folder_ + QStringLiteral("/new/maculograf.conf"), saved), "");
     const SettingsLoad load = LoadSettings(folder_ + QStringLiteral("/new/maculograf.conf"));
@@ -52,6 +56,10 @@ TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
     EXPECT_EQ(load.settings.frameGeometry, saved.frameGeometry);
     EXPECT_EQ(load.settings.fileDialogFolder, saved.fileDialogFolder);
     EXPECT_EQ(load.settings.recentFiles, saved.recentFiles);
+    EXPECT_EQ(load.settings.observerCodes.observerCode, "HUZR");
+    EXPECT_EQ(load.settings.observerCodes.station, "017");
+    EXPECT_EQ(load.settings.observerCodes.observerName, saved.observerCodes.observerName);
+    EXPECT_EQ(load.settings.overlays, saved.overlays);
     EXPECT_EQ(load.settings.language, "en");
 
     QWidget other;
@@ -74,6 +82,8 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         {"geometry as text", "[frame]\ngeometry=hello\n[fileDialog]\nfolder=/data\n", true},
         {"relative folder", "[fileDialog]\nfolder=data\n", false},
         {"relative recent file", "[fileDialog]\nfolder=/data\n[recentFiles]\nfiles=/a.zor, b.zor\n", true},
+        {"observer code as a list", "[fileDialog]\nfolder=/data\n[observerCodes]\naavso=AB, CD\n", true},
+        {"grid neither on nor off", "[fileDialog]\nfolder=/data\n[drawing]\ngrid=maybe\n", true},
         {"unknown language", "[fileDialog]\nfolder=/data\n[interface]\nlanguage=de\n", true},
     };
     for (const Row& r : rows) {
@@ -84,12 +94,52 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         EXPECT_TRUE(load.settings.frameGeometry.isEmpty());
         EXPECT_EQ(load.settings.fileDialogFolder, r.keepsFolder ? "/data" : "");
         EXPECT_TRUE(load.settings.recentFiles.empty());
+        EXPECT_EQ(load.settings.observerCodes.observerCode, "");
+        EXPECT_FALSE(load.settings.overlays.grid);
         EXPECT_EQ(load.settings.language, "");
 
-        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}, {}}), "");
+        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}, {}, {}, {}}), "");
         const SettingsLoad again = LoadSettings(file_);
         EXPECT_EQ(again.trouble, "");
         EXPECT_EQ(again.settings.fileDialogFolder, "/elsewhere");
+    }
+}
+
+// Each choice and code stands on its own: a bad one keeps its default and is named, the
+// good ones beside it are taken.
+TEST_F(SettingsTest, ChoicesAndCodesThatCannotBeUsedKeepTheirDefaults) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        OverlayChoice overlays;
+        reports::ReportCodes codes;
+        const char* spoiled;  // the key named in the note; nullptr: no note
+    };
+    const Row rows[] = {
+        {"written by hand",
+         "[drawing]\ngrid=true\npreviousGroups=false\n[observerCodes]\nstation= 0305 \n",
+         {true, false},
+         {"", "0305", ""},
+         nullptr},
+        {"not a choice", "[drawing]\ngrid=yes\npreviousGroups=true\n", {false, true}, {}, "drawing/grid"},
+        {"a list for a code",
+         "[drawing]\ngrid=true\n[observerCodes]\naavso=HU, ZR\nstation=7\n",
+         {true, false},
+         {"", "7", ""},
+         "observerCodes/aavso"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        write(r.bytes);
+        const SettingsLoad load = LoadSettings(file_);
+        EXPECT_EQ(load.settings.overlays, r.overlays);
+        EXPECT_EQ(load.settings.observerCodes.observerCode, r.codes.observerCode);
+        EXPECT_EQ(load.settings.observerCodes.station, r.codes.station);
+        EXPECT_EQ(load.settings.observerCodes.observerName, r.codes.observerName);
+        if (r.spoiled)
+            EXPECT_NE(load.trouble.find(r.spoiled), std::string::npos) << load.trouble;
+        else
+            EXPECT_EQ(load.trouble, "");
     }
 }
 

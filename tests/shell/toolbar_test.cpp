@@ -187,5 +187,15 @@ TEST_F(ToolbarTest, StatusBarPaintsItsPanelAndText) {
     EXPECT_EQ(wide.ofKind(Op::Rectangle)[0].x2, 200);
 }
 
+// The place in the series on screen: its panel keeps its whole outline under the text.
+TEST_F(ToolbarTest, StatusBarShowsThePlaceInAWholePanel) {
+    frame->statusBar->setSeriesPlace({3, 30});
+    EXPECT_EQ(frame->statusBar->seriesPlaceText(), "Pozorování 3 z 30");
+    const QImage shot = frame->statusBar->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Client (x, y) is outer (x + 1, y + 1); the panel spans client x 204 to 373, its bottom
+    // edge is client y 16, and the text starts at x 206.
+    for (int x : {205, 210, 240, 300, 372}) EXPECT_EQ(QColor(shot.pixel(x + 1, 17)), QColor(Qt::black)) << "x " << x;
+}
+
 }  // namespace
 }  // namespace mg::test

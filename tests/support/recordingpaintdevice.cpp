@@ -9,9 +9,28 @@ RecordingPaintDevice::Call RecordingPaintDevice::make(Op op) const {
     c.brush = brush_;
     c.textColour = text_;
     c.background = background_;
+    c.face = face_;
     c.lineWidth = lineWidth_;
     return c;
 }
+
+TextExtent RecordingPaintDevice::extentOf(std::string_view utf8, TextFace face) {
+    const int em = face.pixelSize > 0 ? face.pixelSize : DefaultPixelSize;
+    int characters = 0;
+    for (char ch : utf8)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++characters;
+    const int advance = face.condensed ? em / 2 : (em * 6 + 5) / 10;
+    return TextExtent{characters * advance, em + 2};
+}
+
+void RecordingPaintDevice::setTextFace(TextFace face) {
+    Call c = make(Op::SetTextFace);
+    c.face = face;
+    calls_.push_back(c);
+    face_ = face;
+}
+
+TextExtent RecordingPaintDevice::textExtent(std::string_view utf8) const { return extentOf(utf8, face_); }
 
 void RecordingPaintDevice::setPen(Rgb colour) {
     Call c = make(Op::SetPen);

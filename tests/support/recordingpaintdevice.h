@@ -23,6 +23,7 @@ public:
         SetBkColor,
         TextOut,
         DrawBitmap,
+        SetTextFace,
         SetLineWidth,
         SetTextHeight,
         EllipseOutline
@@ -30,16 +31,23 @@ public:
 
     // One call. Ellipse, Rectangle: the box in x1..y2. LineTo: from (x1, y1), the current
     // position, to (x2, y2). MoveTo, TextOut, DrawBitmap: (x1, y1). Set*: `colour`.
-    // SetLineWidth, SetTextHeight: the value in x1. EllipseOutline: the box.
-    // pen, brush, textColour, background, lineWidth: the state when the call was made.
+    // SetTextFace: `face`. SetLineWidth, SetTextHeight: the value in x1. EllipseOutline:
+    // the box. pen, brush, textColour, background, face, lineWidth: the state when the call
+    // was made.
     struct Call {
         Op op = Op::SetPen;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         Rgb colour;
         std::string text;  // TextOut: the text; DrawBitmap: the name
         Rgb pen, brush, textColour, background;
+        TextFace face;
         int lineWidth = 1;
     };
+
+    // A made-up font: each character Round(0.6 em) wide, or em div 2 condensed, and lines
+    // of em + 2 pixels; the device's own face is 14 pixels.
+    static constexpr int DefaultPixelSize = 14;
+    static TextExtent extentOf(std::string_view utf8, TextFace face);
 
     void setPen(Rgb colour) override;
     void setBrush(Rgb colour) override;
@@ -51,6 +59,8 @@ public:
     void setBkColor(Rgb colour) override;
     void textOut(int x, int y, std::string_view utf8) override;
     void drawBitmap(int x, int y, std::string_view name) override;
+    void setTextFace(TextFace face) override;
+    TextExtent textExtent(std::string_view utf8) const override;
     void setLineWidth(int width) override;
     void setTextHeight(int height) override;
     void ellipseOutline(int left, int top, int right, int bottom) override;
@@ -74,6 +84,7 @@ private:
 
     std::vector<Call> calls_;
     Rgb pen_{0, 0, 0}, brush_{255, 255, 255}, text_{0, 0, 0}, background_{255, 255, 255};
+    TextFace face_;
     int x_ = 0, y_ = 0;
     int lineWidth_ = 1;
 };

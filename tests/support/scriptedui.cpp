@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <thread>
+
+#include <QPrinter>
+#include <QString>
 
 #include "shell/framework/dialog.h"
 
@@ -29,12 +34,16 @@ void ScriptedUi::onDialog(std::string resourceName, std::function<void(Dialog&)>
 void ScriptedUi::onMessageBox(int answer) { messageBoxes_.push_back(answer); }
 void ScriptedUi::onOpenFile(std::optional<std::string> path) { openFiles_.push_back(std::move(path)); }
 void ScriptedUi::onSaveFile(std::optional<std::string> path) { saveFiles_.push_back(std::move(path)); }
+void ScriptedUi::onPrintDialog(std::optional<std::string> pdfPath) { prints_.push_back(std::move(pdfPath)); }
 
 const std::vector<ScriptedUi::Call>& ScriptedUi::calls() const { return calls_; }
 const std::vector<std::string>& ScriptedUi::unexpected() const { return unexpected_; }
 
+void ScriptedUi::cancelProgressAt(double fraction) { cancels_.push_back(fraction); }
+
 bool ScriptedUi::allConsumed() const {
-    return dialogs_.empty() && messageBoxes_.empty() && openFiles_.empty() && saveFiles_.empty();
+    return dialogs_.empty() && messageBoxes_.empty() && openFiles_.empty() && saveFiles_.empty() && prints_.empty() &&
+           cancels_.empty();
 }
 
 int ScriptedUi::runModal(Dialog& dialog) {
@@ -108,6 +117,46 @@ void ScriptedUi::help(Window* owner, std::string_view file, unsigned command, un
     call.helpData = data;
     call.owner = owner;
     calls_.push_back(call);
+}
+
+bool ScriptedUi::runWithProgress(Window* owner, std::string_view text, const std::function<void(Progress&)>& work) {
+    ProgressRun run;
+    run.text = std::string(text);
+    run.owner = owner;
+    std::optional<double> cancelAt;
+    if (!cancels_.empty()) {
+        cancelAt = cancels_.front();
+        cancels_.pop_front();
+    }
+    Progress progress;
+    std::mutex told;
+    progress.onSet([&](Progress& p) {
+        std::lock_guard lock(told);
+        run.fractions.push_back(p.fraction());
+        if (cancelAt && p.fraction() >= *cancelAt) p.cancel();
+    });
+    std::thread worker([&] { work(progress); });
+    worker.join();
+    run.cancelled = progress.cancelled();
+    progressRuns_.push_back(run);
+    return !run.cancelled;
+}
+
+bool ScriptedUi::printDialog(Window* owner, QPrinter& printer) {
+    Call call{};
+    call.kind = Call::Print;
+    call.owner = owner;
+    calls_.push_back(call);
+    if (prints_.empty()) {
+        unexpected_.push_back("print dialog");
+        return false;
+    }
+    const std::optional<std::string> path = std::move(prints_.front());
+    prints_.pop_front();
+    if (!path) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(*path));
+    return true;
 }
 
 }  // namespace mg::fw

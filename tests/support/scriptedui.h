@@ -26,9 +26,24 @@ public:
     void onMessageBox(int answer);
     void onOpenFile(std::optional<std::string> path);
     void onSaveFile(std::optional<std::string> path);
+    // runWithProgress needs no expectation: it runs the work on a thread of its own, waits
+    // for it and answers that it was not cancelled. After cancelProgressAt(f) the next one
+    // is cancelled once the work has told a fraction of f or more (0: at its first report).
+    void cancelProgressAt(double fraction);
+
+    struct ProgressRun {
+        std::string text;
+        Window* owner = nullptr;
+        std::vector<double> fractions;  // as the work told them
+        bool cancelled = false;
+    };
+    const std::vector<ProgressRun>& progressRuns() const { return progressRuns_; }
+    // The print dialog: a path is the person choosing to print, the pages going to that PDF
+    // file in place of a printer; nullopt is Cancel.
+    void onPrintDialog(std::optional<std::string> pdfPath);
 
     struct Call {
-        enum Kind { DialogRun, MessageBox, OpenFile, SaveFile, Help } kind;
+        enum Kind { DialogRun, MessageBox, OpenFile, SaveFile, Help, Print } kind;
         std::string name;     // dialog resource name, or help file
         std::string text;     // message box text
         std::string caption;  // message box caption
@@ -48,6 +63,8 @@ public:
     std::optional<std::string> openFileName(Window* owner, const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(Window* owner, const FileDialogRequest& request) override;
     void help(Window* owner, std::string_view file, unsigned command, unsigned long data) override;
+    bool runWithProgress(Window* owner, std::string_view text, const std::function<void(Progress&)>& work) override;
+    bool printDialog(Window* owner, QPrinter& printer) override;
 
 private:
     struct DialogExpectation {
@@ -60,6 +77,9 @@ private:
                                           const char* what, Window* owner, const FileDialogRequest& request);
     std::deque<std::optional<std::string>> openFiles_;
     std::deque<std::optional<std::string>> saveFiles_;
+    std::deque<double> cancels_;
+    std::vector<ProgressRun> progressRuns_;
+    std::deque<std::optional<std::string>> prints_;
     std::vector<Call> calls_;
     std::vector<std::string> unexpected_;
     Ui* previous_ = nullptr;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 #include "resources/controls.h"
+#include "tests/shell/dialogs/messageline.h"
 
 namespace mg {
 namespace {
@@ -128,37 +129,69 @@ TEST_F(AlmanacValuesDialogTest, ConfirmingUnchangedFieldsMovesL0ByLessThanTheCut
 }
 
 TEST_F(AlmanacValuesDialogTest, AcceptsAndRefusesEntries) {
+    constexpr const char* NotANumberL = "L musí být číslo ve stupních.";
+    constexpr const char* NotANumberB = "B musí být číslo ve stupních.";
+    constexpr const char* OutOfRangeB = "B musí být -7.3 až 7.3 stupně.";
+    constexpr const char* NotANumberP = "P musí být číslo ve stupních.";
     struct Row {
         const char* name;
         Fields fields;
-        bool accepted;
+        int refused;  // 0: accepted
+        const char* message;
     } rows[] = {
-        {"B 7.3", {{B, "7.3"}}, true},
-        {"B -7.3", {{B, "-7.3"}, {NextB, "-7.3"}}, true},
-        {"B 7.31", {{B, "7.31"}}, false},
-        {"next B 7.31", {{NextB, "7.31"}}, false},
-        {"B -7.30001", {{B, "-7.30001"}}, false},
-        {"B 7,3", {{B, "7,3"}}, false},
-        {"B empty", {{B, ""}}, false},
-        {"B of ten characters and more", {{B, "1.23456789x"}}, true},
-        {"B wrong within ten characters", {{B, "1.2345678x9"}}, false},
-        {"L and P without range", {{L, "-720"}, {P, "400"}}, true},
-        {"L .5 and P 5.", {{L, ".5"}, {P, "5."}}, true},
-        {"P 1e1", {{P, "1e1"}}, true},
-        {"L with a trailing blank", {{L, "12.5 "}}, false},
-        {"L empty", {{L, ""}}, false},
-        {"next P empty", {{NextP, ""}}, false},
-        {"P of a letter", {{P, "x"}}, false},
-        {"L beyond a double", {{L, "1e400"}}, false},
+        {"B 7.3", {{B, "7.3"}}, 0, ""},
+        {"B -7.3", {{B, "-7.3"}, {NextB, "-7.3"}}, 0, ""},
+        {"B 7.31", {{B, "7.31"}}, B, OutOfRangeB},
+        {"next B 7.31", {{NextB, "7.31"}}, NextB, OutOfRangeB},
+        {"B -7.30001", {{B, "-7.30001"}}, B, OutOfRangeB},
+        {"B 7,3 with a decimal comma", {{B, "7,3"}}, 0, ""},
+        {"B 7,31 with a decimal comma", {{B, "7,31"}}, B, OutOfRangeB},
+        {"B empty", {{B, ""}}, B, NotANumberB},
+        {"B of ten characters and more", {{B, "1.23456789x"}}, 0, ""},
+        {"B wrong within ten characters", {{B, "1.2345678x9"}}, B, NotANumberB},
+        {"L and P without range", {{L, "-720"}, {P, "400"}}, 0, ""},
+        {"L .5 and P 5.", {{L, ".5"}, {P, "5."}}, 0, ""},
+        {"L ,5 and P 5, with commas", {{L, ",5"}, {P, "5,"}}, 0, ""},
+        {"P 1e1", {{P, "1e1"}}, 0, ""},
+        {"L with two commas", {{L, "1,2,3"}}, L, NotANumberL},
+        {"L with a trailing blank", {{L, "12.5 "}}, L, NotANumberL},
+        {"L empty", {{L, ""}}, L, NotANumberL},
+        {"next P empty", {{NextP, ""}}, NextP, NotANumberP},
+        {"P of a letter", {{P, "x"}}, P, NotANumberP},
+        {"L beyond a double", {{L, "1e400"}}, L, NotANumberL},
+        {"the first of two wrong fields", {{NextL, "x"}, {P, "y"}}, P, NotANumberP},
     };
     for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
         open();
         dialog->setFocus(ctl::Ok);  // as a click on OK leaves it
-        EXPECT_EQ(pressOk(r.fields), r.accepted) << r.name;
-        if (!r.accepted) {
-            EXPECT_EQ(dialog->focusedItem(), 1) << r.name << ": the focus stays";
+        EXPECT_EQ(pressOk(r.fields), r.refused == 0);
+        if (r.refused != 0) {
+            // The refused field gets the focus with its text selected, and the line says why.
+            EXPECT_EQ(dialog->focusedItem(), r.refused);
+            EXPECT_TRUE(dialog->textSelected(r.refused));
+            EXPECT_EQ(dialog->itemText(ctl::almanac::MessageLabel), r.message);
+            EXPECT_TRUE(FitsMessageLabel(*dialog, ctl::almanac::MessageLabel, r.message));
         }
     }
+}
+
+TEST_F(AlmanacValuesDialogTest, CommaValuesAreTheDecimalValues) {
+    open();
+    ASSERT_TRUE(pressOk({{L, "123,5"}, {B, "-2,25"}, {P, "0,5e1"}}));
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->dayStart.l0)), 123.5, 1e-11);
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->dayStart.b0)), -2.25, 1e-11);
+    EXPECT_NEAR(static_cast<double>(Degrees(dialog->dayStart.p)), 5.0, 1e-11);
+}
+
+TEST_F(AlmanacValuesDialogTest, OpensWithTheFocusOnTheFirstFieldSelected) {
+    open();
+    EXPECT_EQ(dialog->focusedItem(), L);
+    EXPECT_TRUE(dialog->textSelected(L));
+    EXPECT_EQ(dialog->itemText(ctl::almanac::MessageLabel), "");
+    // Typing replaces the selected text.
+    dialog->typeText(L, "7");
+    EXPECT_EQ(dialog->itemText(L), "7");
 }
 
 TEST_F(AlmanacValuesDialogTest, FieldsTakeTheTenCharactersShown) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 #include "resources/controls.h"
+#include "tests/shell/dialogs/messageline.h"
 
 namespace mg {
 namespace {
@@ -90,57 +91,100 @@ TEST_F(HeaderDialogTest, RadiusOfOneDecimalPassesUnchanged) {
 }
 
 TEST_F(HeaderDialogTest, AcceptsAndRefusesEntries) {
+    constexpr const char* Radius0 = "R protokolu musí být číslo větší než 0.";
+    constexpr const char* YearRange = "Rok musí být celé číslo 0 až 65535.";
+    constexpr const char* HourRange = "Hodina musí být 0 až 23.";
+    constexpr const char* MinuteRange = "Minuta musí být 0 až 59.";
     struct Row {
         const char* name;
         Fields fields;
-        int month;  // -1: June as shown
-        bool accepted;
+        int month;    // -1: June as shown
+        int refused;  // 0: accepted
+        const char* message;
     } rows[] = {
-        {"30 February", {{Day, "30"}}, 1, false},
-        {"31 February", {{Day, "31"}}, 1, false},
-        {"31 April", {{Day, "31"}}, 3, false},
-        {"30 April", {{Day, "30"}}, 3, true},
-        {"31 December", {{Day, "31"}}, 11, true},
-        {"29 February 1900", {{Day, "29"}, {Year, "1900"}}, 1, false},
-        {"29 February 2000", {{Day, "29"}, {Year, "2000"}}, 1, true},
-        {"29 February 2003", {{Day, "29"}, {Year, "2003"}}, 1, false},
-        {"29 February 2004", {{Day, "29"}, {Year, "2004"}}, 1, true},
-        {"day 0", {{Day, "0"}}, -1, false},
-        {"day 32", {{Day, "32"}}, -1, false},
-        {"day -1", {{Day, "-1"}}, -1, false},
-        {"day beyond 16 bits", {{Day, "65537"}}, -1, false},
-        {"day with leading blanks", {{Day, "  7"}}, -1, true},
-        {"day with a trailing blank", {{Day, "7 "}}, -1, false},
-        {"day empty", {{Day, ""}}, -1, false},
-        {"radius 0", {{Radius, "0.0"}}, -1, false},
-        {"radius negative", {{Radius, "-3.5"}}, -1, false},
-        {"radius with a comma", {{Radius, "12,5"}}, -1, false},
-        {"radius no number", {{Radius, "abc"}}, -1, false},
-        {"radius without decimals", {{Radius, "12"}}, -1, true},
-        {"radius .5", {{Radius, ".5"}}, -1, true},
-        {"radius 1e1", {{Radius, "1e1"}}, -1, true},
-        {"radius too small to store", {{Radius, "1e-50"}}, -1, false},
-        {"radius too large to store", {{Radius, "1e39"}}, -1, false},
-        {"year 1", {{Year, "1"}}, -1, true},
-        {"year negative", {{Year, "-5"}}, -1, false},
-        {"year beyond 16 bits", {{Year, "70000"}}, -1, false},
-        {"year no number", {{Year, "2oo4"}}, -1, false},
-        {"hour 23", {{Hour, "23"}}, -1, true},
-        {"hour 24", {{Hour, "24"}}, -1, false},
-        {"hour -1", {{Hour, "-1"}}, -1, false},
-        {"minute 0", {{Minute, "0"}}, -1, true},
-        {"minute 59", {{Minute, "59"}}, -1, true},
-        {"minute 60", {{Minute, "60"}}, -1, false},
-        {"minute 75", {{Minute, "75"}}, -1, false},
-        {"minute -30", {{Minute, "-30"}}, -1, false},
-        {"minute empty", {{Minute, ""}}, -1, false},
+        {"30 February", {{Day, "30"}}, 1, Day, "Den musí být 1 až 29."},
+        {"31 February", {{Day, "31"}}, 1, Day, "Den musí být 1 až 29."},
+        {"31 April", {{Day, "31"}}, 3, Day, "Den musí být 1 až 30."},
+        {"30 April", {{Day, "30"}}, 3, 0, ""},
+        {"31 December", {{Day, "31"}}, 11, 0, ""},
+        {"29 February 1900", {{Day, "29"}, {Year, "1900"}}, 1, Day, "Únor roku 1900 má jen 28 dní."},
+        {"29 February 2000", {{Day, "29"}, {Year, "2000"}}, 1, 0, ""},
+        {"29 February 2003", {{Day, "29"}, {Year, "2003"}}, 1, Day, "Únor roku 2003 má jen 28 dní."},
+        {"29 February 2004", {{Day, "29"}, {Year, "2004"}}, 1, 0, ""},
+        {"day 0", {{Day, "0"}}, -1, Day, "Den musí být 1 až 30."},
+        {"day 32", {{Day, "32"}}, -1, Day, "Den musí být 1 až 30."},
+        {"day -1", {{Day, "-1"}}, -1, Day, "Den musí být 1 až 30."},
+        {"day beyond 16 bits", {{Day, "65537"}}, -1, Day, "Den musí být 1 až 30."},
+        {"day with leading blanks", {{Day, "  7"}}, -1, 0, ""},
+        {"day with a trailing blank", {{Day, "7 "}}, -1, Day, "Den musí být 1 až 30."},
+        {"day empty", {{Day, ""}}, -1, Day, "Den musí být 1 až 30."},
+        {"day with a comma stays an integer", {{Day, "7,0"}}, -1, Day, "Den musí být 1 až 30."},
+        {"radius 0", {{Radius, "0.0"}}, -1, Radius, Radius0},
+        {"radius negative", {{Radius, "-3.5"}}, -1, Radius, Radius0},
+        {"radius with a decimal comma", {{Radius, "12,5"}}, -1, 0, ""},
+        {"radius with two commas", {{Radius, "1,2,5"}}, -1, Radius, Radius0},
+        {"radius no number", {{Radius, "abc"}}, -1, Radius, Radius0},
+        {"radius without decimals", {{Radius, "12"}}, -1, 0, ""},
+        {"radius .5", {{Radius, ".5"}}, -1, 0, ""},
+        {"radius 1e1", {{Radius, "1e1"}}, -1, 0, ""},
+        {"radius too small to store", {{Radius, "1e-50"}}, -1, Radius, Radius0},
+        {"radius too large to store", {{Radius, "1e39"}}, -1, Radius, Radius0},
+        {"year 1", {{Year, "1"}}, -1, 0, ""},
+        {"year negative", {{Year, "-5"}}, -1, Year, YearRange},
+        {"year beyond 16 bits", {{Year, "70000"}}, -1, Year, YearRange},
+        {"year no number", {{Year, "2oo4"}}, -1, Year, YearRange},
+        {"seeing 6", {{Seeing, "6"}}, -1, Seeing, "Podmínky musí být 1 až 5, nebo 255 (neuvedeno)."},
+        {"quality 0", {{Quality, "0"}}, -1, Quality, "Obraz musí být 1 až 5, nebo 255 (neuvedeno)."},
+        {"hour 23", {{Hour, "23"}}, -1, 0, ""},
+        {"hour 24", {{Hour, "24"}}, -1, Hour, HourRange},
+        {"hour -1", {{Hour, "-1"}}, -1, Hour, HourRange},
+        {"minute 0", {{Minute, "0"}}, -1, 0, ""},
+        {"minute 59", {{Minute, "59"}}, -1, 0, ""},
+        {"minute 60", {{Minute, "60"}}, -1, Minute, MinuteRange},
+        {"minute 75", {{Minute, "75"}}, -1, Minute, MinuteRange},
+        {"minute -30", {{Minute, "-30"}}, -1, Minute, MinuteRange},
+        {"minute empty", {{Minute, ""}}, -1, Minute, MinuteRange},
+        {"the first of two wrong fields in OK's order", {{Minute, "99"}, {Radius, "0"}}, -1, Radius, Radius0},
     };
     for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
         open();
         dialog->setFocus(ctl::Ok);  // as a click on OK leaves it
-        EXPECT_EQ(pressOk(r.fields, r.month), r.accepted) << r.name;
-        EXPECT_EQ(dialog->focusedItem(), 1) << r.name << ": the focus is not moved";
+        EXPECT_EQ(pressOk(r.fields, r.month), r.refused == 0);
+        if (r.refused != 0) {
+            // The refused field gets the focus with its text selected, and the line says why.
+            EXPECT_EQ(dialog->focusedItem(), r.refused);
+            EXPECT_TRUE(dialog->textSelected(r.refused));
+            EXPECT_EQ(dialog->itemText(ctl::header::MessageLabel), r.message);
+            EXPECT_TRUE(FitsMessageLabel(*dialog, ctl::header::MessageLabel, r.message));
+        }
     }
+}
+
+TEST_F(HeaderDialogTest, ARadiusWithACommaIsStoredAsTheDecimal) {
+    open();
+    ASSERT_TRUE(pressOk({{Radius, "10,5"}}));
+    EXPECT_EQ(dialog->diskRadius.value(), Real48(10.5L).value());
+}
+
+TEST_F(HeaderDialogTest, UnselectedListsAreRefusedWithTheirOwnLine) {
+    open();
+    dialog->setCurSel(Month, -1);
+    EXPECT_FALSE(pressOk({}));
+    EXPECT_EQ(dialog->focusedItem(), Month);
+    EXPECT_EQ(dialog->itemText(ctl::header::MessageLabel), "Vyberte měsíc.");
+    dialog->setCurSel(Month, 5);
+    dialog->setCurSel(Zone, -1);
+    EXPECT_FALSE(pressOk({}));
+    EXPECT_EQ(dialog->focusedItem(), Zone);
+    EXPECT_EQ(dialog->itemText(ctl::header::MessageLabel), "Vyberte časovou zónu.");
+}
+
+TEST_F(HeaderDialogTest, OpensWithTheFocusOnTheDaySelected) {
+    open();
+    EXPECT_EQ(dialog->focusedItem(), Day);
+    EXPECT_TRUE(dialog->textSelected(Day));
+    EXPECT_EQ(dialog->itemText(ctl::header::MessageLabel), "");
 }
 
 TEST_F(HeaderDialogTest, SeeingAndImageQuality) {

@@ -9,6 +9,7 @@
 
 #include "geometry/ephemeris.h"
 #include "resources/controls.h"
+#include "tests/shell/dialogs/messageline.h"
 
 namespace mg {
 namespace {
@@ -67,45 +68,74 @@ TEST_F(SpotDialogTest, ShowsTheSpotWithOneDecimal) {
 }
 
 TEST_F(SpotDialogTest, AcceptsOrMovesTheFocusToTheRefusedField) {
+    constexpr const char* QRange = "Q musí být -360 až 360 stupňů.";
+    constexpr const char* NumberRange = "Číslo skvrny musí být 0 až 255.";
+    constexpr const char* GroupRange = "Skupina musí mít 1 až 9999 skvrn.";
+    constexpr const char* CentralRange = "V centru může být 0 až 5 skvrn.";  // the group has 5
+    constexpr const char* VZRange = "VZ musí být 0 až 12.5 cm.";
     struct Row {
         const char* name;
         Fields fields;
         int focus;  // 0: accepted
+        const char* message;
     } rows[] = {
-        {"unchanged", {}, 0},
-        {"Q 360", {{Q, "360"}}, 0},
-        {"Q -360", {{Q, "-360.0"}}, 0},
-        {"Q 360.1", {{Q, "360.1"}}, Q},
-        {"Q -360.1", {{Q, "-360.1"}}, Q},
-        {"Q with a comma", {{Q, "45,0"}}, Q},
-        {"Q empty", {{Q, ""}}, Q},
-        {"number 0", {{Number, "0"}}, 0},
-        {"number 255", {{Number, "255"}}, 0},
-        {"number 256", {{Number, "256"}}, Number},
-        {"number 300", {{Number, "300"}}, Number},
-        {"number -1", {{Number, "-1"}}, Number},
-        {"number 2.0", {{Number, "2.0"}}, Number},
-        {"group 0", {{Group, "0"}}, Group},
-        {"group -3", {{Group, "-3"}}, Group},
-        {"group 1", {{Group, "1"}, {Central, "0"}}, 0},
-        {"group 9999", {{Group, "9999"}}, 0},
-        {"group 10000", {{Group, "10000"}}, Group},
-        {"group beyond 16 bits", {{Group, "65541"}}, Group},
-        {"central equal to group", {{Central, "5"}}, 0},
-        {"central 0", {{Central, "0"}}, 0},
-        {"central above group", {{Central, "6"}}, Central},
-        {"central negative", {{Central, "-1"}}, Central},
-        {"central empty", {{Central, ""}}, Central},
-        {"VZ at the radius", {{VZ, "12.5"}}, 0},
-        {"VZ 0", {{VZ, "0"}}, 0},
-        {"VZ above the radius", {{VZ, "12.51"}}, VZ},
-        {"VZ negative", {{VZ, "-0.1"}}, VZ},
-        {"VZ with a trailing blank", {{VZ, "3.0 "}}, VZ},
+        {"unchanged", {}, 0, ""},
+        {"Q 360", {{Q, "360"}}, 0, ""},
+        {"Q -360", {{Q, "-360.0"}}, 0, ""},
+        {"Q 360.1", {{Q, "360.1"}}, Q, QRange},
+        {"Q -360.1", {{Q, "-360.1"}}, Q, QRange},
+        {"Q with a decimal comma", {{Q, "45,0"}}, 0, ""},
+        {"Q 360,1 with a decimal comma", {{Q, "360,1"}}, Q, QRange},
+        {"Q empty", {{Q, ""}}, Q, QRange},
+        {"number 0", {{Number, "0"}}, 0, ""},
+        {"number 255", {{Number, "255"}}, 0, ""},
+        {"number 256", {{Number, "256"}}, Number, NumberRange},
+        {"number 300", {{Number, "300"}}, Number, NumberRange},
+        {"number -1", {{Number, "-1"}}, Number, NumberRange},
+        {"number 2.0", {{Number, "2.0"}}, Number, NumberRange},
+        {"group 0", {{Group, "0"}}, Group, GroupRange},
+        {"group -3", {{Group, "-3"}}, Group, GroupRange},
+        {"group 1", {{Group, "1"}, {Central, "0"}}, 0, ""},
+        {"group 9999", {{Group, "9999"}}, 0, ""},
+        {"group 10000", {{Group, "10000"}}, Group, GroupRange},
+        {"group beyond 16 bits", {{Group, "65541"}}, Group, GroupRange},
+        {"central equal to group", {{Central, "5"}}, 0, ""},
+        {"central 0", {{Central, "0"}}, 0, ""},
+        {"central above group", {{Central, "6"}}, Central, CentralRange},
+        {"central negative", {{Central, "-1"}}, Central, CentralRange},
+        {"central empty", {{Central, ""}}, Central, CentralRange},
+        {"VZ at the radius", {{VZ, "12.5"}}, 0, ""},
+        {"VZ at the radius with a comma", {{VZ, "12,5"}}, 0, ""},
+        {"VZ 0", {{VZ, "0"}}, 0, ""},
+        {"VZ above the radius", {{VZ, "12.51"}}, VZ, VZRange},
+        {"VZ negative", {{VZ, "-0.1"}}, VZ, VZRange},
+        {"VZ with a trailing blank", {{VZ, "3.0 "}}, VZ, VZRange},
+        {"Q before VZ when both are wrong", {{Q, "400"}, {VZ, "13"}}, Q, QRange},
     };
     for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
         open();
-        EXPECT_EQ(pressOk(r.fields), r.focus) << r.name;
+        EXPECT_EQ(pressOk(r.fields), r.focus);
+        if (r.focus != 0) {
+            EXPECT_TRUE(dialog->textSelected(r.focus));
+            EXPECT_EQ(dialog->itemText(ctl::spot::MessageLabel), r.message);
+            EXPECT_TRUE(FitsMessageLabel(*dialog, ctl::spot::MessageLabel, r.message));
+        }
     }
+}
+
+TEST_F(SpotDialogTest, CommaValuesAreTheDecimalValues) {
+    open();
+    ASSERT_EQ(pressOk({{Q, "-12,5"}, {VZ, "3,25"}}), 0);
+    EXPECT_EQ(dialog->positionAngle, Real48(-12.5L));
+    EXPECT_EQ(dialog->distance, Real48(3.25L));
+}
+
+TEST_F(SpotDialogTest, OpensWithTheFocusOnQSelected) {
+    open();
+    EXPECT_EQ(dialog->focusedItem(), Q);
+    EXPECT_TRUE(dialog->textSelected(Q));
+    EXPECT_EQ(dialog->itemText(ctl::spot::MessageLabel), "");
 }
 
 TEST_F(SpotDialogTest, StoresWhatWasTyped) {

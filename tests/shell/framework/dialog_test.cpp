@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -237,6 +238,58 @@ TEST(DialogHost, EditsAndListsMirrorTheModelBothWaysAndFiltersRefuseKeys) {
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(d.result(), IDOK);
     EXPECT_EQ(d.itemText(ctl::header::YearEdit), "2024");
+}
+
+// PREHLED's month list (500), summary text (501) and export button (504): what the person
+// chooses and presses reaches the dialog's code; what the program sets does not.
+class ChoiceDialog : public Dialog {
+public:
+    ChoiceDialog() : Dialog(nullptr, "PREHLED") {}
+    void setupDialog() override {
+        for (const char* m : {"2024-04", "2024-05"}) addString(ctl::report::MonthList, m);
+        setCurSel(ctl::report::MonthList, 0);
+        setItemText(ctl::report::SummaryText, "den  g\n  1  3");
+    }
+    void selectionChanged(int id) override {
+        ++choices;
+        setItemText(ctl::report::SummaryText, "chosen " + itemText(id));
+    }
+    void buttonPressed(int id) override { pressed = id; }
+    int choices = 0;
+    int pressed = 0;
+};
+
+TEST(DialogHost, ReadOnlyTextShowsTheModelAndChoicesAndButtonsReachTheDialog) {
+    ChoiceDialog d;
+    std::unique_ptr<QDialog> host = MakeDialogHost(d);
+    host->show();
+    auto* text = qobject_cast<QPlainTextEdit*>(DialogControl(*host, ctl::report::SummaryText));
+    auto* months = qobject_cast<QComboBox*>(DialogControl(*host, ctl::report::MonthList));
+    ASSERT_TRUE(text && months);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(text->font().fixedPitch() || QFontInfo(text->font()).fixedPitch());
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("den  g\n  1  3"));
+    QTest::keyClicks(text, "x");
+    EXPECT_EQ(d.itemText(ctl::report::SummaryText), "den  g\n  1  3");
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    auto* notes = qobject_cast<QPlainTextEdit*>(DialogControl(*host, ctl::report::ChecksText));
+    ASSERT_TRUE(notes);
+    EXPECT_TRUE(notes->isReadOnly());
+    EXPECT_EQ(notes->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+    d.setCurSel(ctl::report::MonthList, 1);  // the program's own choice
+    EXPECT_EQ(d.choices, 0);
+    months->setCurrentIndex(0);  // the person's
+    EXPECT_EQ(d.choices, 1);
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("chosen 2024-04"));
+    d.chooseItem(ctl::report::MonthList, 1);  // as a script does it
+    EXPECT_EQ(d.choices, 2);
+    EXPECT_EQ(months->currentIndex(), 1);
+
+    QTest::mouseClick(DialogControl(*host, ctl::report::ExportButton), Qt::LeftButton);
+    EXPECT_EQ(d.pressed, ctl::report::ExportButton);
+    EXPECT_FALSE(d.ended());
 }
 
 }  // namespace

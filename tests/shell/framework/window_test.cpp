@@ -1,4 +1,5 @@
 // Window objects: dispatch by number, the picture kept between paints, mouse and size messages.
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,19 @@ TEST(WindowDispatch, BoundMessagesAndCommandsRunTheirHandlersTheRestGoesToDefaul
     EXPECT_EQ(w.caption(), "Maculograf  5.ledna 2024");
 }
 
+// A caption set before the native window exists is the one it gets; one longer than a
+// short string's room is kept in a buffer of its own, which creating must not lose.
+TEST(WindowCaption, SetBeforeCreateIsShownWhole) {
+    const std::string caption =
+        "Maculograf 15.b\xC5\x99"
+        "ezen 2024 13:30 UT \xE2\x80\x93 den.zor";
+    Window w(nullptr, "w");
+    w.setCaption(caption);
+    w.create();
+    EXPECT_EQ(w.caption(), caption);
+    EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
+}
+
 TEST(WindowDispatch, AHandlerMayDestroyItsOwnWindow) {
     auto* w = new Window(nullptr, "w");
     w->create();
@@ -108,6 +122,15 @@ TEST(WindowLifecycle, CreateMakesChildrenBeforeSetupAndDeletingDeletesThem) {
     EXPECT_TRUE(root->children()[1]->isCreated());
     delete root;
     EXPECT_EQ(log, (std::vector<std::string>{"setup a", "setup b", "setup root", "~root", "~a", "~b"}));
+}
+
+TEST(WindowLifecycle, ACaptionSetBeforeCreateIsTheNativeTitle) {
+    Probe w;
+    const std::string caption = "Maculograf 15.březen 2024 13:30 UT – pozorování z března.zor";
+    w.setCaption(caption);
+    w.create();
+    EXPECT_EQ(w.widget()->windowTitle().toStdString(), caption);
+    EXPECT_EQ(w.caption(), caption);
 }
 
 TEST(WindowPaint, InvalidateWithEraseStartsCleanWithoutEraseDrawsOver) {

@@ -1,0 +1,57 @@
+#pragma once
+// A long series as an observer keeps one: one drawing a day at a time of day that wanders,
+// ten spot groups each, the observer's name in code page 1250. Made for benchmarks and for
+// looking at the program with a file of any length.
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "data/zorfile.h"
+#include "geometry/calendar.h"
+
+namespace mg::bench {
+
+class EpochClock : public Clock {
+public:
+    std::chrono::system_clock::time_point now() const override { return {}; }
+};
+
+// The series' head; the caller destroys it (Observation::destroySeries).
+inline Observation* MakeSeries(Series& series, int observations, int spotsEach = 10) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> unit(0, 1);
+    Observation* head = nullptr;
+    Observation* last = nullptr;
+    CalendarDate date{1, 1950, 0};
+    for (int k = 0; k < observations; ++k) {
+        Observation* o = Observation::create(series, last);
+        if (!head) head = o;
+        last = o;
+        o->setObserverName("Nov\xE1kov\xE1");
+        o->date = date;
+        NextDay(date);
+        o->time = ClockTime{std::uint16_t(7 + k % 9), std::int16_t((k * 7) % 60), 0, 0};
+        for (int i = 1; i <= spotsEach; ++i) {
+            auto s = std::make_unique<Spot>();
+            s->number = std::uint16_t(i);
+            s->positionAngle = Real48(6.28L * unit(rng));
+            s->distance = Real48(0.95L * unit(rng));
+            s->groupSpots = 5;
+            s->centralSpots = 2;
+            o->spots[i] = std::move(s);
+        }
+        o->spotCount = std::uint8_t(spotsEach);
+    }
+    return head;
+}
+
+inline bool WriteSeriesFile(const std::filesystem::path& file, int observations, int spotsEach = 10) {
+    EpochClock clock;
+    Series series(clock);
+    Observation* head = MakeSeries(series, observations, spotsEach);
+    const bool ok = head && writeSeries(file, *head).ok;
+    Observation::destroySeries(head);
+    return ok;
+}
+
+}  // namespace mg::bench

@@ -1,0 +1,26 @@
+#pragma once
+// One line of text per observation of a series, for the series list: its date and time,
+// observer, conditions, number of groups and its evaluation.
+#include <string>
+#include <vector>
+
+#include "data/observation.h"
+#include "geometry/evaluation.h"
+
+namespace mg {
+
+struct SeriesRow {
+    std::string date;      // "15. 3. 2024", as the delete question writes it
+    std::string time;      // "9:05", UT
+    std::string observer;  // UTF-8
+    std::string seeing;    // "1" .. "5"; "–" when not stated (255) or out of range
+    std::string quality;   // the same
+    int groups = 0;        // spot groups recorded, spotCount
+    DrawingEvaluation evaluation;
+};
+
+SeriesRow MakeSeriesRow(const Observation& o);
+// The rows of the series from `head` on, in series order; none for nullptr.
+std::vector<SeriesRow> MakeSeriesRows(const Observation* head);
+
+}  // namespace mg

@@ -1,0 +1,79 @@
+#include "shell/dialogs/observercodesdialog.h"
+
+#include <utility>
+
+#include "i18n/translate.h"
+#include "resources/controls.h"
+#include "shell/framework/ui.h"
+
+namespace mg {
+
+namespace {
+
+constexpr int CodeLength = 12;
+constexpr int NameLength = 60;
+
+bool CodeCharacters(std::string_view text) {
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+ObserverCodesDialog::ObserverCodesDialog(fw::Window* parent, const reports::ReportCodes& initial, std::string note,
+                                         int focus)
+    : fw::Dialog(parent, "KODY"), codes(initial), note_(std::move(note)), focus_(focus) {}
+
+void ObserverCodesDialog::setupDialog() {
+    setItemText(ctl::codes::NoteLabel, note_);
+    for (const int id : {ctl::codes::AavsoEdit, ctl::codes::StationEdit}) {
+        setTextLimit(id, CodeLength);
+        setInputFilter(id, CodeCharacters);
+    }
+    setTextLimit(ctl::codes::NameEdit, NameLength);
+    setItemText(ctl::codes::AavsoEdit, codes.observerCode);
+    setItemText(ctl::codes::StationEdit, codes.station);
+    setItemText(ctl::codes::NameEdit, codes.observerName);
+    if (focus_ != 0) setFocus(focus_);
+}
+
+void ObserverCodesDialog::ok() {
+    reports::ReportCodes typed{Trimmed(itemText(ctl::codes::AavsoEdit)), Trimmed(itemText(ctl::codes::StationEdit)),
+                               Trimmed(itemText(ctl::codes::NameEdit))};
+    // Empty codes are allowed: an export that needs one asks again.
+    struct Field {
+        const std::string& value;
+        int id;
+        const char* refusal;
+    } fields[] = {
+        {typed.observerCode, ctl::codes::AavsoEdit,
+         i18n::Tr("dialog", "Kód pozorovatele AAVSO má 1 až 12 písmen a číslic (bez diakritiky).")},
+        {typed.station, ctl::codes::StationEdit,
+         i18n::Tr("dialog", "Číslo stanice má 1 až 12 písmen a číslic (bez diakritiky).")},
+    };
+    for (const Field& f : fields)
+        if (f.value.size() > CodeLength || !CodeCharacters(f.value)) {
+            fw::ui().messageBox(parent(), f.refusal, MG_TR_NOOP("message", "Kódy pozorovatele"),
+                                fw::MessageButtons::Ok);
+            setFocus(f.id);
+            return;
+        }
+    codes = std::move(typed);
+    endDialog(fw::IDOK);
+}
+
+bool EditObserverCodes(fw::Window* parent, reports::ReportCodes& codes, const std::string& note, int focus) {
+    ObserverCodesDialog dialog(parent, codes, note, focus);
+    if (dialog.execute() != fw::IDOK) return false;
+    codes = dialog.codes;
+    return true;
+}
+
+}  // namespace mg

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# A month's report with the real Maculograf on a private X server: a 31-day month opened
+# from the command line, Soubor › Měsíční přehled…, each format exported through the save
+# dialog with keys only (the codes asked for on the way), and every file compared from
+# outside with what maculograf-cli makes of the same file.
+#
+#   month_test.sh MACULOGRAF MACULOGRAF_CLI MAKE_MONTH SHOT_FOLDER
+#
+# Environment: IM_IMPORT (ImageMagick's import), PYTHON (an interpreter with openpyxl),
+# E2E_WAIT (seconds a single wait may take).
+set -euo pipefail
+
+[ $# -eq 4 ] || { echo "usage: $0 MACULOGRAF MACULOGRAF_CLI MAKE_MONTH SHOT_FOLDER" >&2; exit 2; }
+app_binary=$(realpath "$1")
+cli=$(realpath "$2")
+make_month=$(realpath "$3")
+mkdir -p "$4"
+shots=$(realpath "$4")
+import=${IM_IMPORT:-/usr/bin/import}
+python=${PYTHON:-/usr/bin/python3}
+wait_limit=${E2E_WAIT:-20}
+
+rm -f "$shots"/month-*.png "$shots"/month-*.log
+work=$(mktemp -d "${TMPDIR:-/tmp}/maculograf-e2e-month.XXXXXX")
+xvfb_pid="" app_pid=""
+
+note() { echo "month_test: $*"; }
+
+cleanup() {
+    local rc=$?
+    set +e
+    if [ $rc -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
+        "$import" -window root "$shots/month-failure.png" 2>/dev/null || true
+    fi
+    [ -f "$work/maculograf.log" ] && cp "$work/maculograf.log" "$shots/month-maculograf.log"
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+    exit $rc
+}
+trap cleanup EXIT
+
+fail() {
+    echo "month_test: FAIL: $*" >&2
+    [ -s "$work/maculograf.log" ] && { echo "--- program output:" >&2; tail -n 30 "$work/maculograf.log" >&2; }
+    echo "month_test: screenshots and program output are in $shots" >&2
+    exit 1
+}
+
+wait_for() {
+    local what=$1; shift
+    local deadline=$((SECONDS + wait_limit))
+    until "$@"; do
+        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+            fail "the program ended while waiting for $what"
+        fi
+        [ $SECONDS -lt $deadline ] || fail "no $what within $wait_limit s"
+        sleep 0.1
+    done
+}
+
+# A display number of our own: Xvfb refuses one in use, and writes the number to the
+# displayfd once it accepts connections.
+start_x() {
+    local n
+    for n in $(seq 121 150); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        : >"$work/xvfb.fd"
+        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+            3>"$work/xvfb.fd" >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        local deadline=$((SECONDS + 10))
+        while kill -0 "$xvfb_pid" 2>/dev/null && [ ! -s "$work/xvfb.fd" ] && [ $SECONDS -lt $deadline ]; do
+            sleep 0.05
+        done
+        if [ -s "$work/xvfb.fd" ]; then
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    done
+    fail "no free X display between :121 and :150"
+}
+
+window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(window_id "$1")" ]; }
+window_gone() { [ -z "$(window_id "$1")" ]; }
+# There is no window manager: the input focus is given by hand.
+focus() {
+    local id
+    id=$(window_id "$1")
+    [ -n "$id" ] || fail "no window named '$1' to focus"
+    timeout 5 xdotool windowfocus --sync "$id" || fail "the window '$1' does not take the focus"
+}
+keys() { xdotool key --delay 40 "$@"; }
+slowly() {
+    local k
+    for k in "$@"; do keys "$k"; sleep 0.3; done
+}
+open_dialog() {
+    wait_for "dialog '$1'" window_shown "$1"
+    focus "$1"
+}
+dialog_closed() {
+    wait_for "closing of the dialog '$1'" window_gone "$1"
+    focus "$2"
+}
+file_there() { [ -s "$1" ]; }
+
+frame='^Maculograf$'
+report='^Měsíční přehled$'
+
+start_x
+note "display $DISPLAY"
+"$make_month" "$work/kveten.zor" 2024-05 >/dev/null || fail "make_month did not write the month"
+mkdir -p "$work/out"
+cd "$work/out"
+HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
+    "$app_binary" "$work/kveten.zor" >"$work/maculograf.log" 2>&1 &
+app_pid=$!
+wait_for "frame window" window_shown "$frame"
+focus "$frame"
+# The drawing window is no window of the screen's own; the menu item waits for it.
+sleep 1
+
+slowly alt+s m
+open_dialog "$report"
+"$import" -window root "$shots/month-summary.png"
+
+# Format list order: text, CSV, AAVSO, CZ-SK-PL, BAA CSV, BAA workbook.
+names=(2024-05_summary.txt 2024-05_summary.csv HUZR2405.RAW 202405_117.xlsx 2024-05_baa.csv 2024-05_baa.xlsx)
+for i in 0 1 2 3 4 5; do
+    focus "$report"
+    slowly alt+f Home
+    for ((k = 0; k < i; ++k)); do slowly Down; done
+    slowly alt+e
+    if [ "$i" = 2 ]; then
+        # No codes yet: the codes dialog asks, with the AAVSO field in focus.
+        open_dialog '^Kódy pozorovatele$'
+        xdotool type --delay 40 HUZR
+        slowly alt+s
+        xdotool type --delay 40 117
+        slowly alt+j
+        xdotool type --delay 40 "Jana Nováková"
+        slowly Return
+    fi
+    open_dialog '^Export: '
+    slowly Return
+    wait_for "${names[$i]}" file_there "$work/out/${names[$i]}"
+    wait_for "the month dialog again" window_gone '^Export: '
+done
+"$import" -window root "$shots/month-exported.png"
+focus "$report"
+slowly Escape
+dialog_closed "$report" "$frame"
+
+grep -q '^aavso=HUZR$' "$work/.config/maculograf/maculograf.conf" ||
+    fail "the codes are not in the settings file"
+
+# The same month from the command line, into a folder of its own.
+mkdir -p "$work/cli"
+for format in text csv aavso ceslopol baa-csv baa-xlsx; do
+    "$cli" report "$work/kveten.zor" --month 2024-05 --format "$format" --out "$work/cli/" \
+        --observer-code HUZR --station 117 --observer-name "Jana Nováková" >/dev/null 2>&1 ||
+        fail "maculograf-cli report --format $format failed"
+done
+for name in "${names[@]}"; do
+    case "$name" in
+    *.xlsx)
+        cells() {
+            "$python" -c 'import sys, openpyxl
+for row in openpyxl.load_workbook(sys.argv[1]).worksheets[0].iter_rows(values_only=True): print(row)' "$1"
+        }
+        [ "$(cells "$work/out/$name")" = "$(cells "$work/cli/$name")" ] ||
+            fail "the cells of $name differ between the program and maculograf-cli"
+        ;;
+    *.txt)
+        # The text names its sources: the program by the window's name, the command line by the path.
+        diff <(sed 1,2d "$work/out/$name") <(sed 1,2d "$work/cli/$name") >/dev/null ||
+            fail "$name differs between the program and maculograf-cli"
+        ;;
+    *)
+        cmp -s "$work/out/$name" "$work/cli/$name" || fail "$name differs between the program and maculograf-cli"
+        ;;
+    esac
+done
+# The .RAW by columns: two head lines, then 31 days, day in columns 1-2, the code from 44.
+raw="$work/out/HUZR2405.RAW"
+[ "$(wc -l <"$raw")" = 33 ] || fail "HUZR2405.RAW does not hold two head lines and 31 days"
+[ "$(sed -n 3p "$raw" | cut -c1-2)" = " 1" ] && [ "$(sed -n 33p "$raw" | cut -c1-2)" = 31 ] ||
+    fail "the days of HUZR2405.RAW are not in columns 1-2"
+[ "$(sed -n 3p "$raw" | tr -d '\r' | cut -c44-)" = HUZR ] || fail "the observer code is not in column 44"
+note "every format written from the program, as maculograf-cli writes it"
