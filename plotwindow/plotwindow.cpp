@@ -227,7 +227,7 @@ void PlotWindow::setupWindow() {
     c.from = new QDateEdit(c.bar);
     c.to = new QDateEdit(c.bar);
     for (QDateEdit* e : {c.from, c.to}) e->setDisplayFormat(QStringLiteral("MM/yyyy"));
-    auto* fromLabel = new QLabel(QStringLiteral("O&d:"), c.bar);
+    auto* fromLabel = new QLabel(QCoreApplication::translate("window", "O&d:"), c.bar);
     fromLabel->setBuddy(c.from);
     // Alt+O and Alt+P open the frame's Okno and Pomoc; the letters here avoid them.
     auto* toLabel = new QLabel(QCoreApplication::translate("window", "Do:"), c.bar);

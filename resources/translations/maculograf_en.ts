@@ -1203,5 +1203,9 @@ The changes hold until the program ends only.</translation>
         <source>Seznam pozorování</source>
         <translation>Series list</translation>
     </message>
+    <message>
+        <source>O&amp;d:</source>
+        <translation>Fro&amp;m:</translation>
+    </message>
 </context>
 </TS>
