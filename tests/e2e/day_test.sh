@@ -30,7 +30,8 @@ wait_limit=${E2E_WAIT:-20}
 # of the captions.
 case $language in
 cs)
-    locale=cs_CZ.UTF-8
+    # The locale that is always there: anything but English gives the Czech texts.
+    locale=C.UTF-8
     key_file=s key_exit=k key_sun=l key_evaluate=v key_window=o key_close_window=o key_tile=d
     datum='^Zadejte datum' souradnice='^Zadejte sou' report='^Vyhodnocen' save='^Ulo' open='^Otev'
     failed='^Chyba! Data nelze'
