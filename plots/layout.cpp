@@ -175,7 +175,7 @@ PlotLayout LayoutPlot(const PlotData& data, const PlotRequest& request, const Te
             {MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.rn; }),
              MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.rs; }),
              MaxMonthly(data, L.from, L.to, {&data.monthly.rn, &data.monthly.rs, &data.smoothedRn, &data.smoothedRs})});
-        const char* labels[] = {"R", "Rn (sever)", "Rs (jih)"};
+        const char* labels[] = {"R", i18n::Tr("window", "Rn (sever)"), i18n::Tr("window", "Rs (jih)")};
         for (int i = 0; i < 3; ++i) {
             Panel& p = L.panels[static_cast<std::size_t>(i)];
             p.lo = 0;

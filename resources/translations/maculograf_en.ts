@@ -1207,5 +1207,13 @@ The changes hold until the program ends only.</translation>
         <source>O&amp;d:</source>
         <translation>Fro&amp;m:</translation>
     </message>
+    <message>
+        <source>Rn (sever)</source>
+        <translation>Rn (north)</translation>
+    </message>
+    <message>
+        <source>Rs (jih)</source>
+        <translation>Rs (south)</translation>
+    </message>
 </context>
 </TS>
