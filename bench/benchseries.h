@@ -16,8 +16,12 @@ public:
     std::chrono::system_clock::time_point now() const override { return {}; }
 };
 
+// Daily: one a day from 1 January 1950. Scattered: dates and times spread over 25 years,
+// so that no two neighbours share a day (the worst case for remembered ephemerides).
+enum class Dates { Daily, Scattered };
+
 // The series' head; the caller destroys it (Observation::destroySeries).
-inline Observation* MakeSeries(Series& series, int observations, int spotsEach = 10) {
+inline Observation* MakeSeries(Series& series, int observations, int spotsEach = 10, Dates dates = Dates::Daily) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> unit(0, 1);
     Observation* head = nullptr;
@@ -28,9 +32,14 @@ inline Observation* MakeSeries(Series& series, int observations, int spotsEach =
         if (!head) head = o;
         last = o;
         o->setObserverName("Nov\xE1kov\xE1");
-        o->date = date;
-        NextDay(date);
-        o->time = ClockTime{std::uint16_t(7 + k % 9), std::int16_t((k * 7) % 60), 0, 0};
+        if (dates == Dates::Daily) {
+            o->date = date;
+            NextDay(date);
+            o->time = ClockTime{std::uint16_t(7 + k % 9), std::int16_t((k * 7) % 60), 0, 0};
+        } else {
+            o->date = CalendarDate{std::uint16_t(1 + k % 28), std::uint16_t(2000 + k % 25), std::uint16_t(k % 12)};
+            o->time = ClockTime{std::uint16_t(k % 24), std::int16_t(k % 60), 0, 0};
+        }
         for (int i = 1; i <= spotsEach; ++i) {
             auto s = std::make_unique<Spot>();
             s->number = std::uint16_t(i);
@@ -45,10 +54,11 @@ inline Observation* MakeSeries(Series& series, int observations, int spotsEach =
     return head;
 }
 
-inline bool WriteSeriesFile(const std::filesystem::path& file, int observations, int spotsEach = 10) {
+inline bool WriteSeriesFile(const std::filesystem::path& file, int observations, int spotsEach = 10,
+                            Dates dates = Dates::Daily) {
     EpochClock clock;
     Series series(clock);
-    Observation* head = MakeSeries(series, observations, spotsEach);
+    Observation* head = MakeSeries(series, observations, spotsEach, dates);
     const bool ok = head && writeSeries(file, *head).ok;
     Observation::destroySeries(head);
     return ok;

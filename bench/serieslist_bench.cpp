@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTableView>
 
+#include "bench/benchseries.h"
 #include "data/seriesrows.h"
 #include "data/zorfile.h"
 #include "shell/serieslist.h"
@@ -20,40 +21,19 @@ namespace {
 constexpr int Observations = 10000;
 constexpr int SpotsEach = 10;
 
-class FixedClock : public Clock {
-public:
-    std::chrono::system_clock::time_point now() const override { return {}; }
-};
-
 // The file, and the series read back from it as the program opens it.
 struct Fixture {
-    FixedClock clock;
+    bench::EpochClock clock;
     Series series{clock};
     Observation* head = nullptr;
     std::filesystem::path folder, file;
 
     Fixture() {
-        std::mt19937 rng(7);
-        std::uniform_real_distribution<double> unit(0, 1);
-        Series written{clock};
-        Observation* first = nullptr;
-        Observation* last = nullptr;
-        for (int k = 0; k < Observations; ++k) {
-            last = Observation::create(written, last);
-            if (!first) first = last;
-            last->setObserverName("Nov\xE1kov\xE1");
-            last->date = CalendarDate{std::uint16_t(1 + k % 28), std::uint16_t(2000 + k % 25), std::uint16_t(k % 12)};
-            last->time = ClockTime{std::uint16_t(k % 24), std::int16_t(k % 60), 0, 0};
-            for (int i = 1; i <= SpotsEach; ++i)
-                last->addSpot(Real48(360.0L * unit(rng)), Real48(0.95L * unit(rng)), std::uint8_t(i), 5,
-                              std::int16_t(i % 3));
-        }
         folder = std::filesystem::temp_directory_path() /
                  ("maculograf-list-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         file = folder / "series.zor";
-        writeSeries(file, *first);
-        Observation::destroySeries(first);
+        bench::WriteSeriesFile(file, Observations, SpotsEach, bench::Dates::Scattered);
         head = readSeries(file, series).first;
     }
     ~Fixture() {

@@ -21,41 +21,16 @@ namespace {
 constexpr int Observations = 10000;
 constexpr int SpotsEach = 10;
 
-class FixedClock : public Clock {
-public:
-    std::chrono::system_clock::time_point now() const override { return {}; }
-};
-
 // The series, its file and its bytes, made once.
 struct Fixture {
-    FixedClock clock;
+    bench::EpochClock clock;
     Series series{clock};
     Observation* head = nullptr;
     std::filesystem::path folder, file;
     std::string bytes;
 
     Fixture() {
-        std::mt19937 rng(7);
-        std::uniform_real_distribution<double> unit(0, 1);
-        Observation* last = nullptr;
-        for (int k = 0; k < Observations; ++k) {
-            Observation* o = Observation::create(series, last);
-            if (!head) head = o;
-            last = o;
-            o->setObserverName("Nov\xE1kov\xE1");
-            o->date = CalendarDate{std::uint16_t(1 + k % 28), std::uint16_t(2000 + k % 25), std::uint16_t(k % 12)};
-            o->time = ClockTime{std::uint16_t(k % 24), std::int16_t(k % 60), 0, 0};
-            for (int i = 1; i <= SpotsEach; ++i) {
-                auto s = std::make_unique<Spot>();
-                s->number = std::uint16_t(i);
-                s->positionAngle = Real48(6.28L * unit(rng));
-                s->distance = Real48(0.95L * unit(rng));
-                s->groupSpots = 5;
-                s->centralSpots = 2;
-                o->spots[i] = std::move(s);
-            }
-            o->spotCount = SpotsEach;
-        }
+        head = bench::MakeSeries(series, Observations, SpotsEach, bench::Dates::Scattered);
         folder =
             std::filesystem::temp_directory_path() / ("maculograf-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
@@ -97,12 +72,12 @@ void BM_ReadFileIntoMemoryInOneCall(benchmark::State& state) {
     Done(state);
 }
 
-// As the program reads: its series stamp new observations with the system clock.
-void BM_ReadBlocksWithoutGeometry(benchmark::State& state) {
-    Fixture& d = Data();
+// The blocks of `file` read one by one as the program reads them, without geometry; the
+// records made are destroyed outside the timing.
+void ReadBlocksOnly(benchmark::State& state, const std::filesystem::path& file) {
     for (auto _ : state) {
         FileStream in;
-        in.openRead(d.file);
+        in.openRead(file);
         Series series;
         Observation* head = nullptr;
         Observation* last = nullptr;
@@ -116,6 +91,12 @@ void BM_ReadBlocksWithoutGeometry(benchmark::State& state) {
         Observation::destroySeries(head);
         state.ResumeTiming();
     }
+}
+
+// As the program reads: its series stamp new observations with the system clock.
+void BM_ReadBlocksWithoutGeometry(benchmark::State& state) {
+    Fixture& d = Data();
+    ReadBlocksOnly(state, d.file);
     Done(state);
 }
 
@@ -220,22 +201,7 @@ const std::filesystem::path& Daily() {
 
 void BM_ReadDailySeriesBlocksOnly(benchmark::State& state) {
     const auto& file = Daily();
-    for (auto _ : state) {
-        FileStream in;
-        in.openRead(file);
-        Series series;
-        Observation* head = nullptr;
-        Observation* last = nullptr;
-        for (;;) {
-            const BlockRead b = readObservationBlock(in, series, last);
-            if (b.status != BlockStatus::Read) break;
-            if (!head) head = b.observation;
-            last = b.observation;
-        }
-        state.PauseTiming();
-        Observation::destroySeries(head);
-        state.ResumeTiming();
-    }
+    ReadBlocksOnly(state, file);
     state.SetItemsProcessed(state.iterations() * Observations);
 }
 

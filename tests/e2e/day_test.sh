@@ -57,181 +57,11 @@ run_program() {
 
 rm -f "$shots"/*.png "$shots"/*.log "$shots"/den.*
 work=$(mktemp -d "${TMPDIR:-/tmp}/maculograf-e2e.XXXXXX")
-xvfb_pid="" app_pid=""
-
-note() { echo "day_test: $*"; }
-
-cleanup() {
-    local rc=$?
-    set +e
-    if [ $rc -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
-        "$import" -window root "$shots/failure.png" 2>/dev/null || true
-    fi
-    for f in maculograf.log den.zor den.json; do
-        [ -f "$work/$f" ] && cp "$work/$f" "$shots/$f"
-    done
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-    exit $rc
-}
-trap cleanup EXIT
-
-fail() {
-    echo "day_test: FAIL: $*" >&2
-    [ -s "$work/maculograf.log" ] && { echo "--- program output:" >&2; tail -n 30 "$work/maculograf.log" >&2; }
-    echo "day_test: screenshots and program output are in $shots" >&2
-    exit 1
-}
-
-# Polls "$@" every 0.1 s until it succeeds; gives up after $wait_limit seconds or when the
-# program has ended.
-wait_for() {
-    local what=$1; shift
-    local deadline=$((SECONDS + wait_limit))
-    until "$@"; do
-        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
-            fail "the program ended while waiting for $what"
-        fi
-        [ $SECONDS -lt $deadline ] || fail "no $what within $wait_limit s"
-        sleep 0.1
-    done
-}
-
-# ---- X server -------------------------------------------------------------------------
-
-# A display number of our own: Xvfb refuses one in use, and writes the number to the
-# displayfd once it accepts connections.
-start_x() {
-    local n
-    for n in $(seq 90 120); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        : >"$work/xvfb.fd"
-        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-            3>"$work/xvfb.fd" >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        local deadline=$((SECONDS + 10))
-        while kill -0 "$xvfb_pid" 2>/dev/null && [ ! -s "$work/xvfb.fd" ] && [ $SECONDS -lt $deadline ]; do
-            sleep 0.05
-        done
-        if [ -s "$work/xvfb.fd" ]; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    fail "no free X display between :90 and :120"
-}
-
-# ---- windows and keys -----------------------------------------------------------------
-
-# Id of the visible top-level window whose name matches the regular expression.
-window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-window_shown() { [ -n "$(window_id "$1")" ]; }
-window_gone() { [ -z "$(window_id "$1")" ]; }
-
-# There is no window manager: the input focus is given by hand, to the frame or to the
-# dialog that has just opened, and again after a modal dialog has closed.
-focus() {
-    local id
-    id=$(window_id "$1")
-    [ -n "$id" ] || fail "no window named '$1' to focus"
-    timeout 5 xdotool windowfocus --sync "$id" || fail "the window '$1' does not take the focus"
-}
-
-frame_name='^Maculograf$'
-focus_frame() { focus "$frame_name"; }
-
-keys() { xdotool key --delay 40 "$@"; }
-# Keys for a popup (a menu, a dropped-down list), one at a time: a popup takes a key only
-# after it has drawn the previous one.
-slowly() {
-    local k
-    for k in "$@"; do keys "$k"; sleep 0.3; done
-}
-# Opens the menu popup of access letter $1 and presses the keys that follow.
-menu() { slowly "alt+$1" "${@:2}"; }
-# Replaces the text of the edit field that has the focus.
-type_into() { keys End shift+Home; xdotool type --delay 40 "$1"; }
-
-# Waits for the dialog, gives it the focus.
-open_dialog() {
-    wait_for "dialog '$1'" window_shown "$1"
-    focus "$1"
-}
-# Waits until the dialog has gone, gives the focus back to the frame.
-dialog_closed() {
-    wait_for "closing of the dialog '$1'" window_gone "$1"
-    focus_frame
-}
-
-# The dialog stays open for `seconds` (a refused entry): checked for the whole while.
-stays_open() {
-    local name=$1 seconds=$2 deadline=$((SECONDS + $2))
-    while [ $SECONDS -lt $deadline ]; do
-        window_shown "$name" || fail "the dialog '$name' closed, but its entry should be refused"
-        sleep 0.1
-    done
-}
-
-# ---- screen ---------------------------------------------------------------------------
-
-shot() { "$import" -window root "$1" || fail "no screenshot"; }
-
-# "r,g,b" of the pixel x,y.
-pixel() {
-    "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
-}
-
-# Bounding box "x y w h" of the pixels of colour r,g,b (below screen row y0, if given),
-# or nothing when there is none.
-colour_box() {
-    local file=$1 colour=$2 y0=${3:-0}
-    local out
-    out=$("$convert" "$file" -crop "+0+$y0" +repage \
-        -fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)" \
-        -format '%[fx:maxima.r] %@' info: 2>/dev/null) || return 0
-    # maxima 0: no pixel of that colour
-    [ "${out%% *}" = 0 ] && return 0
-    local geometry=${out#* }  # WxH+X+Y
-    local w=${geometry%%x*} rest=${geometry#*x}
-    local h=${rest%%+*} xy=${rest#*+}
-    local x=${xy%%+*} y=${xy#*+}
-    echo "$x $((y + y0)) $w $h"
-}
-
-disk_colour=255,255,175
-spot_colour() { echo "$(((100 + 50 * $1) % 256)),$(((44 + 22 * $1) % 256)),$(((30 + 15 * $1) % 256))"; }
-
-# Finds the drawing in a screenshot: the disk by its colour, the spot table by the cells of
-# spots 1 and 2. Sets disk_cx disk_cy disk_r (screen), col_w, col1_left (screen x of the
-# line left of column 1), table_top, table_bottom (screen y of client rows H-45 and H-1).
-# Fails when there is no such drawing (yet).
-locate_drawing() {
-    local file=$1 box
-    box=$(colour_box "$file" "$disk_colour")
-    [ -n "$box" ] || return 1
-    read -r dx dy dw dh <<<"$box"
-    # The fill lies inside the one-pixel outline of the ellipse (cx-R, cy-R, cx+R, cy+R).
-    disk_cx=$((dx + dw / 2)) disk_cy=$((dy + dh / 2)) disk_r=$((dw / 2 + 1))
-    # The table lies below the disk and below the spot symbols on it.
-    local below=$((disk_cy + disk_r + 8))
-    local c1 c2
-    c1=$(colour_box "$file" "$(spot_colour 1)" "$below")
-    c2=$(colour_box "$file" "$(spot_colour 2)" "$below")
-    [ -n "$c1" ] && [ -n "$c2" ] || return 1
-    read -r ax ay aw ah <<<"$c1"
-    read -r bx by bw bh <<<"$c2"
-    col_w=$((bx - ax))
-    col1_left=$((ax - 1))
-    table_top=$((ay - 1))
-    table_bottom=$((ay + ah - 1))
-    [ "$col_w" -gt 4 ] && [ "$((table_bottom - table_top))" -ge 40 ] && [ "$((table_bottom - table_top))" -le 46 ] ||
-        fail "the spot table in $(basename "$file") is not 45 pixels high in columns of one width (cells $c1 / $c2)"
-}
+test_name=day_test
+displays="90 120"
+keep_files=(maculograf.log den.zor den.json)
+# shellcheck source=common.sh
+source "$(dirname "$(realpath "$0")")/common.sh"
 
 # The layout ties disk and table to the client size W x H: cx = W div 2, cy = H div 2 - 25,
 # R = Round(0.8 min(cx, cy)), w = (W - 5) div 21, table rows from H - 45 to H.
@@ -255,9 +85,6 @@ check_layout() {
     [ "$c" = "$disk_colour" ] || fail "$(basename "$file"): colour $c near the disk centre, not $disk_colour"
 }
 
-# Pixel inside table cell i, right of its short number and above the digits: the header
-# "číslo" runs into the left of cell 1, and b and l fill the rows below.
-cell_pixel() { pixel "$1" $((col1_left + $2 * col_w - 3)) $((table_top + 3)); }
 cell_is() { [ "$(cell_pixel "$1" "$2")" = "$3" ]; }
 
 # Polls screenshots until the located drawing shows cell i black (selected); keeps the
@@ -266,7 +93,6 @@ wait_selected() {
     local i=$1 file=$2
     wait_for "table cell of spot $i black" shot_and_check "$file" cell_is "$file" "$i" 0,0,0
 }
-shot_and_check() { local file=$1; shift; shot "$file"; "$@"; }
 has_disk() { [ -n "$(colour_box "$1" "$disk_colour")" ]; }
 no_disk() { [ -z "$(colour_box "$1" "$disk_colour")" ]; }
 
@@ -398,8 +224,6 @@ for i in 1 2 3; do   # nothing is selected in a series just opened
     cell_is "$s" $i "$(spot_colour $i)" || fail "step 7: cell of spot $i is $(cell_pixel "$s" $i)"
 done
 note "driven in $((SECONDS - t0)) s"
-
-# ---- the saved file -------------------------------------------------------------------
 
 "$cli" show "$work/den.zor" --json >"$work/den.json" || fail "maculograf-cli show refuses den.zor"
 jq_check() {  # description, jq filter that must give true

@@ -20,93 +20,12 @@ wait_limit=${E2E_WAIT:-20}
 
 rm -f "$shots"/plot-*.png "$shots"/plot-*.log
 work=$(mktemp -d "${TMPDIR:-/tmp}/maculograf-e2e-plot.XXXXXX")
-xvfb_pid="" app_pid=""
-
-note() { echo "plot_test: $*"; }
-
-cleanup() {
-    local rc=$?
-    set +e
-    if [ $rc -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
-        "$import" -window root "$shots/plot-failure.png" 2>/dev/null || true
-    fi
-    [ -f "$work/maculograf.log" ] && cp "$work/maculograf.log" "$shots/plot-maculograf.log"
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-    exit $rc
-}
-trap cleanup EXIT
-
-fail() {
-    echo "plot_test: FAIL: $*" >&2
-    [ -s "$work/maculograf.log" ] && { echo "--- program output:" >&2; tail -n 30 "$work/maculograf.log" >&2; }
-    echo "plot_test: screenshots and program output are in $shots" >&2
-    exit 1
-}
-
-wait_for() {
-    local what=$1; shift
-    local deadline=$((SECONDS + wait_limit))
-    until "$@"; do
-        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
-            fail "the program ended while waiting for $what"
-        fi
-        [ $SECONDS -lt $deadline ] || fail "no $what within $wait_limit s"
-        sleep 0.1
-    done
-}
-
-# A display number of our own: Xvfb refuses one in use, and writes the number to the
-# displayfd once it accepts connections.
-start_x() {
-    local n
-    for n in $(seq 151 180); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        : >"$work/xvfb.fd"
-        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-            3>"$work/xvfb.fd" >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        local deadline=$((SECONDS + 10))
-        while kill -0 "$xvfb_pid" 2>/dev/null && [ ! -s "$work/xvfb.fd" ] && [ $SECONDS -lt $deadline ]; do
-            sleep 0.05
-        done
-        if [ -s "$work/xvfb.fd" ]; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    fail "no free X display between :151 and :180"
-}
-
-window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-window_shown() { [ -n "$(window_id "$1")" ]; }
-window_gone() { [ -z "$(window_id "$1")" ]; }
-# There is no window manager: the input focus is given by hand.
-focus() {
-    local id
-    id=$(window_id "$1")
-    [ -n "$id" ] || fail "no window named '$1' to focus"
-    timeout 5 xdotool windowfocus --sync "$id" || fail "the window '$1' does not take the focus"
-}
-keys() { xdotool key --delay 40 "$@"; }
-slowly() {
-    local k
-    for k in "$@"; do keys "$k"; sleep 0.3; done
-}
-open_dialog() {
-    wait_for "dialog '$1'" window_shown "$1"
-    focus "$1"
-}
-dialog_closed() {
-    wait_for "closing of the dialog '$1'" window_gone "$1"
-    focus "$2"
-}
-file_there() { [ -s "$1" ]; }
+test_name=plot_test
+displays="151 180"
+shot_prefix=plot-
+keep_files=(maculograf.log)
+# shellcheck source=common.sh
+source "$(dirname "$(realpath "$0")")/common.sh"
 
 frame='^Maculograf$'
 export_dialog='^Export grafu$'

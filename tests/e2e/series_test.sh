@@ -22,138 +22,12 @@ wait_limit=${E2E_WAIT:-20}
 
 rm -f "$shots"/*.png "$shots"/*.log "$shots"/mesic.*
 work=$(mktemp -d "${TMPDIR:-/tmp}/maculograf-series.XXXXXX")
-xvfb_pid="" app_pid=""
+test_name=series_test
+displays="181 210"
+keep_files=(maculograf.log mesic.zor mesic.json)
+# shellcheck source=common.sh
+source "$(dirname "$(realpath "$0")")/common.sh"
 
-note() { echo "series_test: $*"; }
-
-cleanup() {
-    local rc=$?
-    set +e
-    if [ $rc -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
-        "$import" -window root "$shots/failure.png" 2>/dev/null || true
-    fi
-    for f in maculograf.log mesic.zor mesic.json; do
-        [ -f "$work/$f" ] && cp "$work/$f" "$shots/$f"
-    done
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-    exit $rc
-}
-trap cleanup EXIT
-
-fail() {
-    echo "series_test: FAIL: $*" >&2
-    [ -s "$work/maculograf.log" ] && { echo "--- program output:" >&2; tail -n 30 "$work/maculograf.log" >&2; }
-    echo "series_test: screenshots and program output are in $shots" >&2
-    exit 1
-}
-
-wait_for() {
-    local what=$1; shift
-    local deadline=$((SECONDS + wait_limit))
-    until "$@"; do
-        if [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
-            fail "the program ended while waiting for $what"
-        fi
-        [ $SECONDS -lt $deadline ] || fail "no $what within $wait_limit s"
-        sleep 0.1
-    done
-}
-
-# A display number of our own (see day_test.sh); a range apart from the day's and the
-# monthly report's tests, so that all three can run at once.
-start_x() {
-    local n
-    for n in $(seq 151 180); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        : >"$work/xvfb.fd"
-        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-            3>"$work/xvfb.fd" >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        local deadline=$((SECONDS + 10))
-        while kill -0 "$xvfb_pid" 2>/dev/null && [ ! -s "$work/xvfb.fd" ] && [ $SECONDS -lt $deadline ]; do
-            sleep 0.05
-        done
-        if [ -s "$work/xvfb.fd" ]; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-        xvfb_pid=""
-    done
-    fail "no free X display between :151 and :180"
-}
-
-window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-window_shown() { [ -n "$(window_id "$1")" ]; }
-window_gone() { [ -z "$(window_id "$1")" ]; }
-focus() {
-    local id
-    id=$(window_id "$1")
-    [ -n "$id" ] || fail "no window named '$1' to focus"
-    timeout 5 xdotool windowfocus --sync "$id" || fail "the window '$1' does not take the focus"
-}
-frame_name='^Maculograf$'
-focus_frame() { focus "$frame_name"; }
-keys() { xdotool key --delay 40 "$@"; }
-slowly() {
-    local k
-    for k in "$@"; do keys "$k"; sleep 0.3; done
-}
-menu() { slowly "alt+$1" "${@:2}"; }
-type_into() { keys End shift+Home; xdotool type --delay 40 "$1"; }
-open_dialog() {
-    wait_for "dialog '$1'" window_shown "$1"
-    focus "$1"
-}
-dialog_closed() {
-    wait_for "closing of the dialog '$1'" window_gone "$1"
-    focus_frame
-}
-
-shot() { "$import" -window root "$1" || fail "no screenshot"; }
-pixel() {
-    "$convert" "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
-}
-colour_box() {
-    local file=$1 colour=$2 y0=${3:-0}
-    local out
-    out=$("$convert" "$file" -crop "+0+$y0" +repage \
-        -fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)" \
-        -format '%[fx:maxima.r] %@' info: 2>/dev/null) || return 0
-    [ "${out%% *}" = 0 ] && return 0
-    local geometry=${out#* }
-    local w=${geometry%%x*} rest=${geometry#*x}
-    local h=${rest%%+*} xy=${rest#*+}
-    local x=${xy%%+*} y=${xy#*+}
-    echo "$x $((y + y0)) $w $h"
-}
-disk_colour=255,255,175
-spot_colour() { echo "$(((100 + 50 * $1) % 256)),$(((44 + 22 * $1) % 256)),$(((30 + 15 * $1) % 256))"; }
-
-# The disk by its colour, the table by the cells of spots 1 and 2 (see day_test.sh).
-locate_drawing() {
-    local file=$1 box
-    box=$(colour_box "$file" "$disk_colour")
-    [ -n "$box" ] || return 1
-    read -r dx dy dw dh <<<"$box"
-    disk_cx=$((dx + dw / 2)) disk_cy=$((dy + dh / 2)) disk_r=$((dw / 2 + 1))
-    local below=$((disk_cy + disk_r + 8))
-    local c1 c2
-    c1=$(colour_box "$file" "$(spot_colour 1)" "$below")
-    c2=$(colour_box "$file" "$(spot_colour 2)" "$below")
-    [ -n "$c1" ] && [ -n "$c2" ] || return 1
-    read -r ax ay aw ah <<<"$c1"
-    read -r bx by bw bh <<<"$c2"
-    col_w=$((bx - ax))
-    col1_left=$((ax - 1))
-    table_top=$((ay - 1))
-    [ "$col_w" -gt 4 ]
-}
-cell_pixel() { pixel "$1" $((col1_left + $2 * col_w - 3)) $((table_top + 3)); }
 # The drawing shows exactly n spots in its table: cell n in its spot colour, cell n + 1 the
 # white blank column after the last spot.
 shows_spots() {
@@ -169,7 +43,6 @@ no_spot_table() {
     read -r dx dy dw dh <<<"$box"
     [ -z "$(colour_box "$1" "$(spot_colour 1)" $((dy + dh + 8)))" ]
 }
-shot_and_check() { local file=$1; shift; shot "$file"; "$@"; }
 wait_spots() {  # n, screenshot
     wait_for "a drawing with $1 spots" shot_and_check "$2" shows_spots "$2" "$1"
 }
@@ -261,8 +134,6 @@ dialog_closed '^Varov'
 saved() { "$cli" show "$work/mesic.zor" --json >"$work/mesic.json" 2>/dev/null && [ "$(jq '.observations | length' "$work/mesic.json")" = 31 ]; }
 wait_for "31 observations in the saved file" saved
 note "driven in $((SECONDS - t0)) s"
-
-# ---- the saved file -------------------------------------------------------------------
 
 jq_check() {
     jq -e "$2" "$work/mesic.json" >/dev/null || fail "saved file: $1"
