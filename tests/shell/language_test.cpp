@@ -145,6 +145,26 @@ TEST(LanguageTest, NoTwoItemsOfAPopupShareAnAccessLetterInEitherLanguage) {
     UseLanguage(Language::Czech);
 }
 
+// In a dialog as in a popup, an access letter leads to one control only.
+TEST(LanguageTest, NoTwoControlsOfADialogShareAnAccessLetterInEitherLanguage) {
+    for (const Language language : {Language::Czech, Language::English}) {
+        SCOPED_TRACE(language == Language::Czech ? "Czech" : "English");
+        UseLanguage(language);
+        for (const res::DialogTemplate* t : res::AllDialogTemplates()) {
+            std::map<QChar, std::string> seen;
+            for (const res::ControlTemplate& c : t->controls) {
+                if (c.kind == res::ControlKind::Icon || c.text == nullptr) continue;
+                const char* text = i18n::Tr("dialog", c.text);
+                const QChar letter = AccessLetter(text);
+                if (letter.isNull()) continue;
+                const auto [at, fresh] = seen.emplace(letter, text);
+                EXPECT_TRUE(fresh) << t->name << ": \"" << text << "\" and \"" << at->second << "\"";
+            }
+        }
+    }
+    UseLanguage(Language::Czech);
+}
+
 TEST(LanguageTest, EnglishDatesKeepTheCzechLayout) {
     Series series;
     Observation* o = Observation::create(series, nullptr);
