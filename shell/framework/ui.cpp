@@ -119,7 +119,8 @@ public:
                 qApp, [] {}, Qt::QueuedConnection);
         });
 
-        QProgressDialog dialog(FromUtf8(text), QStringLiteral("Storno"), 0, 1000, OwnerWidget(owner));
+        QProgressDialog dialog(FromUtf8(text), QCoreApplication::translate("message", "Storno"), 0, 1000,
+                               OwnerWidget(owner));
         dialog.setWindowTitle(QStringLiteral("Maculograf"));
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setAutoReset(false);
