@@ -9,9 +9,9 @@ constexpr paint::Rgb Black{0, 0, 0};
 constexpr paint::Rgb LightGray{192, 192, 192};
 constexpr int PanelRight = 200;  // the panel keeps its width whatever the window's
 // The panel of the series place, right of the hint panel, wide enough for
-// "Pozorování 10000 z 10000".
+// "Pozorování 10000 z 10000" and "Observation 10000 of 10000".
 constexpr int PlaceLeft = PanelRight + 4;
-constexpr int PlaceRight = PlaceLeft + 170;
+constexpr int PlaceRight = PlaceLeft + 190;
 }  // namespace
 
 StatusBar::StatusBar(fw::Window* frame) : BorderedWindow(frame, "") {
