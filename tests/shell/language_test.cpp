@@ -14,6 +14,7 @@
 
 #include "data/observation.h"
 #include "drawing/render.h"
+#include "drawing/texts.h"
 #include "geometry/calendar.h"
 #include "i18n/translate.h"
 #include "resources/commands.h"
@@ -101,6 +102,28 @@ TEST(LanguageTest, EveryTextOfTheMenuAndTheTemplatesHasItsEnglish) {
         // The very pointer comes back only for a text without a translation.
         EXPECT_NE(static_cast<const void*>(i18n::Tr(context, text)), static_cast<const void*>(text));
     }
+}
+
+// The drawing window's message captions, texts and file dialog titles are translated at
+// the seam in the context "message": each has its English there.
+TEST(LanguageTest, TheDrawingWindowsMessagesHaveTheirEnglishWhereTheSeamLooks) {
+    EnglishScope english;
+    for (const std::string_view text :
+         {texts::CloseCaption, texts::DeleteObservationCaption, texts::EvaluationCaption, texts::OpenTitle,
+          texts::SaveTitle, texts::DataFilterLabel, texts::AllFilterLabel, texts::OverwriteQuestion,
+          texts::OverwriteCaption, texts::PrintPdfTitle, texts::SheetPdfTitle, texts::PrintErrorCaption,
+          texts::PrintFailedText, texts::SaveErrorCaption, texts::OpenErrorCaption, texts::DamagedCaption}) {
+        const std::string source(text);
+        SCOPED_TRACE(source);
+        // The very pointer comes back only for a text without a translation.
+        EXPECT_NE(static_cast<const void*>(i18n::Tr("message", source.c_str())),
+                  static_cast<const void*>(source.c_str()));
+    }
+    EXPECT_EQ(texts::OpenFailedText("a.zor", std::make_error_code(std::errc::permission_denied)),
+              "The file “a.zor” cannot be opened.\nAccess was denied.");
+    EXPECT_EQ(texts::DamagedFileText("a.zor", 3),
+              "The file “a.zor” is damaged.\nOnly 3 intact observations were read.\nPlease save them to a file again.");
+    EXPECT_EQ(texts::UntitledName(2), "Untitled 2");
 }
 
 // The access letter of a menu text, in lower case; none for a text without one.
