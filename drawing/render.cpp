@@ -14,6 +14,7 @@
 #include "geometry/ephemeris.h"
 #include "geometry/grid.h"
 #include "geometry/numtext.h"
+#include "i18n/translate.h"
 
 namespace mg {
 namespace {
@@ -255,7 +256,7 @@ void PaintTableFrame(paint::PaintDevice& dc, int w, int h) {
     dc.setBkColor(White);
     dc.setTextColor(Black);
     // The row names fill the header column up to a pixel before its line.
-    const std::array<std::string, 3> names = {"číslo", "b:", "l:"};
+    const std::array<std::string, 3> names = {i18n::Tr("window", "číslo"), "b:", "l:"};
     const int width = w + TableLeft - 2;
     const bool fitted = FitFace(dc, names, width, TableTextHeight).has_value();
     for (int row = 0; row < 3; ++row) {

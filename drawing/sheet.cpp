@@ -9,6 +9,7 @@
 #include "geometry/grid.h"
 #include "geometry/inverse.h"
 #include "geometry/numtext.h"
+#include "i18n/translate.h"
 
 namespace mg {
 namespace {
@@ -48,17 +49,19 @@ void CentredText(paint::PaintDevice& dc, int x, int y, int height, const std::st
 void PaintHead(paint::PaintDevice& dc, const Observation& o, const SheetLayout& l, int gridStep) {
     const int y0 = l.headTop;
     dc.setTextHeight(TextHeight + Mm);
-    dc.textOut(l.left, y0, "Protokol pro kresbu sluneční fotosféry");
+    dc.textOut(l.left, y0, i18n::Tr("window", "Protokol pro kresbu sluneční fotosféry"));
     dc.setTextHeight(TextHeight);
-    const std::string when = "Datum: " + FormatDate(o.date) + "    Čas: " + FormatInt(o.time.hour) + ":" +
-                             (o.time.minute < 10 ? "0" : "") + FormatInt(o.time.minute) + " UT";
+    const std::string clock = FormatInt(o.time.hour) + ":" + (o.time.minute < 10 ? "0" : "") + FormatInt(o.time.minute);
+    const std::string when = i18n::Arg(i18n::Tr("window", "Datum: %1    Čas: %2 UT"), {FormatDate(o.date), clock});
     dc.textOut(l.left, y0 + 8 * Mm, when);
     const std::string angles = "B0 = " + Degrees2(o.angles.b0) + "°    P = " + Degrees2(o.angles.p) +
-                               "°    L0 = " + Degrees2(o.angles.l0) + "°    otočka " + FormatInt(o.rotationNumber);
+                               "°    L0 = " + Degrees2(o.angles.l0) + "°    " +
+                               i18n::Arg(i18n::Tr("window", "otočka %1"), {FormatInt(o.rotationNumber)});
     dc.textOut(l.left, y0 + 14 * Mm, angles);
-    std::string last = "Poloměr " + FormatFixed(static_cast<long double>(l.radius) / (10 * Mm), 2) + " cm";
-    if (gridStep > 0) last += "    síť po " + FormatInt(gridStep) + "°";
-    last += "    Pozorovatel: ____________________    Seeing: ___    Kvalita: ___";
+    std::string last = i18n::Arg(i18n::Tr("window", "Poloměr %1 cm"),
+                                 {FormatFixed(static_cast<long double>(l.radius) / (10 * Mm), 2)});
+    if (gridStep > 0) last += "    " + i18n::Arg(i18n::Tr("window", "síť po %1°"), {FormatInt(gridStep)});
+    last += i18n::Tr("window", "    Pozorovatel: ____________________    Seeing: ___    Kvalita: ___");
     dc.textOut(l.left, y0 + 20 * Mm, last);
 }
 
@@ -146,7 +149,8 @@ void PaintCross(paint::PaintDevice& dc, const SheetLayout& l) {
 
 // Two blocks of ten rows side by side: number, Q, VZ, spots, central spots.
 void PaintTable(paint::PaintDevice& dc, const SheetLayout& l) {
-    static const char* const Heads[] = {"číslo", "Q [°]", "VZ [cm]", "skvrn", "ve středu"};
+    static const char* const Heads[] = {MG_TR_NOOP("window", "číslo"), "Q [°]", "VZ [cm]",
+                                        MG_TR_NOOP("window", "skvrn"), MG_TR_NOOP("window", "ve středu")};
     constexpr int Columns = 5;
     const int gap = 6 * Mm;
     const int blockWidth = (l.right - l.left - gap) / 2;
@@ -162,7 +166,8 @@ void PaintTable(paint::PaintDevice& dc, const SheetLayout& l) {
             Line(dc, x0, l.tableTop + row * TableRowHeight, x1, l.tableTop + row * TableRowHeight);
         for (int c = 0; c <= Columns; ++c) Line(dc, x0 + c * column, l.tableTop, x0 + c * column, bottom);
         for (int c = 0; c < Columns; ++c)
-            CentredText(dc, x0 + c * column + column / 2, l.tableTop + TableRowHeight / 2, TextHeight - Mm, Heads[c]);
+            CentredText(dc, x0 + c * column + column / 2, l.tableTop + TableRowHeight / 2, TextHeight - Mm,
+                        i18n::Tr("window", Heads[c]));
     }
 }
 

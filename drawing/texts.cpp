@@ -4,28 +4,31 @@
 
 namespace mg::texts {
 
+using i18n::Arg;
+using i18n::Tr;
+
 std::string FileErrorReason(std::error_code error) {
-    if (error == std::errc::no_such_file_or_directory) return "Soubor nebo složka neexistuje.";
+    if (error == std::errc::no_such_file_or_directory) return Tr("message", "Soubor nebo složka neexistuje.");
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return "Přístup byl odepřen.";
-    if (error == std::errc::no_space_on_device) return "Na disku není dost místa.";
-    if (error == std::errc::read_only_file_system) return "Disk je určen jen pro čtení.";
-    if (error == std::errc::is_a_directory) return "Zadaný název patří složce.";
-    if (error == std::errc::not_a_directory) return "Část cesty není složka.";
-    if (error == NotAFile::Fifo) return "Zadaný název patří rouře (FIFO), ne datovému souboru.";
-    if (error == NotAFile::Device) return "Zadaný název patří zařízení, ne datovému souboru.";
-    if (error == NotAFile::Socket) return "Zadaný název patří soketu, ne datovému souboru.";
-    if (error == NotAFile::Other) return "Zadaný název nepatří obyčejnému souboru.";
-    return "Operace se nezdařila (chyba č. " + std::to_string(error.value()) + ").";
+        return Tr("message", "Přístup byl odepřen.");
+    if (error == std::errc::no_space_on_device) return Tr("message", "Na disku není dost místa.");
+    if (error == std::errc::read_only_file_system) return Tr("message", "Disk je určen jen pro čtení.");
+    if (error == std::errc::is_a_directory) return Tr("message", "Zadaný název patří složce.");
+    if (error == std::errc::not_a_directory) return Tr("message", "Část cesty není složka.");
+    if (error == NotAFile::Fifo) return Tr("message", "Zadaný název patří rouře (FIFO), ne datovému souboru.");
+    if (error == NotAFile::Device) return Tr("message", "Zadaný název patří zařízení, ne datovému souboru.");
+    if (error == NotAFile::Socket) return Tr("message", "Zadaný název patří soketu, ne datovému souboru.");
+    if (error == NotAFile::Other) return Tr("message", "Zadaný název nepatří obyčejnému souboru.");
+    return Arg(Tr("message", "Operace se nezdařila (chyba č. %1)."), {std::to_string(error.value())});
 }
 
-static std::string Quoted(std::string_view path) { return "„" + std::string(path) + "“"; }
+static std::string Quoted(std::string_view path) { return Arg(Tr("message", "„%1“"), {path}); }
 
 std::string CloseQuestionText(std::string_view windowName) {
-    return "Data v okně " + Quoted(windowName) + " nejsou uložena. Chcete je uložit?";
+    return Arg(Tr("message", "Data v okně %1 nejsou uložena. Chcete je uložit?"), {Quoted(windowName)});
 }
 
-std::string UntitledName(int number) { return "Bez názvu " + std::to_string(number); }
+std::string UntitledName(int number) { return Arg(Tr("window", "Bez názvu %1"), {std::to_string(number)}); }
 
 std::string WindowCaption(std::string_view drawingCaption, std::string_view windowName, bool modified) {
     return std::string(drawingCaption) + " – " + std::string(windowName) + (modified ? "*" : "");
@@ -33,38 +36,45 @@ std::string WindowCaption(std::string_view drawingCaption, std::string_view wind
 
 std::string ObservationInstant(int day, int month0, int year, int hour, int minute) {
     const std::string mm = (minute >= 0 && minute < 10 ? "0" : "") + std::to_string(minute);
-    return std::to_string(day) + ". " + std::to_string(month0 + 1) + ". " + std::to_string(year) + " " +
-           std::to_string(hour) + ":" + mm + " UT";
+    // Day, month, year, hour, minutes.
+    return Arg(Tr("date", "%1. %2. %3 %4:%5 UT"),
+               {std::to_string(day), std::to_string(month0 + 1), std::to_string(year), std::to_string(hour), mm});
 }
 
 std::string DeleteObservationQuestion(int day, int month0, int year, int hour, int minute) {
-    return "Smazat pozorování " + ObservationInstant(day, month0, year, hour, minute) + "?";
+    return Arg(Tr("message", "Smazat pozorování %1?"), {ObservationInstant(day, month0, year, hour, minute)});
 }
 
-std::string PdfFailedText(std::string_view path) { return "Soubor " + Quoted(path) + " nelze zapsat."; }
+std::string PdfFailedText(std::string_view path) {
+    return Arg(Tr("message", "Soubor %1 nelze zapsat."), {Quoted(path)});
+}
 
 std::string SaveFailedText(std::string_view path, std::error_code error) {
-    return "Soubor " + Quoted(path) + " nelze uložit.\n" + FileErrorReason(error) + "\nZměny zůstávají neuložené.";
+    return Arg(Tr("message", "Soubor %1 nelze uložit.\n%2\nZměny zůstávají neuložené."),
+               {Quoted(path), FileErrorReason(error)});
 }
 
 std::string OpenFailedText(std::string_view path, std::error_code error) {
-    return "Soubor " + Quoted(path) + " nelze otevřít.\n" + FileErrorReason(error);
+    return Arg(Tr("message", "Soubor %1 nelze otevřít.\n%2"), {Quoted(path), FileErrorReason(error)});
 }
 
-std::string EmptyFileText(std::string_view path) { return "Soubor " + Quoted(path) + " je prázdný."; }
-std::string OpeningText(std::string_view path) { return "Otevírám soubor " + Quoted(path) + "…"; }
-std::string SavingText(std::string_view path) { return "Ukládám soubor " + Quoted(path) + "…"; }
+std::string EmptyFileText(std::string_view path) { return Arg(Tr("message", "Soubor %1 je prázdný."), {Quoted(path)}); }
+std::string OpeningText(std::string_view path) { return Arg(Tr("window", "Otevírám soubor %1…"), {Quoted(path)}); }
+std::string SavingText(std::string_view path) { return Arg(Tr("window", "Ukládám soubor %1…"), {Quoted(path)}); }
 
 // "pozorování" keeps its form for every count, but the verb and the adjective agree
 // with the numeral: 1 takes the singular, 2 to 4 the plural, 5 and more the genitive.
 std::string DamagedFileText(std::string_view path, std::size_t intactObservations) {
-    if (intactObservations == 0) return "Soubor " + Quoted(path) + " je poškozen a neobsahuje žádné celé pozorování.";
+    if (intactObservations == 0)
+        return Arg(Tr("message", "Soubor %1 je poškozen a neobsahuje žádné celé pozorování."), {Quoted(path)});
     const std::size_t n = intactObservations;
     const std::string count = std::to_string(n);
-    const std::string sentence = n == 1   ? "Načteno bylo jen 1 nepoškozené pozorování."
-                                 : n <= 4 ? "Načtena byla jen " + count + " nepoškozená pozorování."
-                                          : "Načteno bylo jen " + count + " nepoškozených pozorování.";
-    return "Soubor " + Quoted(path) + " je poškozen.\n" + sentence + "\nUložte je prosím do souboru znovu.";
+    const std::string sentence = n == 1 ? std::string(Tr("message", "Načteno bylo jen 1 nepoškozené pozorování."))
+                                 : n <= 4
+                                     ? Arg(Tr("message", "Načtena byla jen %1 nepoškozená pozorování."), {count})
+                                     : Arg(Tr("message", "Načteno bylo jen %1 nepoškozených pozorování."), {count});
+    return Arg(Tr("message", "Soubor %1 je poškozen.\n%2\nUložte je prosím do souboru znovu."),
+               {Quoted(path), sentence});
 }
 
 }  // namespace mg::texts

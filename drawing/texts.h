@@ -1,15 +1,19 @@
 #pragma once
 // Every text that the drawing window and its file commands show, in one place (UTF-8).
+// The constants are translated where they are shown (the message box, the file dialog);
+// the texts made up of parts come translated from these functions.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "i18n/translate.h"
+
 namespace mg::texts {
 
 inline constexpr std::string_view AppTitle = "Maculograf";
 
-inline constexpr std::string_view CloseCaption = "Chcete ztratit data?";
+inline constexpr std::string_view CloseCaption = MG_TR_NOOP("message", "Chcete ztratit data?");
 // "Data v okně „den.zor“ nejsou uložena. Chcete je uložit?"
 std::string CloseQuestionText(std::string_view windowName);
 
@@ -18,40 +22,41 @@ std::string UntitledName(int number);
 // The caption: the drawing's own text, the window's name and "*" while changed.
 std::string WindowCaption(std::string_view drawingCaption, std::string_view windowName, bool modified);
 
-inline constexpr std::string_view DeleteObservationCaption = "Smazání pozorování";
+inline constexpr std::string_view DeleteObservationCaption = MG_TR_NOOP("message", "Smazání pozorování");
 // "Smazat pozorování 15. 3. 2024 13:30 UT?" (month from 0, as stored)
 std::string DeleteObservationQuestion(int day, int month0, int year, int hour, int minute);
-inline constexpr std::string_view EvaluationCaption = "Vyhodnocení kresby";
+inline constexpr std::string_view EvaluationCaption = MG_TR_NOOP("message", "Vyhodnocení kresby");
 
-inline constexpr std::string_view OpenTitle = "Otevření dat";
-inline constexpr std::string_view SaveTitle = "Uložení dat";
-inline constexpr std::string_view DataFilterLabel = "MACULOGRAF - data(*.zor)";
+inline constexpr std::string_view OpenTitle = MG_TR_NOOP("message", "Otevření dat");
+inline constexpr std::string_view SaveTitle = MG_TR_NOOP("message", "Uložení dat");
+inline constexpr std::string_view DataFilterLabel = MG_TR_NOOP("message", "MACULOGRAF - data(*.zor)");
 inline constexpr std::string_view DataFilterPattern = "*.zor";
-inline constexpr std::string_view AllFilterLabel = "Všechny soubory(*.*)";
+inline constexpr std::string_view AllFilterLabel = MG_TR_NOOP("message", "Všechny soubory(*.*)");
 inline constexpr std::string_view AllFilterPattern = "*.*";
 inline constexpr std::string_view DataExtension = "zor";
 
-inline constexpr std::string_view OverwriteQuestion = "Soubor již existuje! Chcete jej přepsat?";
-inline constexpr std::string_view OverwriteCaption = "Varování! Přepsat soubor?";
+inline constexpr std::string_view OverwriteQuestion = MG_TR_NOOP("message", "Soubor již existuje! Chcete jej přepsat?");
+inline constexpr std::string_view OverwriteCaption = MG_TR_NOOP("message", "Varování! Přepsat soubor?");
 
-inline constexpr std::string_view PrintPdfTitle = "Tisk do PDF";
-inline constexpr std::string_view SheetPdfTitle = "Protokol pro kresbu";
-inline constexpr std::string_view PdfFilterLabel = "PDF (*.pdf)";
+inline constexpr std::string_view PrintPdfTitle = MG_TR_NOOP("message", "Tisk do PDF");
+inline constexpr std::string_view SheetPdfTitle = MG_TR_NOOP("message", "Protokol pro kresbu");
+inline constexpr std::string_view PdfFilterLabel = MG_TR_NOOP("message", "PDF (*.pdf)");
 inline constexpr std::string_view PdfFilterPattern = "*.pdf";
 inline constexpr std::string_view PdfExtension = "pdf";
-inline constexpr std::string_view PrintErrorCaption = "Chyba! Tisk se nezdařil.";
-inline constexpr std::string_view PrintFailedText = "Kresbu nelze vytisknout: tiskárna nepřijala stránku.";
+inline constexpr std::string_view PrintErrorCaption = MG_TR_NOOP("message", "Chyba! Tisk se nezdařil.");
+inline constexpr std::string_view PrintFailedText =
+    MG_TR_NOOP("message", "Kresbu nelze vytisknout: tiskárna nepřijala stránku.");
 // "Soubor „x.pdf“ nelze zapsat."
 std::string PdfFailedText(std::string_view path);
 // The instant of an observation as the sheet dialog shows it: "15. 3. 2024 13:30 UT"
 // (month from 0, as stored).
 std::string ObservationInstant(int day, int month0, int year, int hour, int minute);
 
-inline constexpr std::string_view SaveErrorCaption = "Chyba! Data nejsou uložena.";
-inline constexpr std::string_view OpenErrorCaption = "Chyba! Data nelze otevřít.";
-inline constexpr std::string_view DamagedCaption = "Varování! Poškozený soubor.";
+inline constexpr std::string_view SaveErrorCaption = MG_TR_NOOP("message", "Chyba! Data nejsou uložena.");
+inline constexpr std::string_view OpenErrorCaption = MG_TR_NOOP("message", "Chyba! Data nelze otevřít.");
+inline constexpr std::string_view DamagedCaption = MG_TR_NOOP("message", "Varování! Poškozený soubor.");
 
-// The reason of a failed file operation as one Czech sentence.
+// The reason of a failed file operation as one sentence.
 std::string FileErrorReason(std::error_code error);
 std::string SaveFailedText(std::string_view path, std::error_code error);
 std::string OpenFailedText(std::string_view path, std::error_code error);

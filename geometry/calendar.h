@@ -16,6 +16,8 @@ struct CalendarDate {
 extern const std::array<int, 12> MonthLengths;        // common year
 extern const std::array<const char*, 12> MonthNames;  // UTF-8, nominative
 extern const std::array<const char*, 3> TimeZones;    // "UT", "SEČ", "SELČ" (UTF-8); index = hours ahead of UT
+// The name of month 0..11 in the program's language ("leden", "January"); "?" outside.
+const char* MonthName(int month0);
 
 bool IsLeapYear(int year);              // Gregorian rule
 int MonthLength(int month0, int year);  // with 29 for February of a leap year
@@ -67,7 +69,8 @@ double JulianDate(const CalendarDate& date, std::int16_t minutes);
 void NextDay(CalendarDate& date);      // to the following day, in place
 void PreviousDay(CalendarDate& date);  // to the preceding day, in place
 
-// " 5.leden 1997": day in 2, ".", month name, " ", year in 4 (UTF-8).
+// " 5.leden 1997": day in 2, ".", month name, " ", year in 4 (UTF-8); in English
+// " 5 January 1997".
 std::string FormatDate(const CalendarDate& date);
 
 }  // namespace mg

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/translate.h"
 #include "plots/axes.h"
 
 namespace mg::plots {
@@ -23,7 +24,7 @@ struct Nearest {
 };
 
 std::string MonthText(int month) {
-    return std::string(MonthNames[Month1OfMonth(month) - 1]) + " " + std::to_string(YearOfMonth(month));
+    return std::string(MonthName(Month1OfMonth(month) - 1)) + " " + std::to_string(YearOfMonth(month));
 }
 
 std::string Number(double v, double step) { return FormatValue(v, step); }
@@ -53,11 +54,13 @@ std::optional<PlotPoint> PointAt(const PlotData& data, const PlotLayout& L, doub
                 const auto k = static_cast<std::size_t>(i);
                 if (monthly[k])
                     n.offer(L.dayToPixel(MidMonth(m)), p.toPixel(*monthly[k]), x, y, [&] {
-                        return MonthText(m) + ": měsíční průměr " + names[q] + " = " + Number(*monthly[k], 0.1);
+                        return MonthText(m) + i18n::Arg(i18n::Tr("window", ": měsíční průměr %1 = %2"),
+                                                        {names[q], Number(*monthly[k], 0.1)});
                     });
                 if (smoothed[k])
                     n.offer(L.dayToPixel(MidMonth(m)), p.toPixel(*smoothed[k]), x, y, [&] {
-                        return MonthText(m) + ": vyhlazený průměr " + names[q] + " = " + Number(*smoothed[k], 0.1);
+                        return MonthText(m) + i18n::Arg(i18n::Tr("window", ": vyhlazený průměr %1 = %2"),
+                                                        {names[q], Number(*smoothed[k], 0.1)});
                     });
             }
         }
@@ -68,8 +71,8 @@ std::optional<PlotPoint> PointAt(const PlotData& data, const PlotLayout& L, doub
         for (const ButterflyMark& m : data.marks) {
             if (!inRange(m.day)) continue;
             n.offer(L.dayToPixel(m.day + 0.5), p.toPixel(m.latitude), x, y, [&] {
-                return DayText(m.day) + ": skupina " + std::to_string(m.group) + ", b = " + Number(m.latitude, 0.1) +
-                       "°";
+                return DayText(m.day) + i18n::Arg(i18n::Tr("window", ": skupina %1, b = %2°"),
+                                                  {std::to_string(m.group), Number(m.latitude, 0.1)});
             });
         }
         break;

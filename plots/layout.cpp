@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "i18n/translate.h"
+
 namespace mg::plots {
 
 double ApproximateMeasure::width(std::string_view utf8, double size) const {
@@ -43,25 +45,27 @@ std::pair<int, int> MonthRange(const PlotData& data, const PlotRequest& request)
 std::string KindTitle(PlotKind kind) {
     switch (kind) {
     case PlotKind::Relative:
-        return "Relativní čísla";
+        return i18n::Tr("window", "Relativní čísla");
     case PlotKind::Butterfly:
-        return "Motýlkový diagram";
+        return i18n::Tr("window", "Motýlkový diagram");
     case PlotKind::Asymmetry:
-        return "Asymetrie polokoulí";
+        return i18n::Tr("window", "Asymetrie polokoulí");
     }
     return {};
 }
 
 std::string RangeText(int from, int to) {
     const auto one = [](int m) {
-        return std::string(MonthNames[Month1OfMonth(m) - 1]) + " " + std::to_string(YearOfMonth(m));
+        return std::string(MonthName(Month1OfMonth(m) - 1)) + " " + std::to_string(YearOfMonth(m));
     };
     return from == to ? one(from) : one(from) + " – " + one(to);
 }
 
 std::string DayText(int day) {
     const CalendarDate d = DateOfDayNumber(day);
-    return std::to_string(d.day) + ". " + std::to_string(d.month + 1) + ". " + std::to_string(d.year);
+    // Day, month, year.
+    return i18n::Arg(i18n::Tr("date", "%1. %2. %3"),
+                     {std::to_string(d.day), std::to_string(d.month + 1), std::to_string(d.year)});
 }
 
 namespace {
@@ -70,11 +74,12 @@ std::string ObserverText(const std::vector<std::string>& observers) {
     std::vector<std::string> named;
     for (const std::string& o : observers)
         if (o != "unknow") named.push_back(o);
-    if (named.empty()) return "pozorovatel neuveden";
+    if (named.empty()) return i18n::Tr("window", "pozorovatel neuveden");
     std::string s;
     const std::size_t shown = std::min<std::size_t>(named.size(), 3);
     for (std::size_t i = 0; i < shown; ++i) s += (i ? ", " : "") + named[i];
-    if (named.size() > shown) s += " a další (" + std::to_string(named.size() - shown) + ")";
+    if (named.size() > shown)
+        s += i18n::Arg(i18n::Tr("window", " a další (%1)"), {std::to_string(named.size() - shown)});
     return s;
 }
 
@@ -120,22 +125,25 @@ PlotLayout LayoutPlot(const PlotData& data, const PlotRequest& request, const Te
     for (const DayValue& d : data.days)
         if (d.day >= L.dayLo && d.day < L.dayHi) ++daysShown;
     L.title = KindTitle(L.kind) + " — " + ObserverText(data.observers);
-    L.subtitle = RangeText(L.from, L.to) + ", pozorovacích dní: " + std::to_string(daysShown);
+    L.subtitle =
+        RangeText(L.from, L.to) + i18n::Arg(i18n::Tr("window", ", pozorovacích dní: %1"), {std::to_string(daysShown)});
     L.titleY = pad;
     L.subtitleY = L.titleY + measure.height(L.titleSize) + fs * 0.2;
     const double legendY = L.subtitleY + lineH + fs * 0.9 + lineH / 2;
 
     switch (L.kind) {
     case PlotKind::Relative:
-        L.legend = {{LegendSymbol::DailyPoints, "denní hodnoty"},
-                    {LegendSymbol::MonthlyLine, "měsíční průměr"},
-                    {LegendSymbol::SmoothedLine, "vyhlazený průměr (13 měsíců)"}};
+        L.legend = {{LegendSymbol::DailyPoints, i18n::Tr("window", "denní hodnoty")},
+                    {LegendSymbol::MonthlyLine, i18n::Tr("window", "měsíční průměr")},
+                    {LegendSymbol::SmoothedLine, i18n::Tr("window", "vyhlazený průměr (13 měsíců)")}};
         break;
     case PlotKind::Butterfly:
-        L.legend = {{LegendSymbol::NorthMark, "severní polokoule"}, {LegendSymbol::SouthMark, "jižní polokoule"}};
+        L.legend = {{LegendSymbol::NorthMark, i18n::Tr("window", "severní polokoule")},
+                    {LegendSymbol::SouthMark, i18n::Tr("window", "jižní polokoule")}};
         break;
     case PlotKind::Asymmetry:
-        L.legend = {{LegendSymbol::NorthExcess, "převaha severu"}, {LegendSymbol::SouthExcess, "převaha jihu"}};
+        L.legend = {{LegendSymbol::NorthExcess, i18n::Tr("window", "převaha severu")},
+                    {LegendSymbol::SouthExcess, i18n::Tr("window", "převaha jihu")}};
         break;
     }
     const double symbolW = fs * 2.2, symbolGap = fs * 0.5, entryGap = fs * 1.6;
@@ -167,7 +175,7 @@ PlotLayout LayoutPlot(const PlotData& data, const PlotRequest& request, const Te
             {MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.rn; }),
              MaxDaily(data, L.dayLo, L.dayHi, [](const DayValue& d) { return d.rs; }),
              MaxMonthly(data, L.from, L.to, {&data.monthly.rn, &data.monthly.rs, &data.smoothedRn, &data.smoothedRs})});
-        const char* labels[] = {"R", "Rn (sever)", "Rs (jih)"};
+        const char* labels[] = {"R", i18n::Tr("window", "Rn (sever)"), i18n::Tr("window", "Rs (jih)")};
         for (int i = 0; i < 3; ++i) {
             Panel& p = L.panels[static_cast<std::size_t>(i)];
             p.lo = 0;
@@ -185,7 +193,7 @@ PlotLayout LayoutPlot(const PlotData& data, const PlotRequest& request, const Te
         p.hi = std::clamp(std::ceil(b / 10.0 - 1e-9) * 10.0, 10.0, 90.0);
         p.lo = -p.hi;
         p.ticks = ValueTicks(p.lo, p.hi, NiceStep(p.lo, p.hi, maxTicks), "°");
-        p.label = "heliografická šířka b";
+        p.label = i18n::Tr("window", "heliografická šířka b");
         break;
     }
     case PlotKind::Asymmetry: {
@@ -211,10 +219,10 @@ PlotLayout LayoutPlot(const PlotData& data, const PlotRequest& request, const Te
         p.frame.bottom = p.frame.top + panelH;
     }
     L.timeTicks = MakeTimeTicks(L.from, L.to, L.panels.front().frame.width(), measure.width("0000", fs));
-    L.timeLabel = "rok";
+    L.timeLabel = i18n::Tr("window", "rok");
     if (!L.timeTicks.months.empty()) {
         // Month numbers above the years: one more row under the frames.
-        L.timeLabel = "měsíc a rok";
+        L.timeLabel = i18n::Tr("window", "měsíc a rok");
         const double h = std::max(1.0, (bottom - lineH - top - gap * (panelCount - 1)) / panelCount);
         for (int i = 0; i < panelCount; ++i) {
             Panel& p = L.panels[static_cast<std::size_t>(i)];

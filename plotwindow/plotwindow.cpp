@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "i18n/translate.h"
 #include "plots/plotpaint.h"
 #include "plotwindow/plotexport.h"
 #include "shell/framework/messages.h"
@@ -28,7 +30,7 @@
 namespace mg {
 namespace {
 
-constexpr const char* Caption = "Grafy";
+constexpr const char* Caption = MG_TR_NOOP("message", "Grafy");
 constexpr double HoverRadius = 8;
 constexpr double MinPlotSide = 120;
 // A read shorter than this shows no progress bar.
@@ -129,12 +131,14 @@ std::string ReadTroubleText(const plots::RecordSet::File& f) {
     const std::string name = FileName(f.path);
     switch (f.status) {
     case ReadStatus::CannotOpen:
-        return "Soubor " + name + " nelze otevřít.";
+        return i18n::Arg(i18n::Tr("window", "Soubor %1 nelze otevřít."), {name});
     case ReadStatus::Empty:
-        return "Soubor " + name + " neobsahuje žádné pozorování.";
+        return i18n::Arg(i18n::Tr("window", "Soubor %1 neobsahuje žádné pozorování."), {name});
     case ReadStatus::Damaged:
-        return "Soubor " + name + " je poškozen. Do grafu jde jen " + std::to_string(f.intact) +
-               " pozorování před poškozeným místem.";
+        return i18n::Arg(i18n::Tr("window",
+                                  "Soubor %1 je poškozen. Do grafu jde jen %2 pozorování před "
+                                  "poškozeným místem."),
+                         {name, std::to_string(f.intact)});
     case ReadStatus::Whole:
         break;
     }
@@ -214,28 +218,29 @@ void PlotWindow::setupWindow() {
     auto* row = new QHBoxLayout(c.bar);
     row->setContentsMargins(6, 4, 6, 4);
     c.kind = new QComboBox(c.bar);
-    c.kind->addItems({QStringLiteral("Relativní čísla R, Rn, Rs"), QStringLiteral("Motýlkový diagram"),
-                      QStringLiteral("Asymetrie polokoulí")});
+    c.kind->addItems({QCoreApplication::translate("window", "Relativní čísla R, Rn, Rs"),
+                      QCoreApplication::translate("window", "Motýlkový diagram"),
+                      QCoreApplication::translate("window", "Asymetrie polokoulí")});
     c.kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* kindLabel = new QLabel(QStringLiteral("&Graf:"), c.bar);
+    auto* kindLabel = new QLabel(QCoreApplication::translate("window", "&Graf:"), c.bar);
     kindLabel->setBuddy(c.kind);
     c.from = new QDateEdit(c.bar);
     c.to = new QDateEdit(c.bar);
     for (QDateEdit* e : {c.from, c.to}) e->setDisplayFormat(QStringLiteral("MM/yyyy"));
-    auto* fromLabel = new QLabel(QStringLiteral("O&d:"), c.bar);
+    auto* fromLabel = new QLabel(QCoreApplication::translate("window", "O&d:"), c.bar);
     fromLabel->setBuddy(c.from);
     // Alt+O and Alt+P open the frame's Okno and Pomoc; the letters here avoid them.
-    auto* toLabel = new QLabel(QStringLiteral("Do:"), c.bar);
+    auto* toLabel = new QLabel(QCoreApplication::translate("window", "Do:"), c.bar);
     toLabel->setBuddy(c.to);
-    c.whole = new QPushButton(QStringLiteral("&Celé období"), c.bar);
-    c.add = new QPushButton(QStringLiteral("Přid&at soubor…"), c.bar);
-    c.save = new QPushButton(QStringLiteral("&Export…"), c.bar);
+    c.whole = new QPushButton(QCoreApplication::translate("window", "&Celé období"), c.bar);
+    c.add = new QPushButton(QCoreApplication::translate("window", "Přid&at soubor…"), c.bar);
+    c.save = new QPushButton(QCoreApplication::translate("window", "&Export…"), c.bar);
     c.summary = new QLabel(c.bar);
     c.progress = new QProgressBar(c.bar);
     c.progress->setRange(0, 1000);
-    c.progress->setFormat(QStringLiteral("čtení %p %"));
+    c.progress->setFormat(QCoreApplication::translate("window", "čtení %p %"));
     c.progress->setMaximumWidth(160);
-    c.stop = new QPushButton(QStringLiteral("&Zastavit"), c.bar);
+    c.stop = new QPushButton(QCoreApplication::translate("window", "&Zastavit"), c.bar);
     c.progress->hide();
     c.stop->hide();
     for (QWidget* w :
@@ -353,10 +358,10 @@ void PlotWindow::dataChanged() {
     }
     hovered_.reset();
     showHover();
-    std::string caption = Caption;
+    std::string caption = i18n::Tr("message", Caption);
     const std::vector<std::string> names = sources();
     for (std::size_t i = 0; i < names.size() && i < 3; ++i) caption += (i == 0 ? " – " : ", ") + names[i];
-    if (names.size() > 3) caption += " a další";
+    if (names.size() > 3) caption += i18n::Tr("window", " a další");
     setCaption(caption);
     syncControls();
     invalidate(false);
@@ -375,7 +380,9 @@ void PlotWindow::syncControls() {
     const bool any = !data_.empty();
     for (QWidget* w : std::initializer_list<QWidget*>{c.from, c.to, c.whole, c.save}) w->setEnabled(any);
     c.add->setEnabled(!reading_);
-    c.summary->setText(QStringLiteral("řad: %1, pozorování: %2").arg(records_.files.size()).arg(data_.observations));
+    c.summary->setText(QCoreApplication::translate("window", "řad: %1, pozorování: %2")
+                           .arg(records_.files.size())
+                           .arg(data_.observations));
 }
 
 void PlotWindow::paint(paint::PaintDevice& dc) {
@@ -389,7 +396,8 @@ void PlotWindow::paint(paint::PaintDevice& dc) {
         plot.setAntialiasing(true);
         plot.setFont(14, false);
         plot.text(r.width / 2, r.height / 2,
-                  reading_ ? "Čtou se soubory…" : "Žádná pozorování. Otevřete kresby nebo přidejte soubor.",
+                  reading_ ? i18n::Tr("window", "Čtou se soubory…")
+                           : i18n::Tr("window", "Žádná pozorování. Otevřete kresby nebo přidejte soubor."),
                   paint::Align::Centre, paint::Align::Centre, {80, 80, 80}, false);
         layout_ = plots::PlotLayout{};
         return;
@@ -503,8 +511,9 @@ void PlotWindow::wheel(int x, int y, int angle) {
 void PlotWindow::addFile() {
     if (reading_) return;
     fw::FileDialogRequest r;
-    r.title = "Přidat soubor do grafů";
-    r.filters = {{"Data (*.zor)", "*.zor"}, {"Všechny soubory (*.*)", "*.*"}};
+    r.title = MG_TR_NOOP("message", "Přidat soubor do grafů");
+    r.filters = {{MG_TR_NOOP("message", "Data (*.zor)"), "*.zor"},
+                 {MG_TR_NOOP("message", "Všechny soubory (*.*)"), "*.*"}};
     r.fileName = "*.zor";
     r.mustExist = true;
     r.defaultExt = "zor";
@@ -581,27 +590,29 @@ void PlotWindow::finishRead(ReadResult& result) {
 bool PlotWindow::exportPlot() {
     if (data_.empty()) return false;
     fw::FileDialogRequest r;
-    r.title = "Export grafu";
-    r.filters = {{"Obrázek PNG (*.png)", "*.png"},
-                 {"Vektorový obrázek SVG (*.svg)", "*.svg"},
-                 {"Dokument PDF (*.pdf)", "*.pdf"}};
+    r.title = MG_TR_NOOP("message", "Export grafu");
+    r.filters = {{MG_TR_NOOP("message", "Obrázek PNG (*.png)"), "*.png"},
+                 {MG_TR_NOOP("message", "Vektorový obrázek SVG (*.svg)"), "*.svg"},
+                 {MG_TR_NOOP("message", "Dokument PDF (*.pdf)"), "*.pdf"}};
     r.fileName = "*.png";
     r.defaultExt = "png";
     const auto path = fw::ui().saveFileName(this, r);
     if (!path) return false;
     const auto format = plotwindow::ExportFormatOf(*path);
     if (!format) {
-        fw::ui().messageBox(
-            this,
-            "Graf lze uložit jako obrázek PNG, SVG nebo jako dokument PDF: dejte souboru příponu .png, .svg nebo .pdf.",
-            Caption, fw::MessageButtons::Ok);
+        fw::ui().messageBox(this,
+                            MG_TR_NOOP("message",
+                                       "Graf lze uložit jako obrázek PNG, SVG nebo jako dokument PDF: dejte souboru "
+                                       "příponu .png, .svg nebo .pdf."),
+                            Caption, fw::MessageButtons::Ok);
         return false;
     }
     plots::PlotRequest req = request();
     req.width = ExportWidth;
     req.height = ExportHeight;
     if (!plotwindow::ExportPlot(*format, *path, data_, req)) {
-        fw::ui().messageBox(this, "Soubor " + FileName(*path) + " nelze zapsat.", Caption, fw::MessageButtons::Ok);
+        fw::ui().messageBox(this, i18n::Arg(i18n::Tr("message", "Soubor %1 nelze zapsat."), {FileName(*path)}), Caption,
+                            fw::MessageButtons::Ok);
         return false;
     }
     return true;

@@ -81,4 +81,9 @@ namespace observers {
 enum : int { List = 700, CodeEdit = 701, NameEdit = 702, AddButton = 703, ChangeButton = 704, RemoveButton = 705 };
 }
 
+// JAZYK: the language of the next start.
+namespace language {
+enum : int { ChoiceList = 400 };
+}
+
 }  // namespace mg::ctl

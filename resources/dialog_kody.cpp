@@ -7,7 +7,7 @@ namespace mg::res {
 const DialogTemplate& KodyTemplate() {
     static const DialogTemplate t{
         "KODY",
-        "Kódy pozorovatele",
+        MG_TR_NOOP("dialog", "Kódy pozorovatele"),
         30,
         30,
         220,
@@ -16,16 +16,17 @@ const DialogTemplate& KodyTemplate() {
         {
             // Says which code an export is waiting for; empty when opened from the menu.
             {ctl::codes::NoteLabel, ControlKind::Label, "", 8, 6, 204, 9},
-            {-1, ControlKind::Label, "Kód pozorovatele &AAVSO:", 8, 22, 100, 9},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Kód pozorovatele &AAVSO:"), 8, 22, 100, 9},
             {ctl::codes::AavsoEdit, ControlKind::Edit, "", 112, 20, 60, 12},
-            {-1, ControlKind::Label, "Číslo &stanice (síť CZ–SK–PL):", 8, 40, 104, 9},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Číslo &stanice (síť CZ–SK–PL):"), 8, 40, 104, 9},
             {ctl::codes::StationEdit, ControlKind::Edit, "", 112, 38, 60, 12},
-            {-1, ControlKind::Label, "&Jméno pro sítě:", 8, 58, 100, 9},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "&Jméno pro sítě:"), 8, 58, 100, 9},
             {ctl::codes::NameEdit, ControlKind::Edit, "", 112, 56, 100, 12},
-            {-1, ControlKind::Label, "Kódy jsou 1 až 12 písmen a číslic; bez jména\nse vezmou jména z pozorování.", 8,
-             74, 204, 18},
-            {ctl::Ok, ControlKind::DefPushButton, "&OK", 40, 96, 60, 12},
-            {ctl::Cancel, ControlKind::PushButton, "&Zruš", 120, 96, 60, 12},
+            {-1, ControlKind::Label,
+             MG_TR_NOOP("dialog", "Kódy jsou 1 až 12 písmen a číslic; bez jména\nse vezmou jména z pozorování."), 8, 74,
+             204, 18},
+            {ctl::Ok, ControlKind::DefPushButton, MG_TR_NOOP("dialog", "&OK"), 40, 96, 60, 12},
+            {ctl::Cancel, ControlKind::PushButton, MG_TR_NOOP("dialog", "&Zruš"), 120, 96, 60, 12},
         }};
     return t;
 }

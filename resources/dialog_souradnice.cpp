@@ -5,31 +5,32 @@
 namespace mg::res {
 
 const DialogTemplate& SouradniceTemplate() {
-    static const DialogTemplate t{"SOURADNICE",
-                                  "Zadejte souřadnice skvrny",
-                                  22,
-                                  37,
-                                  139,
-                                  135,
-                                  false,
-                                  {
-                                      {ctl::Ok, ControlKind::DefPushButton, "&OK", 6, 112, 51, 11},
-                                      {ctl::Cancel, ControlKind::PushButton, "&Zruš", 66, 112, 61, 11},
-                                      {ctl::spot::AngleEdit, ControlKind::Edit, "", 30, 25, 46, 11},
-                                      {ctl::spot::DistanceEdit, ControlKind::Edit, "", 30, 39, 44, 11},
-                                      {-1, ControlKind::Label, "Q:", 9, 26, 16, 8},
-                                      {-1, ControlKind::Label, "VZ:", 9, 40, 16, 8},
-                                      {-1, ControlKind::Label, "cm", 80, 40, 34, 9},
-                                      {-1, ControlKind::Label, "stupňů", 80, 26, 29, 8},
-                                      {-1, ControlKind::Label, "Číslo skvrny", 7, 7, 52, 8},
-                                      {ctl::spot::NumberEdit, ControlKind::Edit, "", 54, 4, 30, 12},
-                                      {ctl::spot::GroupEdit, ControlKind::Edit, "", 92, 63, 16, 12},
-                                      {ctl::spot::CentralEdit, ControlKind::Edit, "", 111, 84, 16, 12},
-                                      {-1, ControlKind::Label, "Počet skvrn ve skupině:", 9, 65, 79, 8},
-                                      {-1, ControlKind::Label, "Z toho v centrální části disku:", 9, 86, 96, 8},
-                                      // Below the fields, above the buttons: one line on a refused entry.
-                                      {ctl::spot::MessageLabel, ControlKind::Label, "", 6, 99, 127, 10},
-                                  }};
+    static const DialogTemplate t{
+        "SOURADNICE",
+        MG_TR_NOOP("dialog", "Zadejte souřadnice skvrny"),
+        22,
+        37,
+        139,
+        135,
+        false,
+        {
+            {ctl::Ok, ControlKind::DefPushButton, MG_TR_NOOP("dialog", "&OK"), 6, 112, 51, 11},
+            {ctl::Cancel, ControlKind::PushButton, MG_TR_NOOP("dialog", "&Zruš"), 66, 112, 61, 11},
+            {ctl::spot::AngleEdit, ControlKind::Edit, "", 30, 25, 46, 11},
+            {ctl::spot::DistanceEdit, ControlKind::Edit, "", 30, 39, 44, 11},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Q:"), 9, 26, 16, 8},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "VZ:"), 9, 40, 16, 8},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "cm"), 80, 40, 34, 9},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "stupňů"), 80, 26, 29, 8},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Číslo skvrny"), 7, 7, 52, 8},
+            {ctl::spot::NumberEdit, ControlKind::Edit, "", 54, 4, 30, 12},
+            {ctl::spot::GroupEdit, ControlKind::Edit, "", 92, 63, 16, 12},
+            {ctl::spot::CentralEdit, ControlKind::Edit, "", 111, 84, 16, 12},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Počet skvrn ve skupině:"), 9, 65, 79, 8},
+            {-1, ControlKind::Label, MG_TR_NOOP("dialog", "Z toho v centrální části disku:"), 9, 86, 96, 8},
+            // Below the fields, above the buttons: one line on a refused entry.
+            {ctl::spot::MessageLabel, ControlKind::Label, "", 6, 99, 127, 10},
+        }};
     return t;
 }
 

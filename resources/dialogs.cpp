@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 #include "resources/dialogs_internal.h"
@@ -14,11 +13,15 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
+const std::vector<const DialogTemplate*>& AllDialogTemplates() {
+    static const std::vector<const DialogTemplate*> all = {
+        &AboutTemplate(), &DatumTemplate(),   &IterTemplate(),     &SouradniceTemplate(), &DeleteTemplate(),
+        &KodyTemplate(),  &PrehledTemplate(), &ProtokolTemplate(), &ObserversTemplate(),  &JazykTemplate()};
+    return all;
+}
+
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-    const std::array<const DialogTemplate*, 9> all = {&AboutTemplate(),      &DatumTemplate(),    &IterTemplate(),
-                                                      &SouradniceTemplate(), &DeleteTemplate(),   &KodyTemplate(),
-                                                      &PrehledTemplate(),    &ProtokolTemplate(), &ObserversTemplate()};
-    for (const DialogTemplate* t : all)
+    for (const DialogTemplate* t : AllDialogTemplates())
         if (SameName(t->name, name)) return t;
     return nullptr;
 }

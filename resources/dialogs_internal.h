@@ -9,6 +9,7 @@ const DialogTemplate& DatumTemplate();       // dialog_datum.cpp
 const DialogTemplate& IterTemplate();        // dialog_iter.cpp
 const DialogTemplate& SouradniceTemplate();  // dialog_souradnice.cpp
 const DialogTemplate& DeleteTemplate();      // dialog_delete.cpp
+const DialogTemplate& JazykTemplate();       // dialog_jazyk.cpp
 const DialogTemplate& KodyTemplate();        // dialog_kody.cpp
 const DialogTemplate& PrehledTemplate();     // dialog_prehled.cpp
 const DialogTemplate& ProtokolTemplate();    // dialog_protokol.cpp

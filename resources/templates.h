@@ -1,9 +1,13 @@
 #pragma once
 // Resource tables kept as data: dialog templates, the menu and the accelerator table.
 // Texts are UTF-8 here; the program's code page 1250 is applied where texts are stored.
+// Every text a person reads is marked with MG_TR_NOOP: "menu" for the menu, "dialog" for
+// the templates; the framework translates them where it shows them.
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "i18n/translate.h"
 
 namespace mg::res {
 
@@ -28,7 +32,7 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    const char* name;     // DATUM, ITER, SOURADNICE, DELETE, ABOUT
+    const char* name;     // DATUM, ITER, SOURADNICE, DELETE, ABOUT, JAZYK
     const char* caption;  // UTF-8
     int x, y, cx, cy;     // dialog units
     bool systemModal;
@@ -37,6 +41,8 @@ struct DialogTemplate {
 
 // Matched without regard to case; nullptr when there is no such template.
 const DialogTemplate* FindDialogTemplate(std::string_view name);
+// Every template, for the tests that go through all of them.
+const std::vector<const DialogTemplate*>& AllDialogTemplates();
 
 struct MenuItem {
     std::uint16_t command;  // 0 for a separator

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
-
+#include "i18n/translate.h"
 #include "shell/framewindow.h"
 #include "shell/framework/filedialog.h"
 #include "shell/framework/ui.h"
 #include "shell/helpviewer.h"
+#include "shell/language.h"
 #include "shell/overlaychoice.h"
 #include "shell/places.h"
 #include "shell/recentfiles.h"
@@ -22,14 +20,7 @@
 namespace mg {
 
 MaculografApplication::MaculografApplication(int& argc, char** argv, ObserverList& observers, DrawingWindows& drawings)
-    : fw::Application(argc, argv, ApplicationName),
-      observers_(observers),
-      drawings_(drawings),
-      platformTexts_(new QTranslator) {
-    // Without the translation file Qt's own texts stay English; nothing else depends on it.
-    if (platformTexts_->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(platformTexts_.get());
-}
+    : fw::Application(argc, argv, ApplicationName), observers_(observers), drawings_(drawings) {}
 
 MaculografApplication::~MaculografApplication() = default;
 
@@ -45,8 +36,9 @@ std::filesystem::path ObserversFilePath(const char* argv0) {
 
 void ReportUnreadableObservers(const std::filesystem::path& file) {
     // The system's reason is left out: it comes in English.
-    const std::string text = "Seznam pozorovatelů nelze přečíst:\n" + file.string() +
-                             "\n\nV seznamu bude jen pozorovatel „" + std::string(UnknownObserver) + "“.";
+    const std::string text =
+        i18n::Arg(i18n::Tr("message", "Seznam pozorovatelů nelze přečíst:\n%1\n\nV seznamu bude jen pozorovatel „%2“."),
+                  {file.string(), UnknownObserver});
     fw::ui().messageBox(nullptr, text, ApplicationName, fw::MessageButtons::Ok);
 }
 
@@ -88,11 +80,14 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
         std::cerr << StartRefusalText(start.refused);
         return 2;
     }
-    if (!observers.error.empty()) ReportUnreadableObservers(*observersFile);
 
     const QString settingsFile = SettingsFilePath();
     const SettingsLoad settings = LoadSettings(settingsFile);
     if (!settings.trouble.empty()) std::cerr << settings.trouble << std::endl;
+    // The language comes first: every text shown from here on is in it.
+    TheLanguageChoice() = LanguageChoiceOfText(settings.settings.language).value_or(LanguageChoice::Locale);
+    UseLanguage(ChosenLanguage(TheLanguageChoice()));
+    if (!observers.error.empty()) ReportUnreadableObservers(*observersFile);
     fw::SetFileDialogFolder(settings.settings.fileDialogFolder);
     TheRecentFiles().set(settings.settings.recentFiles);
     TheObserverCodes() = settings.settings.observerCodes;
@@ -110,9 +105,10 @@ int RunMaculograf(int argc, char** argv, DrawingWindows& drawings) {
     const int exitCode = app.run();
 
     if (!settingsFile.isEmpty()) {
-        const std::string trouble = SaveSettings(
-            settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(), TheRecentFiles().files(),
-                                         TheObserverCodes(), TheOverlayChoice()});
+        const std::string trouble =
+            SaveSettings(settingsFile, StoredSettings{place.geometry(), fw::FileDialogFolder(),
+                                                      TheRecentFiles().files(), TheObserverCodes(), TheOverlayChoice(),
+                                                      LanguageChoiceText(TheLanguageChoice())});
         if (!trouble.empty()) std::cerr << trouble << std::endl;
     }
     return exitCode;

@@ -7,8 +7,6 @@
 #include "shell/drawingwindows.h"
 #include "shell/framework/window.h"
 
-class QTranslator;
-
 namespace mg {
 
 class MaculografApplication : public fw::Application {
@@ -20,8 +18,6 @@ public:
 private:
     ObserverList& observers_;
     DrawingWindows& drawings_;
-    // Czech texts for what Qt itself shows (file dialogs, edit context menus).
-    std::unique_ptr<QTranslator> platformTexts_;
 };
 
 // obsrvs.dat in the folder of the running executable (`argv0` when the system does not say).

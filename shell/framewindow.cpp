@@ -7,12 +7,15 @@
 #include <QRect>
 #include <QScreen>
 
+#include "i18n/translate.h"
+#include "shell/dialogs/languagedialog.h"
 #include "shell/dialogs/monthreportdialog.h"
 #include "shell/dialogs/observercodesdialog.h"
 #include "shell/dialogs/observersdialog.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
+#include "shell/language.h"
 #include "shell/recentfiles.h"
 #include "shell/serieslist.h"
 #include "shell/settings.h"
@@ -58,6 +61,11 @@ FrameWindow::FrameWindow(ObserverList& observers, DrawingWindows& drawings, std:
     bindCommand(CM_HELPINDEX, [this] { fw::ui().help(this, HelpFile, fw::HELP_INDEX, 0); });
     bindCommand(CM_HELPONHELP, [this] { fw::ui().help(this, HelpFile, fw::HELP_HELPONHELP, 0); });
     bindCommand(CM_HELPTOPIC, [this] { fw::ui().help(this, HelpFile, fw::HELP_CONTEXT, HelpTopicContext); });
+    bindCommand(CM_LANGUAGE, [this] {
+        // Kept in the settings at the end; the texts change at the next start.
+        LanguageDialog dialog(this, static_cast<LanguageDialog::Entry>(TheLanguageChoice()));
+        if (dialog.execute() == fw::IDOK) TheLanguageChoice() = static_cast<LanguageChoice>(dialog.choice);
+    });
     bindCommand(CM_CLOSEWINDOW, [this] { closeActiveDrawing(); });
     bindCommand(CM_SERIESLIST, [this] { showSeriesList(); });
     bindCommand(CM_MONTHREPORT, [this] { monthReport(); });
@@ -192,11 +200,15 @@ void FrameWindow::editObservers() {
     // The system's reason is left out: it comes in English.
     const bool saved = !userObserversFile_.empty() && SaveObserverList(userObserversFile_, observers_).empty();
     if (!saved) {
-        const std::string where =
-            userObserversFile_.empty() ? std::string("(není složka pro nastavení)") : userObserversFile_.string();
-        fw::ui().messageBox(this,
-                            "Seznam pozorovatelů nelze uložit:\n" + where + "\n\nZměny platí jen do konce programu.",
-                            ApplicationName, fw::MessageButtons::Ok);
+        const std::string where = userObserversFile_.empty()
+                                      ? std::string(i18n::Tr("message", "(není složka pro nastavení)"))
+                                      : userObserversFile_.string();
+        fw::ui().messageBox(
+            this,
+            i18n::Arg(
+                i18n::Tr("message", "Seznam pozorovatelů nelze uložit:\n%1\n\nZměny platí jen do konce programu."),
+                {where}),
+            ApplicationName, fw::MessageButtons::Ok);
     }
     invalidate(false);
 }

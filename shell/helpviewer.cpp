@@ -13,12 +13,15 @@
 #include "shell/framework/bitmaps.h"
 #include "shell/framework/ui.h"
 #include "shell/framework/window.h"
+#include "shell/language.h"
 
 namespace mg {
 namespace {
 
-const char* const ContentsPage = "qrc:/help/index.html";
-const char* const ViewerPage = "qrc:/help/prohlizec.html";
+// Pages in the folder of the program's language (HelpFolder()): the English pages have the
+// Czech pages' names.
+const char* const ContentsPage = "index.html";
+const char* const ViewerPage = "prohlizec.html";
 
 // Topics by context number.
 struct Topic {
@@ -26,28 +29,28 @@ struct Topic {
     const char* page;
 };
 constexpr Topic Topics[] = {
-    {101, "qrc:/help/ovladani.html"},
+    {101, "ovladani.html"},
 };
 
 }  // namespace
 
 QString HelpPage(unsigned command, unsigned long data) {
-    if (command == fw::HELP_HELPONHELP) return QString::fromLatin1(ViewerPage);
+    if (command == fw::HELP_HELPONHELP) return HelpFolder() + QString::fromLatin1(ViewerPage);
     if (command == fw::HELP_CONTEXT)
         for (const Topic& t : Topics)
-            if (t.context == data) return QString::fromLatin1(t.page);
-    return QString::fromLatin1(ContentsPage);
+            if (t.context == data) return HelpFolder() + QString::fromLatin1(t.page);
+    return HelpFolder() + QString::fromLatin1(ContentsPage);
 }
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
-    setWindowTitle(QStringLiteral("Nápověda Maculograf"));
+    setWindowTitle(QCoreApplication::translate("window", "Nápověda Maculograf"));
     setWindowIcon(fw::LoadIcon("TRIVONEL"));
     resize(640, 560);
 
-    auto* contents = new QPushButton(QStringLiteral("&Obsah"), this);
-    auto* back = new QPushButton(QStringLiteral("&Zpět"), this);
-    auto* forward = new QPushButton(QStringLiteral("&Vpřed"), this);
-    auto* closeButton = new QPushButton(QStringLiteral("Za&vřít"), this);
+    auto* contents = new QPushButton(QCoreApplication::translate("window", "&Obsah"), this);
+    auto* back = new QPushButton(QCoreApplication::translate("window", "&Zpět"), this);
+    auto* forward = new QPushButton(QCoreApplication::translate("window", "&Vpřed"), this);
+    auto* closeButton = new QPushButton(QCoreApplication::translate("window", "Za&vřít"), this);
     back->setEnabled(false);
     forward->setEnabled(false);
 
@@ -62,14 +65,17 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     layout->addWidget(browser_);
 
     browser_->setOpenLinks(true);
-    connect(contents, &QPushButton::clicked, this, [this] { browser_->setSource(QUrl(ContentsPage)); });
+    connect(contents, &QPushButton::clicked, this,
+            [this] { browser_->setSource(QUrl(HelpFolder() + QString::fromLatin1(ContentsPage))); });
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-    connect(browser_, &QTextBrowser::sourceChanged, this,
-            [this] { setWindowTitle(QStringLiteral("Nápověda Maculograf – ") + browser_->documentTitle()); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        setWindowTitle(
+            QCoreApplication::translate("window", "Nápověda Maculograf – %1").arg(browser_->documentTitle()));
+    });
     new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { QWidget::close(); });
     new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this, [this] { browser_->backward(); });
     new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this, [this] { browser_->forward(); });

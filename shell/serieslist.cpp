@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -12,6 +13,7 @@
 #include <QShortcut>
 #include <QTableView>
 
+#include "i18n/translate.h"
 #include "shell/framework/font.h"
 
 namespace mg {
@@ -86,16 +88,27 @@ QVariant SeriesListModel::data(const QModelIndex& index, int role) const {
 QVariant SeriesListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    static const char* const names[ColumnCount] = {"Datum", "Čas UT", "Pozorovatel", "Podm.", "Obraz", "Skupin",
-                                                   "g",     "f",      "r",           "rc",    "rn",    "rs"};
-    return section >= 0 && section < ColumnCount ? QVariant(QString::fromUtf8(names[section])) : QVariant();
+    static const char* const names[ColumnCount] = {MG_TR_NOOP("window", "Datum"),
+                                                   MG_TR_NOOP("window", "Čas UT"),
+                                                   MG_TR_NOOP("window", "Pozorovatel"),
+                                                   MG_TR_NOOP("window", "Podm."),
+                                                   MG_TR_NOOP("window", "Obraz"),
+                                                   MG_TR_NOOP("window", "Skupin"),
+                                                   "g",
+                                                   "f",
+                                                   "r",
+                                                   "rc",
+                                                   "rn",
+                                                   "rs"};
+    return section >= 0 && section < ColumnCount ? QVariant(QString::fromUtf8(i18n::Tr("window", names[section])))
+                                                 : QVariant();
 }
 
 // ---- list -----------------------------------------------------------------------------
 
 SeriesList::SeriesList(fw::MdiFrame& frame, const DrawingWindows& drawings) : frame_(frame), drawings_(drawings) {
     auto* main = qobject_cast<QMainWindow*>(frame.widget());
-    dock_ = new QDockWidget(QString::fromUtf8("Seznam pozorování"), main);
+    dock_ = new QDockWidget(QCoreApplication::translate("window", "Seznam pozorování"), main);
     dock_->setObjectName(QStringLiteral("seriesList"));
     dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                        QDockWidget::DockWidgetFloatable);

@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QWidget>
 
+#include "shell/language.h"
 #include "shell/places.h"
 
 namespace mg {
@@ -25,6 +26,7 @@ constexpr const char* StationKey = "observerCodes/station";
 constexpr const char* NetworkNameKey = "observerCodes/name";
 constexpr const char* GridKey = "drawing/grid";
 constexpr const char* PreviousGroupsKey = "drawing/previousGroups";
+constexpr const char* LanguageKey = "interface/language";
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
@@ -85,6 +87,7 @@ SettingsLoad LoadSettings(const QString& file) {
     for (const auto& [key, target] : codes) codeValues.push_back(s.value(key));
     const QVariant grid = s.value(GridKey);
     const QVariant previousGroups = s.value(PreviousGroupsKey);
+    const QVariant language = s.value(LanguageKey);
     if (s.status() != QSettings::NoError) {
         load.trouble = StatusTrouble(file, s.status());
         return load;
@@ -136,6 +139,13 @@ SettingsLoad LoadSettings(const QString& file) {
     };
     readFlag(grid, GridKey, load.settings.overlays.grid);
     readFlag(previousGroups, PreviousGroupsKey, load.settings.overlays.previousGroups);
+    if (language.isValid()) {
+        const std::string text = Utf8(language.toString());
+        if (language.typeId() == QMetaType::QString && LanguageChoiceOfText(text))
+            load.settings.language = text;
+        else if (spoiled.empty())
+            spoiled = LanguageKey;
+    }
     if (!spoiled.empty())
         load.trouble = "maculograf: the settings file " + Utf8(file) + " holds no usable value for " + spoiled +
                        "; its default is used.";
@@ -169,6 +179,7 @@ std::string SaveSettings(const QString& file, const StoredSettings& settings) {
             if (!value->empty()) s.setValue(key, QString::fromStdString(*value));
         if (settings.overlays.grid) s.setValue(GridKey, true);
         if (settings.overlays.previousGroups) s.setValue(PreviousGroupsKey, true);
+        if (!settings.language.empty()) s.setValue(LanguageKey, QString::fromStdString(settings.language));
         s.sync();
         if (s.status() != QSettings::NoError) {
             QFile::remove(temporary);

@@ -23,6 +23,9 @@ struct StoredSettings {
     std::vector<std::string> recentFiles;  // UTF-8 absolute paths, newest first, at most four
     reports::ReportCodes observerCodes;    // what the observing networks call the observer
     OverlayChoice overlays;                // what a new drawing window shows over its disk
+    // "cs", "en"; empty: the locale's (shell/language.h). Last, and with its default, so that
+    // a brace list of the fields before it stays complete.
+    std::string language = {};
 };
 
 struct SettingsLoad {

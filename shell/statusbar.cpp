@@ -1,5 +1,6 @@
 #include "shell/statusbar.h"
 
+#include "i18n/translate.h"
 #include "shell/framework/messages.h"
 
 namespace mg {
@@ -27,7 +28,8 @@ void StatusBar::paintClient(paint::PaintDevice& dc) {
     dc.setBrush(LightGray);
     dc.setPen(Black);
     dc.rectangle(1, 1, PanelRight, Height - 3);
-    if (text_ != nullptr) dc.textOut(2, 2, text_);
+    // The hints are marked where they are written (the toolbar).
+    if (text_ != nullptr) dc.textOut(2, 2, i18n::Tr("window", text_));
     if (place_.count == 0) return;
     dc.rectangle(PlaceLeft, 1, PlaceRight, Height - 3);
     dc.textOut(PlaceLeft + 2, 2, seriesPlaceText());
@@ -44,7 +46,8 @@ void StatusBar::setSeriesPlace(fw::SeriesPlace place) {
 
 std::string StatusBar::seriesPlaceText() const {
     if (place_.count == 0) return {};
-    return "Pozorování " + std::to_string(place_.index) + " z " + std::to_string(place_.count);
+    return i18n::Arg(i18n::Tr("window", "Pozorování %1 z %2"),
+                     {std::to_string(place_.index), std::to_string(place_.count)});
 }
 
 void StatusBar::setText(const char* text) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "i18n/translate.h"
 #include "resources/commands.h"
 #include "shell/framework/bitmaps.h"
 #include "shell/framework/messages.h"
@@ -48,8 +49,10 @@ void ToolbarButton::paint(paint::PaintDevice& dc) const {
 }
 
 Toolbar::Toolbar(fw::MdiFrame* frame) : BorderedWindow(frame, ""), frame_(frame) {
-    buttons_[0] = std::make_unique<ToolbarButton>(CM_OPEN, "FILEOPEN", "Otevření souboru", 0 * ButtonPitch + 1, 1);
-    buttons_[1] = std::make_unique<ToolbarButton>(CM_SAVE, "FILESAVE", "Uložení souboru", 1 * ButtonPitch + 1, 1);
+    buttons_[0] = std::make_unique<ToolbarButton>(CM_OPEN, "FILEOPEN", MG_TR_NOOP("window", "Otevření souboru"),
+                                                  0 * ButtonPitch + 1, 1);
+    buttons_[1] = std::make_unique<ToolbarButton>(CM_SAVE, "FILESAVE", MG_TR_NOOP("window", "Uložení souboru"),
+                                                  1 * ButtonPitch + 1, 1);
     bindMessage(UM_LAYOUT, [this](fw::Message& m) { onLayout(m); });
     bindMouse(fw::WM_LBUTTONDOWN, [this](std::uint16_t x, std::uint16_t y) { onButtonDown(x, y); });
     bindMouse(fw::WM_MOUSEMOVE, [this](std::uint16_t x, std::uint16_t y) { onMouseMove(x, y); });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry/numtext.h"
+#include "i18n/translate.h"
 #include "resources/controls.h"
 #include "shell/dialogs/fieldtext.h"
 
@@ -14,7 +15,7 @@ namespace {
 using namespace ctl::almanac;
 
 // "SČ" names Universal Time in Czech.
-constexpr const char* DayStartSuffix = "   0 Hodin SČ";
+constexpr const char* DayStartSuffix = MG_TR_NOOP("dialog", "   0 Hodin SČ");
 constexpr std::size_t ShownCharacters = 10;
 constexpr std::size_t LongitudeCharacters = 9;
 constexpr double LargestB0 = 7.3;  // degrees; the Sun's equator is inclined 7.25° to the ecliptic
@@ -33,9 +34,9 @@ AlmanacValuesDialog::AlmanacValuesDialog(fw::Window* parent, const Observation& 
       nextDayStart(observation.anglesNextDayStart) {}
 
 void AlmanacValuesDialog::setupDialog() {
-    setItemText(DayLabel, FormatDate(date) + DayStartSuffix);
+    setItemText(DayLabel, FormatDate(date) + i18n::Tr("dialog", DayStartSuffix));
     NextDay(date);
-    setItemText(NextDayLabel, FormatDate(date) + DayStartSuffix);
+    setItemText(NextDayLabel, FormatDate(date) + i18n::Tr("dialog", DayStartSuffix));
     WriteAnglesToControls(*this, DayAngles, dayStart);
     WriteAnglesToControls(*this, NextDayAngles, nextDayStart);
     for (int first : {DayAngles, NextDayAngles})
@@ -67,22 +68,23 @@ bool ReadAnglesFromControls(const fw::Dialog& dialog, int firstId, SolarAngles& 
 
 std::optional<Refusal> CheckAnglesInControls(const fw::Dialog& dialog, int firstId, SolarAngles& angles) {
     const std::optional<long double> l0 = ReadRealField(dialog, firstId, LongitudeCharacters);
-    const Refusal badL{firstId, "L musí být číslo ve stupních."};
+    const Refusal badL{firstId, i18n::Tr("dialog", "L musí být číslo ve stupních.")};
     if (!l0) return badL;
     angles.l0 = static_cast<double>(*l0);
     if (!std::isfinite(angles.l0)) return badL;
     angles.l0 = static_cast<double>(angles.l0 * Pi / 180.0L);
 
     const std::optional<long double> b0 = ReadRealField(dialog, firstId + 1, ShownCharacters);
-    if (!b0) return Refusal{firstId + 1, "B musí být číslo ve stupních."};
+    if (!b0) return Refusal{firstId + 1, i18n::Tr("dialog", "B musí být číslo ve stupních.")};
     angles.b0 = static_cast<double>(*b0);
-    if (!(std::fabs(angles.b0) <= LargestB0)) return Refusal{firstId + 1, "B musí být -7.3 až 7.3 stupně."};
+    if (!(std::fabs(angles.b0) <= LargestB0))
+        return Refusal{firstId + 1, i18n::Tr("dialog", "B musí být -7.3 až 7.3 stupně.")};
     angles.b0 = static_cast<double>(angles.b0 * Pi / 180.0L);
 
     const std::optional<long double> p = ReadRealField(dialog, firstId + 2, ShownCharacters);
-    if (!p) return Refusal{firstId + 2, "P musí být číslo ve stupních."};
+    if (!p) return Refusal{firstId + 2, i18n::Tr("dialog", "P musí být číslo ve stupních.")};
     angles.p = static_cast<double>(*p * Pi / 180.0L);
-    if (!std::isfinite(angles.p)) return Refusal{firstId + 2, "P musí být číslo ve stupních."};
+    if (!std::isfinite(angles.p)) return Refusal{firstId + 2, i18n::Tr("dialog", "P musí být číslo ve stupních.")};
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "data/cp1250.h"
 #include "geometry/numtext.h"
 #include "geometry/zonetime.h"
+#include "i18n/translate.h"
 #include "resources/controls.h"
 #include "shell/dialogs/fieldtext.h"
 
@@ -42,8 +43,8 @@ HeaderDialog::HeaderDialog(fw::Window* parent, const CalendarDate& initialDate, 
 }
 
 void HeaderDialog::setupDialog() {
-    for (const char* zone : TimeZones) addString(ZoneList, zone);
-    for (const char* month : MonthNames) addString(MonthList, month);
+    for (const char* zone : TimeZones) addString(ZoneList, i18n::Tr("date", zone));
+    for (int month = 0; month < static_cast<int>(MonthNames.size()); ++month) addString(MonthList, MonthName(month));
     for (const std::string& name : observers_.names) addString(ObserverBox, Cp1250ToUtf8(name));
 
     // A month outside the list (only a damaged file brings one) selects nothing, and OK
@@ -93,43 +94,46 @@ std::optional<Refusal> HeaderDialog::check() {
     const int month = curSel(MonthList);
     if (month >= 0) date.month = static_cast<std::uint16_t>(month);
 
-    if (!copyObserverName()) return Refusal{ObserverBox, "Jméno pozorovatele má znak, který nelze uložit."};
-    if (month < 0) return Refusal{MonthList, "Vyberte měsíc."};
-    if (zone < 0 || zone > 2) return Refusal{ZoneList, "Vyberte časovou zónu."};
+    if (!copyObserverName())
+        return Refusal{ObserverBox, i18n::Tr("dialog", "Jméno pozorovatele má znak, který nelze uložit.")};
+    if (month < 0) return Refusal{MonthList, i18n::Tr("dialog", "Vyberte měsíc.")};
+    if (zone < 0 || zone > 2) return Refusal{ZoneList, i18n::Tr("dialog", "Vyberte časovou zónu.")};
 
     const std::optional<std::uint16_t> day = ReadUnsignedField(*this, DayEdit);
     if (!day || !DayFitsMonth(*day, date.month)) {
         // Before the year is read February may still have its 29th.
         const int longest = date.month == 1 ? 29 : MonthLengths[date.month];
-        return Refusal{DayEdit, "Den musí být 1 až " + std::to_string(longest) + "."};
+        return Refusal{DayEdit, i18n::Arg(i18n::Tr("dialog", "Den musí být 1 až %1."), {std::to_string(longest)})};
     }
     date.day = *day;
 
     const std::optional<long double> radius = ReadRealField(*this, RadiusEdit);
     if (!radius || !FitsReal48(*radius) || Real48(*radius).value() <= 0.0L)
-        return Refusal{RadiusEdit, "R protokolu musí být číslo větší než 0."};
+        return Refusal{RadiusEdit, i18n::Tr("dialog", "R protokolu musí být číslo větší než 0.")};
     diskRadius = Real48(*radius);
 
     const std::optional<std::uint16_t> year = ReadUnsignedField(*this, YearEdit);
-    if (!year) return Refusal{YearEdit, "Rok musí být celé číslo 0 až 65535."};
+    if (!year) return Refusal{YearEdit, i18n::Tr("dialog", "Rok musí být celé číslo 0 až 65535.")};
     date.year = *year;
     if (!DayFitsMonth(date.day, date.month, date.year))
-        return Refusal{DayEdit, "Únor roku " + std::to_string(date.year) + " má jen 28 dní."};
+        return Refusal{DayEdit,
+                       i18n::Arg(i18n::Tr("dialog", "Únor roku %1 má jen 28 dní."), {std::to_string(date.year)})};
 
     const std::optional<std::uint8_t> newSeeing = ReadCondition(*this, SeeingEdit);
-    if (!newSeeing) return Refusal{SeeingEdit, "Podmínky musí být 1 až 5, nebo 255 (neuvedeno)."};
+    if (!newSeeing) return Refusal{SeeingEdit, i18n::Tr("dialog", "Podmínky musí být 1 až 5, nebo 255 (neuvedeno).")};
     seeing = *newSeeing;
 
     const std::optional<std::uint8_t> newQuality = ReadCondition(*this, QualityEdit);
-    if (!newQuality) return Refusal{QualityEdit, "Obraz musí být 1 až 5, nebo 255 (neuvedeno)."};
+    if (!newQuality) return Refusal{QualityEdit, i18n::Tr("dialog", "Obraz musí být 1 až 5, nebo 255 (neuvedeno).")};
     imageQuality = *newQuality;
 
     const std::optional<std::uint16_t> hour = ReadUnsignedField(*this, HourEdit);
-    if (!hour || *hour > 23) return Refusal{HourEdit, "Hodina musí být 0 až 23."};
+    if (!hour || *hour > 23) return Refusal{HourEdit, i18n::Tr("dialog", "Hodina musí být 0 až 23.")};
     time.hour = *hour;
 
     const std::optional<std::int16_t> minute = ReadSignedField(*this, MinuteEdit);
-    if (!minute || *minute < 0 || *minute > 59) return Refusal{MinuteEdit, "Minuta musí být 0 až 59."};
+    if (!minute || *minute < 0 || *minute > 59)
+        return Refusal{MinuteEdit, i18n::Tr("dialog", "Minuta musí být 0 až 59.")};
     time.minute = *minute;
 
     time.hour = static_cast<std::uint16_t>(ZoneHourToUt(time.hour, zone, date));

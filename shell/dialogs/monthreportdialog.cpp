@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "i18n/translate.h"
 #include "resources/controls.h"
 #include "shell/dialogs/observercodesdialog.h"
 #include "shell/framework/ui.h"
@@ -14,25 +15,32 @@ using reports::ReportFormat;
 
 namespace {
 
-constexpr const char* Caption = "Měsíční přehled";
+constexpr const char* Caption = MG_TR_NOOP("message", "Měsíční přehled");
+
+// The summary and its checks in the program's language.
+reports::Language ReportLanguage() {
+    return i18n::HasTranslator() ? reports::Language::English : reports::Language::Czech;
+}
 
 // 1 den, 2 dny, 5 dnů.
 std::string Days(std::size_t n) {
-    const char* word = n == 1 ? "den" : (n >= 2 && n <= 4 ? "dny" : "dnů");
-    return std::to_string(n) + " " + word;
+    const char* pattern = n == 1               ? i18n::Tr("dialog", "%1 den")
+                          : (n >= 2 && n <= 4) ? i18n::Tr("dialog", "%1 dny")
+                                               : i18n::Tr("dialog", "%1 dnů");
+    return i18n::Arg(pattern, {std::to_string(n)});
 }
 
 // What an export still needs, as the codes dialog and a refusal say it.
 std::string MissingCodeNote(CodeTrouble t) {
     switch (t) {
     case CodeTrouble::MissingObserverCode:
-        return "Hlášení AAVSO potřebuje kód pozorovatele AAVSO.";
+        return i18n::Tr("dialog", "Hlášení AAVSO potřebuje kód pozorovatele AAVSO.");
     case CodeTrouble::BadObserverCode:
-        return "Kód pozorovatele AAVSO musí mít 1 až 12 písmen a číslic.";
+        return i18n::Tr("dialog", "Kód pozorovatele AAVSO musí mít 1 až 12 písmen a číslic.");
     case CodeTrouble::MissingStation:
-        return "Protokol sítě CZ–SK–PL potřebuje číslo stanice.";
+        return i18n::Tr("dialog", "Protokol sítě CZ–SK–PL potřebuje číslo stanice.");
     case CodeTrouble::BadStation:
-        return "Číslo stanice musí mít 1 až 12 písmen a číslic.";
+        return i18n::Tr("dialog", "Číslo stanice musí mít 1 až 12 písmen a číslic.");
     case CodeTrouble::None:
         break;
     }
@@ -53,10 +61,10 @@ FormatFile FileOf(ReportFormat f) {
     case ReportFormat::BaaCsv:
         return {"CSV (*.csv)", "*.csv", "csv"};
     case ReportFormat::Aavso:
-        return {"Hlášení AAVSO (*.RAW)", "*.RAW", "RAW"};
+        return {MG_TR_NOOP("message", "Hlášení AAVSO (*.RAW)"), "*.RAW", "RAW"};
     case ReportFormat::Ceslopol:
     case ReportFormat::BaaXlsx:
-        return {"Sešit Excel (*.xlsx)", "*.xlsx", "xlsx"};
+        return {MG_TR_NOOP("message", "Sešit Excel (*.xlsx)"), "*.xlsx", "xlsx"};
     }
     return {"", "*.*", ""};
 }
@@ -75,17 +83,17 @@ reports::UtStamp UtStampAt(std::chrono::system_clock::time_point t) {
 const char* ReportFormatLabel(ReportFormat f) {
     switch (f) {
     case ReportFormat::Text:
-        return "Přehled jako text (.txt)";
+        return i18n::Tr("dialog", "Přehled jako text (.txt)");
     case ReportFormat::Csv:
-        return "Přehled jako CSV (.csv)";
+        return i18n::Tr("dialog", "Přehled jako CSV (.csv)");
     case ReportFormat::Aavso:
-        return "Hlášení AAVSO (.RAW)";
+        return i18n::Tr("dialog", "Hlášení AAVSO (.RAW)");
     case ReportFormat::Ceslopol:
-        return "Protokol sítě CZ–SK–PL (.xlsx)";
+        return i18n::Tr("dialog", "Protokol sítě CZ–SK–PL (.xlsx)");
     case ReportFormat::BaaCsv:
-        return "List BAA (.csv)";
+        return i18n::Tr("dialog", "List BAA (.csv)");
     case ReportFormat::BaaXlsx:
-        return "List BAA (.xlsx)";
+        return i18n::Tr("dialog", "List BAA (.xlsx)");
     }
     return "";
 }
@@ -127,20 +135,22 @@ void MonthReportDialog::showMonth() {
     if (chosen < 0 || chosen >= int(months_.size())) {
         summary_ = {};
         checks_.clear();
-        setItemText(ctl::report::SummaryText, "V otevřených řadách není pozorování s platným datem.");
+        setItemText(ctl::report::SummaryText,
+                    i18n::Tr("dialog", "V otevřených řadách není pozorování s platným datem."));
         setItemText(ctl::report::ChecksText, "");
-        setItemText(ctl::report::ChecksLabel, "Kontroly:");
+        setItemText(ctl::report::ChecksLabel, i18n::Tr("dialog", "Kontroly:"));
         return;
     }
     const reports::YearMonth month = months_[std::size_t(chosen)];
     summary_ = reports::SummariseMonth(sources_, month);
     checks_ = reports::CheckMonth(sources_, month, now_);
-    setItemText(ctl::report::SummaryText, reports::FormatSummaryText(summary_, reports::Language::Czech));
+    setItemText(ctl::report::SummaryText, reports::FormatSummaryText(summary_, ReportLanguage()));
     std::string lines;
     for (const reports::EntryCheck& c : checks_)
-        lines += reports::DescribeCheck(c, summary_.sources, reports::Language::Czech) + "\n";
-    setItemText(ctl::report::ChecksText, lines.empty() ? std::string("Žádná upozornění.") : lines);
-    setItemText(ctl::report::ChecksLabel, "Kontroly (upozornění: " + std::to_string(checks_.size()) + "):");
+        lines += reports::DescribeCheck(c, summary_.sources, ReportLanguage()) + "\n";
+    setItemText(ctl::report::ChecksText, lines.empty() ? std::string(i18n::Tr("dialog", "Žádná upozornění.")) : lines);
+    setItemText(ctl::report::ChecksLabel,
+                i18n::Arg(i18n::Tr("dialog", "Kontroly (upozornění: %1):"), {std::to_string(checks_.size())}));
 }
 
 void MonthReportDialog::editCodes(const std::string& note, int focus) {
@@ -159,23 +169,24 @@ void MonthReportDialog::exportReport() {
         const bool station = t == CodeTrouble::MissingStation || t == CodeTrouble::BadStation;
         editCodes(MissingCodeNote(t), station ? ctl::codes::StationEdit : ctl::codes::AavsoEdit);
         if (const CodeTrouble still = reports::CheckCodes(format, codes_); still != CodeTrouble::None) {
-            fw::ui().messageBox(parent(), MissingCodeNote(still) + " Bez něj se hlášení neuloží.", Caption,
-                                fw::MessageButtons::Ok);
+            fw::ui().messageBox(parent(), MissingCodeNote(still) + i18n::Tr("message", " Bez něj se hlášení neuloží."),
+                                Caption, fw::MessageButtons::Ok);
             return;
         }
     }
 
     const FormatFile file = FileOf(format);
     fw::FileDialogRequest request;
-    request.title = std::string("Export: ") + ReportFormatLabel(format);
-    request.filters = {{file.label, file.pattern}, {"Všechny soubory (*.*)", "*.*"}};
+    request.title = i18n::Arg(i18n::Tr("message", "Export: %1"), {ReportFormatLabel(format)});
+    request.filters = {{file.label, file.pattern}, {MG_TR_NOOP("message", "Všechny soubory (*.*)"), "*.*"}};
     request.fileName = reports::DefaultFileName(format, summary_.month, codes_);
     request.defaultExt = file.extension;
     const std::optional<std::string> path = fw::ui().saveFileName(parent(), request);
     if (!path) return;
     std::error_code ignored;
     if (std::filesystem::exists(std::filesystem::symlink_status(*path, ignored)) &&
-        fw::ui().messageBox(parent(), "Soubor již existuje! Chcete jej přepsat?", "Varování! Přepsat soubor?",
+        fw::ui().messageBox(parent(), MG_TR_NOOP("message", "Soubor již existuje! Chcete jej přepsat?"),
+                            MG_TR_NOOP("message", "Varování! Přepsat soubor?"),
                             fw::MessageButtons::YesNoCancel) != fw::IDYES)
         return;
 
@@ -183,20 +194,24 @@ void MonthReportDialog::exportReport() {
     switch (r.status) {
     case reports::ExportResult::Status::Written:
         lastWritten_ = *path;
-        setItemText(ctl::report::ResultLabel, "Uloženo (" + Days(summary_.days.size()) + "): " + *path);
+        setItemText(ctl::report::ResultLabel,
+                    i18n::Arg(i18n::Tr("dialog", "Uloženo (%1): %2"), {Days(summary_.days.size()), *path}));
         return;
     case reports::ExportResult::Status::MissingCode:
-        fw::ui().messageBox(parent(), MissingCodeNote(r.codes) + " Bez něj se hlášení neuloží.", Caption,
-                            fw::MessageButtons::Ok);
+        fw::ui().messageBox(parent(), MissingCodeNote(r.codes) + i18n::Tr("message", " Bez něj se hlášení neuloží."),
+                            Caption, fw::MessageButtons::Ok);
         return;
     case reports::ExportResult::Status::ValueTooWide:
         fw::ui().messageBox(parent(),
-                            "Denní počet 10 000 skvrn a víc se do sloupců hlášení AAVSO nevejde; nic nebylo uloženo.",
+                            MG_TR_NOOP("message",
+                                       "Denní počet 10 000 skvrn a víc se do sloupců hlášení AAVSO "
+                                       "nevejde; nic nebylo uloženo."),
                             Caption, fw::MessageButtons::Ok);
         return;
     case reports::ExportResult::Status::CannotWrite:
-        fw::ui().messageBox(parent(), "Soubor nelze zapsat:\n" + *path + "\n\nNic nebylo uloženo.", Caption,
-                            fw::MessageButtons::Ok);
+        fw::ui().messageBox(parent(),
+                            i18n::Arg(i18n::Tr("message", "Soubor nelze zapsat:\n%1\n\nNic nebylo uloženo."), {*path}),
+                            Caption, fw::MessageButtons::Ok);
         return;
     }
 }
@@ -205,10 +220,12 @@ void RunMonthReport(fw::Window* parent, std::vector<reports::SeriesSource> sourc
                     reports::UtStamp now, std::function<void()> codesChanged) {
     if (reports::MonthsPresent(sources).empty()) {
         fw::ui().messageBox(parent,
-                            sources.empty()
-                                ? "Přehled se sestavuje z otevřených oken; žádné okno s kresbou není otevřené."
-                                : "V otevřených oknech není pozorování s platným datem; přehled není z čeho "
-                                  "sestavit.",
+                            sources.empty() ? MG_TR_NOOP("message",
+                                                         "Přehled se sestavuje z otevřených oken; žádné okno s kresbou "
+                                                         "není otevřené.")
+                                            : MG_TR_NOOP("message",
+                                                         "V otevřených oknech není pozorování s platným datem; přehled "
+                                                         "není z čeho sestavit."),
                             Caption, fw::MessageButtons::Ok);
         return;
     }

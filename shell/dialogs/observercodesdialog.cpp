@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "i18n/translate.h"
 #include "resources/controls.h"
 #include "shell/framework/ui.h"
 
@@ -53,12 +54,14 @@ void ObserverCodesDialog::ok() {
         const char* refusal;
     } fields[] = {
         {typed.observerCode, ctl::codes::AavsoEdit,
-         "Kód pozorovatele AAVSO má 1 až 12 písmen a číslic (bez diakritiky)."},
-        {typed.station, ctl::codes::StationEdit, "Číslo stanice má 1 až 12 písmen a číslic (bez diakritiky)."},
+         i18n::Tr("dialog", "Kód pozorovatele AAVSO má 1 až 12 písmen a číslic (bez diakritiky).")},
+        {typed.station, ctl::codes::StationEdit,
+         i18n::Tr("dialog", "Číslo stanice má 1 až 12 písmen a číslic (bez diakritiky).")},
     };
     for (const Field& f : fields)
         if (f.value.size() > CodeLength || !CodeCharacters(f.value)) {
-            fw::ui().messageBox(parent(), f.refusal, "Kódy pozorovatele", fw::MessageButtons::Ok);
+            fw::ui().messageBox(parent(), f.refusal, MG_TR_NOOP("message", "Kódy pozorovatele"),
+                                fw::MessageButtons::Ok);
             setFocus(f.id);
             return;
         }

@@ -5,6 +5,7 @@
 
 #include "geometry/ephemeris.h"
 #include "geometry/numtext.h"
+#include "i18n/translate.h"
 #include "resources/controls.h"
 #include "shell/dialogs/fieldtext.h"
 
@@ -55,25 +56,30 @@ void SpotDialog::ok() {
 
 std::optional<Refusal> SpotDialog::check() {
     const std::optional<Real48> angle = ReadStoredWithin(*this, AngleEdit, -FullCircle, FullCircle);
-    if (!angle) return Refusal{AngleEdit, "Q musí být -360 až 360 stupňů."};
+    if (!angle) return Refusal{AngleEdit, i18n::Tr("dialog", "Q musí být -360 až 360 stupňů.")};
     positionAngle = *angle;
 
     const std::optional<std::uint16_t> newNumber = ReadUnsignedField(*this, NumberEdit);
-    if (!newNumber || *newNumber > LargestNumber) return Refusal{NumberEdit, "Číslo skvrny musí být 0 až 255."};
+    if (!newNumber || *newNumber > LargestNumber)
+        return Refusal{NumberEdit, i18n::Tr("dialog", "Číslo skvrny musí být 0 až 255.")};
     number = *newNumber;
 
     const std::optional<std::int16_t> group = ReadSignedField(*this, GroupEdit);
     if (!group || *group < 1 || *group > MaxGroupSpots)
-        return Refusal{GroupEdit, "Skupina musí mít 1 až " + std::to_string(MaxGroupSpots) + " skvrn."};
+        return Refusal{GroupEdit, i18n::Arg(i18n::Tr("dialog", "Skupina musí mít 1 až %1 skvrn."),
+                                            {std::to_string(MaxGroupSpots)})};
     groupSpots = *group;
 
     const std::optional<std::int16_t> central = ReadSignedField(*this, CentralEdit);
     if (!central || *central < 0 || *central > groupSpots)
-        return Refusal{CentralEdit, "V centru může být 0 až " + std::to_string(groupSpots) + " skvrn."};
+        return Refusal{CentralEdit,
+                       i18n::Arg(i18n::Tr("dialog", "V centru může být 0 až %1 skvrn."), {std::to_string(groupSpots)})};
     centralSpots = *central;
 
     const std::optional<Real48> vz = ReadStoredWithin(*this, DistanceEdit, 0.0L, diskRadius.value());
-    if (!vz) return Refusal{DistanceEdit, "VZ musí být 0 až " + FormatFixed(diskRadius.value(), 1) + " cm."};
+    if (!vz)
+        return Refusal{DistanceEdit,
+                       i18n::Arg(i18n::Tr("dialog", "VZ musí být 0 až %1 cm."), {FormatFixed(diskRadius.value(), 1)})};
     distance = *vz;
 
     endDialog(1);

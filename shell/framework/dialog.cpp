@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "i18n/translate.h"
 #include "shell/framework/dialog_impl.h"
 #include "shell/framework/ui.h"
 
@@ -68,7 +69,9 @@ void Dialog::create() {
         c.id = t.id;
         c.kind = t.kind;
         // A list shows its selection, not a text of its own.
-        if (t.kind != res::ControlKind::DropDownList) c.text = t.text ? t.text : "";
+        const char* text = t.text ? t.text : "";
+        if (t.kind != res::ControlKind::DropDownList)
+            c.text = t.kind == res::ControlKind::Icon ? text : i18n::Tr("dialog", text);
         impl_->controls.push_back(std::move(c));
     }
     // The first tab stop has the focus unless the set-up moves it.

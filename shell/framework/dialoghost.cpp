@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include "i18n/translate.h"
 #include "shell/framework/bitmaps.h"
 #include "shell/framework/dialog_impl.h"
 #include "shell/framework/font.h"
@@ -93,7 +94,7 @@ private:
 DialogHost::DialogHost(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
     const res::DialogTemplate& t = dialog.dialogTemplate();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(t.caption ? t.caption : ""));
+    setWindowTitle(QString::fromUtf8(t.caption ? i18n::Tr("dialog", t.caption) : ""));
     setModal(true);
     // Qt cannot hold the whole system; a system-modal box at least stays above every window.
     if (t.systemModal) setWindowFlag(Qt::WindowStaysOnTopHint);

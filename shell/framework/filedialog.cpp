@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
+#include "i18n/translate.h"
 #include "shell/framework/ui.h"
 
 namespace mg::fw {
@@ -18,9 +19,12 @@ namespace {
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// Titles and filter labels are marked where they are written.
+std::string Translated(const std::string& s) { return i18n::TrText("message", s); }
+
 // Qt takes the patterns of a filter from the parentheses at the end of its text.
 QString FilterText(const std::string& label, const std::string& pattern) {
-    const QString l = QString::fromStdString(label);
+    const QString l = QString::fromStdString(Translated(label));
     QString p = QString::fromStdString(pattern);
     p.replace(QLatin1Char(';'), QLatin1Char(' '));
     if (l.endsWith(QLatin1Char('(') + p + QLatin1Char(')'))) return l;
@@ -92,7 +96,7 @@ private:
 }  // namespace
 
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& r, bool save) {
-    auto dialog = std::make_unique<FileDialog>(owner, FromUtf8(r.title));
+    auto dialog = std::make_unique<FileDialog>(owner, FromUtf8(Translated(r.title)));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

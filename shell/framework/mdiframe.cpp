@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStyle>
 
+#include "i18n/translate.h"
 #include "resources/commands.h"
 #include "resources/templates.h"
 #include "shell/framework/bitmaps.h"
@@ -58,7 +59,7 @@ void NativeWindow::buildMenu(MdiFrame& frame, FrameWidget* widget) {
             row->addWidget(right, 0);
         }
         atRight = atRight || popup.rightJustify;
-        QMenu* menu = (atRight ? right : left)->addMenu(QString::fromUtf8(popup.text));
+        QMenu* menu = (atRight ? right : left)->addMenu(QString::fromUtf8(i18n::Tr("menu", popup.text)));
         state.popups.push_back(menu);
         for (const res::MenuItem& item : popup.items) {
             if (item.command == 0 || item.text == nullptr) {
@@ -66,7 +67,7 @@ void NativeWindow::buildMenu(MdiFrame& frame, FrameWidget* widget) {
                 continue;
             }
             // The shortcut is only shown: the accelerator table does the keys.
-            QString text = QString::fromUtf8(item.text);
+            QString text = QString::fromUtf8(i18n::Tr("menu", item.text));
             if (item.shortcut) text += QLatin1Char('\t') + QString::fromUtf8(item.shortcut);
             QAction* action = menu->addAction(text);
             action->setEnabled(!item.grayed);

@@ -1,6 +1,7 @@
 #include "shell/framework/ui.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <thread>
 
+#include "i18n/translate.h"
 #include "shell/framework/dialog.h"
 #include "shell/framework/dialoghost.h"
 #include "shell/framework/filedialog.h"
@@ -24,6 +26,10 @@ namespace mg::fw {
 namespace {
 
 QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Captions and texts of message boxes are marked (MG_TR_NOOP) where they are written; a
+// text made up of parts was translated as it was made and is taken as it is.
+QString Translated(std::string_view s) { return FromUtf8(i18n::TrText("message", s)); }
 
 QWidget* OwnerWidget(Window* owner) {
     if (owner && owner->widget()) return owner->widget()->window();
@@ -56,13 +62,14 @@ public:
     int messageBox(Window* owner, std::string_view text, std::string_view caption, MessageButtons buttons) override {
         QMessageBox box(OwnerWidget(owner));
         box.setIcon(QMessageBox::NoIcon);
-        box.setWindowTitle(FromUtf8(caption));
+        box.setWindowTitle(Translated(caption));
         box.setTextFormat(Qt::PlainText);
-        box.setText(FromUtf8(text));
+        box.setText(Translated(text));
         if (buttons == MessageButtons::YesNoCancel) {
-            QPushButton* yes = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
-            QPushButton* no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
-            QPushButton* cancel = box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+            QPushButton* yes = box.addButton(QCoreApplication::translate("message", "&Ano"), QMessageBox::YesRole);
+            QPushButton* no = box.addButton(QCoreApplication::translate("message", "&Ne"), QMessageBox::NoRole);
+            QPushButton* cancel =
+                box.addButton(QCoreApplication::translate("message", "Storno"), QMessageBox::RejectRole);
             box.setDefaultButton(yes);
             box.setEscapeButton(cancel);
             box.exec();
@@ -71,14 +78,14 @@ public:
             return IDCANCEL;
         }
         if (buttons == MessageButtons::YesNo) {
-            QPushButton* yes = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
-            QPushButton* no = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+            QPushButton* yes = box.addButton(QCoreApplication::translate("message", "&Ano"), QMessageBox::YesRole);
+            QPushButton* no = box.addButton(QCoreApplication::translate("message", "&Ne"), QMessageBox::NoRole);
             box.setDefaultButton(no);
             box.setEscapeButton(no);
             box.exec();
             return box.clickedButton() == yes ? IDYES : IDNO;
         }
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = box.addButton(QCoreApplication::translate("message", "OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
         box.exec();

@@ -3,13 +3,20 @@
 # only, as a person would drive it; the result is checked from outside: the saved file
 # through maculograf-cli, and the screen through screenshots.
 #
-#   day_test.sh MACULOGRAF MACULOGRAF_CLI SHOT_FOLDER
+#   day_test.sh MACULOGRAF MACULOGRAF_CLI SHOT_FOLDER [cs|en [CZECH_FILE]]
+#
+# The program speaks the language of the fourth argument (Czech when there is none), as
+# the locale gives it; the menus are driven by that language's access letters and the
+# dialogs found by its captions. With CZECH_FILE, the saved file must be byte for byte the
+# one the Czech run saved for the same input.
 #
 # Environment: IM_CONVERT and IM_IMPORT (ImageMagick's convert and import; another
 # `convert` may come first on PATH), E2E_WAIT (seconds a single wait may take).
 set -euo pipefail
 
-[ $# -eq 3 ] || { echo "usage: $0 MACULOGRAF MACULOGRAF_CLI SHOT_FOLDER" >&2; exit 2; }
+[ $# -ge 3 ] && [ $# -le 5 ] || { echo "usage: $0 MACULOGRAF MACULOGRAF_CLI SHOT_FOLDER [cs|en [CZECH_FILE]]" >&2; exit 2; }
+language=${4:-cs}
+czech_file=${5:+$(realpath "$5")}
 app_binary=$(realpath "$1")
 cli=$(realpath "$2")
 mkdir -p "$3"
@@ -17,6 +24,36 @@ shots=$(realpath "$3")
 convert=${IM_CONVERT:-/usr/bin/convert}
 import=${IM_IMPORT:-/usr/bin/import}
 wait_limit=${E2E_WAIT:-20}
+
+# What the person sees and types in each language: the access letters of the popups and
+# items used (Soubor/File, Slunce/Sun, Okno/Window, the observers editor) and the beginnings
+# of the captions.
+case $language in
+cs)
+    # The locale that is always there: anything but English gives the Czech texts.
+    locale=C.UTF-8
+    key_file=s key_exit=k key_sun=l key_evaluate=v key_window=o key_close_window=o key_tile=d
+    datum='^Zadejte datum' souradnice='^Zadejte sou' report='^Vyhodnocen' save='^Ulo' open='^Otev'
+    failed='^Chyba! Data nelze'
+    key_observers=z key_code=k key_name=j key_add=i pozorovatele='^Pozorovatelé$'
+    ;;
+en)
+    locale=en_GB.UTF-8
+    key_file=f key_exit=x key_sun=u key_evaluate=e key_window=w key_close_window=o key_tile=t
+    datum='^Enter the date' souradnice='^Enter the coordinates' report='^Evaluation of the drawing'
+    save='^Save data' open='^Open data' failed='^Error! The data cannot'
+    key_observers=v key_code=c key_name=n key_add=a pozorovatele='^Observers$'
+    ;;
+*)
+    echo "day_test: no language $language" >&2
+    exit 2
+    ;;
+esac
+# The program's language comes from the locale alone: nothing of the caller's goes through.
+run_program() {
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$locale HOME=$work XDG_CONFIG_HOME=$work/.config \
+        XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$work/maculograf" "$@"
+}
 
 rm -f "$shots"/*.png "$shots"/*.log "$shots"/den.*
 work=$(mktemp -d "${TMPDIR:-/tmp}/maculograf-e2e.XXXXXX")
@@ -71,8 +108,8 @@ printf 'x017xxxNov\xe1k Jan;\nx042xxxDvo\xf8\xe1k Petr;\n' >"$work/obsrvs.dat"
 second_observer="042/Dvořák Petr"
 
 cd "$work"
-HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
-    "$work/maculograf" >"$work/maculograf.log" 2>&1 &
+note "language $language ($locale)"
+run_program >"$work/maculograf.log" 2>&1 &
 app_pid=$!
 wait_for "frame window" window_shown "$frame_name"
 focus_frame
@@ -86,8 +123,8 @@ wait_for "drawing window" shot_and_check "$shots/step1-new.png" has_disk "$shots
 # 2. The observation header: 15 March 2024, 14:30 SEČ, radius 10 cm, the second observer,
 #    seeing 2, image quality 3. The dialog opens with the focus on the day.
 note "2 S&lunce > &Datum"
-menu l d
-datum='^Zadejte datum'
+# Home and Enter choose the first item, in either language.
+menu $key_sun Home Return
 open_dialog "$datum"
 type_into 15
 keys Tab Home Down Down          # month list: leden, únor, březen
@@ -105,7 +142,6 @@ dialog_closed "$datum"
 
 # 3. Three spots. The first is typed with a VZ beyond the 10 cm radius: refused, the focus
 #    goes to VZ, corrected, accepted. The dialog opens with the focus on Q.
-souradnice='^Zadejte sou'
 add_spot() {  # Q VZ group central [corrected VZ]
     keys Insert
     open_dialog "$souradnice"
@@ -154,8 +190,7 @@ done
 
 # 5. The evaluation box, closed again.
 note "5 S&lunce > &Vyhodnotit kresbu"
-menu l v
-report='^Vyhodnocen'
+menu $key_sun $key_evaluate
 open_dialog "$report"
 sleep 0.3
 shot "$shots/step5-report.png"
@@ -165,7 +200,6 @@ dialog_closed "$report"
 # 6. Save into the working folder; the name is typed without its extension.
 note "6 Ctrl+S"
 keys ctrl+s
-save='^Ulo'
 open_dialog "$save"
 type_into "$work/den"
 keys Return
@@ -175,11 +209,10 @@ wait_for "file den.zor" file_saved
 
 # 7. Close the drawing window, open the file again.
 note "7 close, Ctrl+L"
-menu o o                            # "Zavři &okno"; the data are saved, nothing is asked
+menu $key_window $key_close_window  # "Zavři &okno"; the data are saved, nothing is asked
 wait_for "closing of the drawing window" shot_and_check "$work/closed.png" no_disk "$work/closed.png"
 focus_frame
 keys ctrl+l
-open='^Otev'
 open_dialog "$open"
 type_into "$work/den.zor"
 keys Return
@@ -191,6 +224,8 @@ for i in 1 2 3; do   # nothing is selected in a series just opened
     cell_is "$s" $i "$(spot_colour $i)" || fail "step 7: cell of spot $i is $(cell_pixel "$s" $i)"
 done
 note "driven in $((SECONDS - t0)) s"
+
+# ---- the saved file -------------------------------------------------------------------
 
 "$cli" show "$work/den.zor" --json >"$work/den.json" || fail "maculograf-cli show refuses den.zor"
 jq_check() {  # description, jq filter that must give true
@@ -223,10 +258,18 @@ for k in 0 1 2; do
         "($sp.b - $b | fabs) < 1e-4 and ($sp.l - $l | fabs) < 1e-4"
 done
 
+# The language is the interface's only: the file holds the same bytes in either.
+if [ -n "$czech_file" ]; then
+    [ -s "$czech_file" ] || fail "no file of the Czech run at $czech_file"
+    cmp "$czech_file" "$work/den.zor" || fail "den.zor differs from the Czech run's $czech_file"
+fi
+
+# ---- settings and files on the command line ---------------------------------------
+
 # 8. Konec: the frame's place is kept in the user's settings.
 note "8 Soubor > Konec, settings"
 focus_frame
-menu s k
+menu $key_file $key_exit
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for_end() {
     local deadline=$((SECONDS + wait_limit))
@@ -249,11 +292,8 @@ note "9 maculograf den.zor chybi.zor smeti.zor den2.zor"
 cp "$work/den.zor" "$work/den2.zor"
 printf 'no series here' >"$work/smeti.zor"
 printf '\0\1\2 damaged' >"$settings"
-HOME=$work XDG_CONFIG_HOME=$work/.config XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb \
-    "$work/maculograf" "$work/den.zor" "$work/chybi.zor" "$work/smeti.zor" "$work/den2.zor" \
-    >"$work/maculograf.log" 2>&1 &
+run_program "$work/den.zor" "$work/chybi.zor" "$work/smeti.zor" "$work/den2.zor" >"$work/maculograf.log" 2>&1 &
 app_pid=$!
-failed='^Chyba! Data nelze'
 # Both messages have one caption: each is told from the other by its window.
 box_gone() { ! xdotool search --onlyvisible --name "$failed" 2>/dev/null | grep -qx "$1"; }
 for bad in chybi smeti; do
@@ -268,7 +308,7 @@ wait_for "frame window" window_shown "$frame_name"
 focus_frame
 grep -q "maculograf: the settings file .* is damaged; the defaults are used." "$work/maculograf.log" ||
     fail "no note of the damaged settings on standard error"
-menu o d   # "&Dlaždice": the windows side by side
+menu $key_window $key_tile   # "&Dlaždice": the windows side by side
 # Disks in a screenshot: areas of the disk colour, the lines across them (cross, axis)
 # closed over, of at least 2000 pixels.
 disks() {
@@ -284,8 +324,8 @@ wait_for "two drawing windows" shot_and_check "$s" two_disks "$s"
 # 10. The recent files in the Soubor menu, newest first: "&2" is den.zor, opened before
 #     den2.zor, and opens in a third window.
 note "10 Soubor > 2 den.zor"
-menu s 2
-menu o d
+menu $key_file 2
+menu $key_window $key_tile
 three_disks() { [ "$(disks "$1")" = 3 ]; }
 s="$shots/step10-recent.png"
 wait_for "three drawing windows" shot_and_check "$s" three_disks "$s"
@@ -293,18 +333,17 @@ wait_for "three drawing windows" shot_and_check "$s" three_disks "$s"
 # 11. The observers editor adds a third observer and writes the user's own list, in the
 #     line format and code page of the list beside the program.
 note "11 Soubor > Pozorovatelé…"
-menu s z
-pozorovatele='^Pozorovatelé$'
+menu $key_file $key_observers
 open_dialog "$pozorovatele"
-keys alt+k; type_into 7
-keys alt+j; type_into "Šťastná Eva"
-slowly alt+i Return   # Přidej, then OK, the default button
+keys alt+$key_code; type_into 7
+keys alt+$key_name; type_into "Šťastná Eva"
+slowly alt+$key_add Return   # Přidej, then OK, the default button
 dialog_closed "$pozorovatele"
 printf ' 017   Nov\xe1k Jan;\r\n 042   Dvo\xf8\xe1k Petr;\r\n 7     \x8a\x9dastn\xe1 Eva;\r\n' >"$work/expected-obsrvs.dat"
 cmp -s "$work/expected-obsrvs.dat" "$work/.config/maculograf/obsrvs.dat" ||
     fail "the observers editor did not write the user's list as expected: $(od -c "$work/.config/maculograf/obsrvs.dat" 2>&1 | head -n 4)"
 
-menu s k
+menu $key_file $key_exit
 wait_for_end
 grep -qx "files=$work/den.zor, $work/den2.zor" "$settings" ||
     fail "the recent files in $settings are not den.zor and den2.zor: $(grep '^files=' "$settings")"

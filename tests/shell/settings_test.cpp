@@ -48,7 +48,8 @@ TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
                                // A station of digits stays text with its leading zero, a name
                                // with a comma one name.
                                {"HUZR", "017", "Nov\xC3\xA1k, Jan"},
-                               OverlayChoice{true, true}};
+                               OverlayChoice{true, true},
+                               "en"};
     ASSERT_EQ(SaveSettings(folder_ + QStringLiteral("/new/maculograf.conf"), saved), "");
     const SettingsLoad load = LoadSettings(folder_ + QStringLiteral("/new/maculograf.conf"));
     EXPECT_EQ(load.trouble, "");
@@ -59,6 +60,7 @@ TEST_F(SettingsTest, WhatIsSavedIsLoaded) {
     EXPECT_EQ(load.settings.observerCodes.station, "017");
     EXPECT_EQ(load.settings.observerCodes.observerName, saved.observerCodes.observerName);
     EXPECT_EQ(load.settings.overlays, saved.overlays);
+    EXPECT_EQ(load.settings.language, "en");
 
     QWidget other;
     EXPECT_TRUE(RestoreFrameGeometry(other, load.settings.frameGeometry));
@@ -82,6 +84,7 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         {"relative recent file", "[fileDialog]\nfolder=/data\n[recentFiles]\nfiles=/a.zor, b.zor\n", true},
         {"observer code as a list", "[fileDialog]\nfolder=/data\n[observerCodes]\naavso=AB, CD\n", true},
         {"grid neither on nor off", "[fileDialog]\nfolder=/data\n[drawing]\ngrid=maybe\n", true},
+        {"unknown language", "[fileDialog]\nfolder=/data\n[interface]\nlanguage=de\n", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -93,8 +96,9 @@ TEST_F(SettingsTest, DamagedFileGivesTheDefaultsAndANote) {
         EXPECT_TRUE(load.settings.recentFiles.empty());
         EXPECT_EQ(load.settings.observerCodes.observerCode, "");
         EXPECT_FALSE(load.settings.overlays.grid);
+        EXPECT_EQ(load.settings.language, "");
 
-        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}, {}, {}}), "");
+        ASSERT_EQ(SaveSettings(file_, StoredSettings{{}, "/elsewhere", {}, {}, {}, {}}), "");
         const SettingsLoad again = LoadSettings(file_);
         EXPECT_EQ(again.trouble, "");
         EXPECT_EQ(again.settings.fileDialogFolder, "/elsewhere");

@@ -1,0 +1,1219 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="cs_CZ">
+<context>
+    <name>date</name>
+    <message>
+        <source>leden</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>únor</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>březen</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>duben</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>květen</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>červen</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>červenec</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>srpen</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>zaří</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>říjen</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>listopad</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>prosinec</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>SEČ</source>
+        <translation>CET</translation>
+    </message>
+    <message>
+        <source>SELČ</source>
+        <translation>CEST</translation>
+    </message>
+    <message>
+        <source>%1.%2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3</source>
+        <translation>%1/%2/%3</translation>
+    </message>
+    <message>
+        <source>%1. %2. %3 %4:%5 UT</source>
+        <translation>%1/%2/%3 %4:%5 UT</translation>
+    </message>
+</context>
+<context>
+    <name>dialog</name>
+    <message>
+        <source>O Programu</source>
+        <translation>About the Program</translation>
+    </message>
+    <message>
+        <source>MACULOGRAF
+(program pro zpracování kreseb sluneční fotosféry)</source>
+        <translation>MACULOGRAF
+(a program for solar photosphere drawings)</translation>
+    </message>
+    <message>
+        <source>Verze 4</source>
+        <translation>Version 4</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Zadejte datum a čas pozorování</source>
+        <translation>Enter the date and time of the observation</translation>
+    </message>
+    <message>
+        <source>&amp;Zruš</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Den</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Minut</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>R protokolu:</source>
+        <translation>Protocol R:</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Pozorovatel:</source>
+        <translation>Observer:</translation>
+    </message>
+    <message>
+        <source>Pozorovací podmínky:</source>
+        <translation>Seeing:</translation>
+    </message>
+    <message>
+        <source>Obraz:</source>
+        <translation>Image:</translation>
+    </message>
+    <message>
+        <source>Časová zóna</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>Potvrzení</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu smazat tuto skvrnu?</source>
+        <translation>Do you really want to delete this spot?</translation>
+    </message>
+    <message>
+        <source>&amp;Ano</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Ne</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Zadej proměnné z ročenky</source>
+        <translation>Enter the values from the almanac</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>B:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>P:</source>
+        <translation>P:</translation>
+    </message>
+    <message>
+        <source>stupňů</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Jazyk programu</source>
+        <translation>Language of the Program</translation>
+    </message>
+    <message>
+        <source>Jazyk:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Platí od příštího spuštění programu.</source>
+        <translation>Takes effect at the next start of the program.</translation>
+    </message>
+    <message>
+        <source>Zadejte souřadnice skvrny</source>
+        <translation>Enter the coordinates of the spot</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>Q:</translation>
+    </message>
+    <message>
+        <source>VZ:</source>
+        <translation>VZ:</translation>
+    </message>
+    <message>
+        <source>Číslo skvrny</source>
+        <translation>Spot number</translation>
+    </message>
+    <message>
+        <source>Počet skvrn ve skupině:</source>
+        <translation>Spots in the group:</translation>
+    </message>
+    <message>
+        <source>Z toho v centrální části disku:</source>
+        <translation>Of these in the central part:</translation>
+    </message>
+    <message>
+        <source>   0 Hodin SČ</source>
+        <translation>   0 h UT</translation>
+    </message>
+    <message>
+        <source>Podle prostředí (LANG)</source>
+        <translation>As the locale says (LANG)</translation>
+    </message>
+    <message>
+        <source>Kódy pozorovatele</source>
+        <translation>Observer Codes</translation>
+    </message>
+    <message>
+        <source>Kód pozorovatele &amp;AAVSO:</source>
+        <translation>&amp;AAVSO observer code:</translation>
+    </message>
+    <message>
+        <source>Číslo &amp;stanice (síť CZ–SK–PL):</source>
+        <translation>&amp;Station number (CZ–SK–PL):</translation>
+    </message>
+    <message>
+        <source>&amp;Jméno pro sítě:</source>
+        <translation>&amp;Name for the networks:</translation>
+    </message>
+    <message>
+        <source>Kódy jsou 1 až 12 písmen a číslic; bez jména
+se vezmou jména z pozorování.</source>
+        <translation>Codes are 1 to 12 letters and digits; without a name
+the names of the observations are taken.</translation>
+    </message>
+    <message>
+        <source>Pozorovatelé</source>
+        <translation>Observers</translation>
+    </message>
+    <message>
+        <source>&amp;Pozorovatel:</source>
+        <translation>&amp;Observer:</translation>
+    </message>
+    <message>
+        <source>&amp;Kód:</source>
+        <translation>&amp;Code:</translation>
+    </message>
+    <message>
+        <source>&amp;Jméno:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Př&amp;idej</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Změň</source>
+        <translation>C&amp;hange</translation>
+    </message>
+    <message>
+        <source>&amp;Odeber</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zruš</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Měsíční přehled</source>
+        <translation>Monthly Summary</translation>
+    </message>
+    <message>
+        <source>&amp;Měsíc:</source>
+        <translation>&amp;Month:</translation>
+    </message>
+    <message>
+        <source>Kontroly:</source>
+        <translation>Checks:</translation>
+    </message>
+    <message>
+        <source>&amp;Formát:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Exportovat…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>&amp;Kódy pozorovatele…</source>
+        <translation>Observer &amp;codes…</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Protokol pro kresbu</source>
+        <translation>Protocol Sheet</translation>
+    </message>
+    <message>
+        <source>Síť po:</source>
+        <translation>Grid every:</translation>
+    </message>
+    <message>
+        <source>stupních (0: bez sítě)</source>
+        <translation>degrees (0: no grid)</translation>
+    </message>
+    <message>
+        <source>Papír:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>L musí být číslo ve stupních.</source>
+        <translation>L must be a number of degrees.</translation>
+    </message>
+    <message>
+        <source>B musí být číslo ve stupních.</source>
+        <translation>B must be a number of degrees.</translation>
+    </message>
+    <message>
+        <source>B musí být -7.3 až 7.3 stupně.</source>
+        <translation>B must be -7.3 to 7.3 degrees.</translation>
+    </message>
+    <message>
+        <source>P musí být číslo ve stupních.</source>
+        <translation>P must be a number of degrees.</translation>
+    </message>
+    <message>
+        <source>Jméno pozorovatele má znak, který nelze uložit.</source>
+        <translation>The observer's name has a character that cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Vyberte měsíc.</source>
+        <translation>Choose a month.</translation>
+    </message>
+    <message>
+        <source>Vyberte časovou zónu.</source>
+        <translation>Choose a time zone.</translation>
+    </message>
+    <message>
+        <source>Den musí být 1 až %1.</source>
+        <translation>The day must be 1 to %1.</translation>
+    </message>
+    <message>
+        <source>R protokolu musí být číslo větší než 0.</source>
+        <translation>The protocol R must be a number above 0.</translation>
+    </message>
+    <message>
+        <source>Rok musí být celé číslo 0 až 65535.</source>
+        <translation>The year must be a whole number 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>Únor roku %1 má jen 28 dní.</source>
+        <translation>February %1 has 28 days only.</translation>
+    </message>
+    <message>
+        <source>Podmínky musí být 1 až 5, nebo 255 (neuvedeno).</source>
+        <translation>Seeing must be 1 to 5, or 255 (not stated).</translation>
+    </message>
+    <message>
+        <source>Obraz musí být 1 až 5, nebo 255 (neuvedeno).</source>
+        <translation>Image must be 1 to 5, or 255 (not stated).</translation>
+    </message>
+    <message>
+        <source>Hodina musí být 0 až 23.</source>
+        <translation>The hour must be 0 to 23.</translation>
+    </message>
+    <message>
+        <source>Minuta musí být 0 až 59.</source>
+        <translation>The minute must be 0 to 59.</translation>
+    </message>
+    <message>
+        <source>%1 den</source>
+        <translation>%1 day</translation>
+    </message>
+    <message>
+        <source>%1 dny</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>%1 dnů</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>Hlášení AAVSO potřebuje kód pozorovatele AAVSO.</source>
+        <translation>The AAVSO report needs the AAVSO observer code.</translation>
+    </message>
+    <message>
+        <source>Kód pozorovatele AAVSO musí mít 1 až 12 písmen a číslic.</source>
+        <translation>The AAVSO observer code must have 1 to 12 letters and digits.</translation>
+    </message>
+    <message>
+        <source>Protokol sítě CZ–SK–PL potřebuje číslo stanice.</source>
+        <translation>The CZ–SK–PL network protocol needs the station number.</translation>
+    </message>
+    <message>
+        <source>Číslo stanice musí mít 1 až 12 písmen a číslic.</source>
+        <translation>The station number must have 1 to 12 letters and digits.</translation>
+    </message>
+    <message>
+        <source>Přehled jako text (.txt)</source>
+        <translation>Summary as text (.txt)</translation>
+    </message>
+    <message>
+        <source>Přehled jako CSV (.csv)</source>
+        <translation>Summary as CSV (.csv)</translation>
+    </message>
+    <message>
+        <source>Hlášení AAVSO (.RAW)</source>
+        <translation>AAVSO report (.RAW)</translation>
+    </message>
+    <message>
+        <source>Protokol sítě CZ–SK–PL (.xlsx)</source>
+        <translation>CZ–SK–PL network protocol (.xlsx)</translation>
+    </message>
+    <message>
+        <source>List BAA (.csv)</source>
+        <translation>BAA sheet (.csv)</translation>
+    </message>
+    <message>
+        <source>List BAA (.xlsx)</source>
+        <translation>BAA sheet (.xlsx)</translation>
+    </message>
+    <message>
+        <source>V otevřených řadách není pozorování s platným datem.</source>
+        <translation>The open series hold no observation with a valid date.</translation>
+    </message>
+    <message>
+        <source>Žádná upozornění.</source>
+        <translation>No warnings.</translation>
+    </message>
+    <message>
+        <source>Kontroly (upozornění: %1):</source>
+        <translation>Checks (warnings: %1):</translation>
+    </message>
+    <message>
+        <source>Uloženo (%1): %2</source>
+        <translation>Saved (%1): %2</translation>
+    </message>
+    <message>
+        <source>Kód pozorovatele AAVSO má 1 až 12 písmen a číslic (bez diakritiky).</source>
+        <translation>The AAVSO observer code has 1 to 12 letters and digits (no accents).</translation>
+    </message>
+    <message>
+        <source>Číslo stanice má 1 až 12 písmen a číslic (bez diakritiky).</source>
+        <translation>The station number has 1 to 12 letters and digits (no accents).</translation>
+    </message>
+    <message>
+        <source>Q musí být -360 až 360 stupňů.</source>
+        <translation>Q must be -360 to 360 degrees.</translation>
+    </message>
+    <message>
+        <source>Číslo skvrny musí být 0 až 255.</source>
+        <translation>The spot number must be 0 to 255.</translation>
+    </message>
+    <message>
+        <source>Skupina musí mít 1 až %1 skvrn.</source>
+        <translation>A group must have 1 to %1 spots.</translation>
+    </message>
+    <message>
+        <source>V centru může být 0 až %1 skvrn.</source>
+        <translation>The centre may hold 0 to %1 spots.</translation>
+    </message>
+    <message>
+        <source>VZ musí být 0 až %1 cm.</source>
+        <translation>VZ must be 0 to %1 cm.</translation>
+    </message>
+</context>
+<context>
+    <name>menu</name>
+    <message>
+        <source>&amp;Soubor</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Nová data</source>
+        <translation>&amp;New data</translation>
+    </message>
+    <message>
+        <source>&amp;Otevření dat</source>
+        <translation>&amp;Open data</translation>
+    </message>
+    <message>
+        <source>&amp;Ulož data</source>
+        <translation>&amp;Save data</translation>
+    </message>
+    <message>
+        <source>Ulož &amp;jako..</source>
+        <translation>Save &amp;as..</translation>
+    </message>
+    <message>
+        <source>O &amp;programu</source>
+        <translation>A&amp;bout</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>S&amp;kvrna</source>
+        <translation>&amp;Spot</translation>
+    </message>
+    <message>
+        <source>&amp;Zadej hodnoty</source>
+        <translation>&amp;Enter values</translation>
+    </message>
+    <message>
+        <source>&amp;Přidej skvrnu</source>
+        <translation>&amp;Add spot</translation>
+    </message>
+    <message>
+        <source>&amp;Smaž skvrnu</source>
+        <translation>&amp;Delete spot</translation>
+    </message>
+    <message>
+        <source>&amp;Další skvrna</source>
+        <translation>&amp;Next spot</translation>
+    </message>
+    <message>
+        <source>Př&amp;edchozí skvrna</source>
+        <translation>&amp;Previous spot</translation>
+    </message>
+    <message>
+        <source>S&amp;lunce</source>
+        <translation>S&amp;un</translation>
+    </message>
+    <message>
+        <source>&amp;Datum</source>
+        <translation>&amp;Date</translation>
+    </message>
+    <message>
+        <source>&amp;Iterace hodnot</source>
+        <translation>&amp;Almanac values</translation>
+    </message>
+    <message>
+        <source>&amp;Vyhodnotit kresbu</source>
+        <translation>&amp;Evaluate drawing</translation>
+    </message>
+    <message>
+        <source>&amp;Nové pozorování</source>
+        <translation>&amp;New observation</translation>
+    </message>
+    <message>
+        <source>&amp;Smaž pozorování</source>
+        <translation>De&amp;lete observation</translation>
+    </message>
+    <message>
+        <source>&amp;Předchozí pozorování</source>
+        <translation>&amp;Previous observation</translation>
+    </message>
+    <message>
+        <source>&amp;Okno</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Dlaždice</source>
+        <translation>&amp;Tile</translation>
+    </message>
+    <message>
+        <source>&amp;Kaskáda</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Uspořádej</source>
+        <translation>&amp;Arrange icons</translation>
+    </message>
+    <message>
+        <source>Zavři &amp;okno</source>
+        <translation>Cl&amp;ose window</translation>
+    </message>
+    <message>
+        <source>&amp;Zavři všechny okna</source>
+        <translation>Close a&amp;ll windows</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc!</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Ovládání</source>
+        <translation>C&amp;ontrols</translation>
+    </message>
+    <message>
+        <source>&amp;Tisk…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Tisk do PD&amp;F…</source>
+        <translation>Print to PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>P&amp;rotokol pro kresbu…</source>
+        <translation>P&amp;rotocol sheet…</translation>
+    </message>
+    <message>
+        <source>&amp;Měsíční přehled…</source>
+        <translation>&amp;Monthly summary…</translation>
+    </message>
+    <message>
+        <source>Kó&amp;dy pozorovatele…</source>
+        <translation>Observer &amp;codes…</translation>
+    </message>
+    <message>
+        <source>Po&amp;zorovatelé…</source>
+        <translation>Obser&amp;vers…</translation>
+    </message>
+    <message>
+        <source>Da&amp;lší pozorování</source>
+        <translation>Ne&amp;xt observation</translation>
+    </message>
+    <message>
+        <source>&amp;Heliografická síť</source>
+        <translation>&amp;Heliographic grid</translation>
+    </message>
+    <message>
+        <source>S&amp;kupiny předchozího pozorování</source>
+        <translation>&amp;Groups of the previous observation</translation>
+    </message>
+    <message>
+        <source>&amp;Grafy…</source>
+        <translation>Plo&amp;ts…</translation>
+    </message>
+    <message>
+        <source>&amp;Seznam pozorování</source>
+        <translation>&amp;Series list</translation>
+    </message>
+    <message>
+        <source>Použití &amp;nápovědy</source>
+        <translation>&amp;Using help</translation>
+    </message>
+    <message>
+        <source>&amp;Jazyk (Language)…</source>
+        <translation>&amp;Language (Jazyk)…</translation>
+    </message>
+</context>
+<context>
+    <name>message</name>
+    <message>
+        <source>Soubor nebo složka neexistuje.</source>
+        <translation>The file or folder does not exist.</translation>
+    </message>
+    <message>
+        <source>Přístup byl odepřen.</source>
+        <translation>Access was denied.</translation>
+    </message>
+    <message>
+        <source>Na disku není dost místa.</source>
+        <translation>There is not enough room on the disk.</translation>
+    </message>
+    <message>
+        <source>Disk je určen jen pro čtení.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Zadaný název patří složce.</source>
+        <translation>The name given is that of a folder.</translation>
+    </message>
+    <message>
+        <source>Část cesty není složka.</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Operace se nezdařila (chyba č. %1).</source>
+        <translation>The operation failed (error %1).</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Data v okně %1 nejsou uložena. Chcete je uložit?</source>
+        <translation>The data in the window %1 are not saved. Do you want to save them?</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze uložit.
+%2
+Změny zůstávají neuložené.</source>
+        <translation>The file %1 cannot be saved.
+%2
+The changes remain unsaved.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze otevřít.
+%2</source>
+        <translation>The file %1 cannot be opened.
+%2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je prázdný.</source>
+        <translation>The file %1 is empty.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je poškozen a neobsahuje žádné celé pozorování.</source>
+        <translation>The file %1 is damaged and holds no whole observation.</translation>
+    </message>
+    <message>
+        <source>Načteno bylo jen 1 nepoškozené pozorování.</source>
+        <translation>Only 1 intact observation was read.</translation>
+    </message>
+    <message>
+        <source>Načtena byla jen %1 nepoškozená pozorování.</source>
+        <translation>Only %1 intact observations were read.</translation>
+    </message>
+    <message>
+        <source>Načteno bylo jen %1 nepoškozených pozorování.</source>
+        <translation>Only %1 intact observations were read.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je poškozen.
+%2
+Uložte je prosím do souboru znovu.</source>
+        <translation>The file %1 is damaged.
+%2
+Please save them to a file again.</translation>
+    </message>
+    <message>
+        <source>Chcete ztratit data?</source>
+        <translation>Do you want to lose the data?</translation>
+    </message>
+    <message>
+        <source>Smazání pozorování</source>
+        <translation>Deleting an observation</translation>
+    </message>
+    <message>
+        <source>Vyhodnocení kresby</source>
+        <translation>Evaluation of the drawing</translation>
+    </message>
+    <message>
+        <source>Otevření dat</source>
+        <translation>Open data</translation>
+    </message>
+    <message>
+        <source>Uložení dat</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>MACULOGRAF - data(*.zor)</source>
+        <translation>MACULOGRAF - data(*.zor)</translation>
+    </message>
+    <message>
+        <source>Všechny soubory(*.*)</source>
+        <translation>All files(*.*)</translation>
+    </message>
+    <message>
+        <source>Soubor již existuje! Chcete jej přepsat?</source>
+        <translation>The file exists already! Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Varování! Přepsat soubor?</source>
+        <translation>Warning! Overwrite the file?</translation>
+    </message>
+    <message>
+        <source>Chyba! Data nejsou uložena.</source>
+        <translation>Error! The data are not saved.</translation>
+    </message>
+    <message>
+        <source>Chyba! Data nelze otevřít.</source>
+        <translation>Error! The data cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Varování! Poškozený soubor.</source>
+        <translation>Warning! A damaged file.</translation>
+    </message>
+    <message>
+        <source>Seznam pozorovatelů nelze přečíst:
+%1
+
+V seznamu bude jen pozorovatel „%2“.</source>
+        <translation>The list of observers cannot be read:
+%1
+
+The list will hold the observer “%2” only.</translation>
+    </message>
+    <message>
+        <source>&amp;Ano</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Ne</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zadaný název patří rouře (FIFO), ne datovému souboru.</source>
+        <translation>The name given is that of a pipe (FIFO), not of a data file.</translation>
+    </message>
+    <message>
+        <source>Zadaný název patří zařízení, ne datovému souboru.</source>
+        <translation>The name given is that of a device, not of a data file.</translation>
+    </message>
+    <message>
+        <source>Zadaný název patří soketu, ne datovému souboru.</source>
+        <translation>The name given is that of a socket, not of a data file.</translation>
+    </message>
+    <message>
+        <source>Zadaný název nepatří obyčejnému souboru.</source>
+        <translation>The name given is not that of a plain file.</translation>
+    </message>
+    <message>
+        <source>Smazat pozorování %1?</source>
+        <translation>Delete the observation of %1?</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze zapsat.</source>
+        <translation>The file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Tisk do PDF</source>
+        <translation>Print to PDF</translation>
+    </message>
+    <message>
+        <source>Protokol pro kresbu</source>
+        <translation>Protocol sheet</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Chyba! Tisk se nezdařil.</source>
+        <translation>Error! Printing failed.</translation>
+    </message>
+    <message>
+        <source>Kresbu nelze vytisknout: tiskárna nepřijala stránku.</source>
+        <translation>The drawing cannot be printed: the printer did not take the page.</translation>
+    </message>
+    <message>
+        <source>Grafy</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Přidat soubor do grafů</source>
+        <translation>Add a file to the plots</translation>
+    </message>
+    <message>
+        <source>Data (*.zor)</source>
+        <translation>Data (*.zor)</translation>
+    </message>
+    <message>
+        <source>Všechny soubory (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Export grafu</source>
+        <translation>Export the plot</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Vektorový obrázek SVG (*.svg)</source>
+        <translation>SVG vector picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Graf lze uložit jako obrázek PNG, SVG nebo jako dokument PDF: dejte souboru příponu .png, .svg nebo .pdf.</source>
+        <translation>A plot can be saved as a PNG or SVG picture or as a PDF document: give the file the extension .png, .svg or .pdf.</translation>
+    </message>
+    <message>
+        <source>Měsíční přehled</source>
+        <translation>Monthly summary</translation>
+    </message>
+    <message>
+        <source>Hlášení AAVSO (*.RAW)</source>
+        <translation>AAVSO report (*.RAW)</translation>
+    </message>
+    <message>
+        <source>Sešit Excel (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source> Bez něj se hlášení neuloží.</source>
+        <translation> Without it the report is not saved.</translation>
+    </message>
+    <message>
+        <source>Export: %1</source>
+        <translation>Export: %1</translation>
+    </message>
+    <message>
+        <source>Denní počet 10 000 skvrn a víc se do sloupců hlášení AAVSO nevejde; nic nebylo uloženo.</source>
+        <translation>A daily count of 10 000 spots and more does not fit the columns of the AAVSO report; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Soubor nelze zapsat:
+%1
+
+Nic nebylo uloženo.</source>
+        <translation>The file cannot be written:
+%1
+
+Nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Přehled se sestavuje z otevřených oken; žádné okno s kresbou není otevřené.</source>
+        <translation>The summary is made from the open windows; no drawing window is open.</translation>
+    </message>
+    <message>
+        <source>V otevřených oknech není pozorování s platným datem; přehled není z čeho sestavit.</source>
+        <translation>The open windows hold no observation with a valid date; there is nothing to make the summary from.</translation>
+    </message>
+    <message>
+        <source>Kódy pozorovatele</source>
+        <translation>Observer codes</translation>
+    </message>
+    <message>
+        <source>(není složka pro nastavení)</source>
+        <translation>(there is no folder for the settings)</translation>
+    </message>
+    <message>
+        <source>Seznam pozorovatelů nelze uložit:
+%1
+
+Změny platí jen do konce programu.</source>
+        <translation>The list of observers cannot be saved:
+%1
+
+The changes hold until the program ends only.</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>číslo</source>
+        <translation>no.</translation>
+    </message>
+    <message>
+        <source>Protokol pro kresbu sluneční fotosféry</source>
+        <translation>Protocol for a drawing of the solar photosphere</translation>
+    </message>
+    <message>
+        <source>Datum: %1    Čas: %2 UT</source>
+        <translation>Date: %1    Time: %2 UT</translation>
+    </message>
+    <message>
+        <source>otočka %1</source>
+        <translation>rotation %1</translation>
+    </message>
+    <message>
+        <source>Poloměr %1 cm</source>
+        <translation>Radius %1 cm</translation>
+    </message>
+    <message>
+        <source>síť po %1°</source>
+        <translation>grid every %1°</translation>
+    </message>
+    <message>
+        <source>    Pozorovatel: ____________________    Seeing: ___    Kvalita: ___</source>
+        <translation>    Observer: ____________________    Seeing: ___    Quality: ___</translation>
+    </message>
+    <message>
+        <source>skvrn</source>
+        <translation>spots</translation>
+    </message>
+    <message>
+        <source>ve středu</source>
+        <translation>central</translation>
+    </message>
+    <message>
+        <source>Bez názvu %1</source>
+        <translation>Untitled %1</translation>
+    </message>
+    <message>
+        <source>Nápověda Maculograf</source>
+        <translation>Maculograf Help</translation>
+    </message>
+    <message>
+        <source>&amp;Obsah</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Zpět</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Vpřed</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Za&amp;vřít</source>
+        <translation>Cl&amp;ose</translation>
+    </message>
+    <message>
+        <source>Nápověda Maculograf – %1</source>
+        <translation>Maculograf Help – %1</translation>
+    </message>
+    <message>
+        <source>Pozorování %1 z %2</source>
+        <translation>Observation %1 of %2</translation>
+    </message>
+    <message>
+        <source>Otevření souboru</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>Uložení souboru</source>
+        <translation>Save the file</translation>
+    </message>
+    <message>
+        <source>: měsíční průměr %1 = %2</source>
+        <translation>: monthly mean %1 = %2</translation>
+    </message>
+    <message>
+        <source>: vyhlazený průměr %1 = %2</source>
+        <translation>: smoothed mean %1 = %2</translation>
+    </message>
+    <message>
+        <source>: skupina %1, b = %2°</source>
+        <translation>: group %1, b = %2°</translation>
+    </message>
+    <message>
+        <source>Relativní čísla</source>
+        <translation>Relative numbers</translation>
+    </message>
+    <message>
+        <source>Motýlkový diagram</source>
+        <translation>Butterfly diagram</translation>
+    </message>
+    <message>
+        <source>Asymetrie polokoulí</source>
+        <translation>Hemispheric asymmetry</translation>
+    </message>
+    <message>
+        <source>pozorovatel neuveden</source>
+        <translation>observer not named</translation>
+    </message>
+    <message>
+        <source> a další (%1)</source>
+        <translation> and others (%1)</translation>
+    </message>
+    <message>
+        <source>, pozorovacích dní: %1</source>
+        <translation>, days observed: %1</translation>
+    </message>
+    <message>
+        <source>denní hodnoty</source>
+        <translation>daily values</translation>
+    </message>
+    <message>
+        <source>měsíční průměr</source>
+        <translation>monthly mean</translation>
+    </message>
+    <message>
+        <source>vyhlazený průměr (13 měsíců)</source>
+        <translation>smoothed mean (13 months)</translation>
+    </message>
+    <message>
+        <source>severní polokoule</source>
+        <translation>northern hemisphere</translation>
+    </message>
+    <message>
+        <source>jižní polokoule</source>
+        <translation>southern hemisphere</translation>
+    </message>
+    <message>
+        <source>převaha severu</source>
+        <translation>north ahead</translation>
+    </message>
+    <message>
+        <source>převaha jihu</source>
+        <translation>south ahead</translation>
+    </message>
+    <message>
+        <source>heliografická šířka b</source>
+        <translation>heliographic latitude b</translation>
+    </message>
+    <message>
+        <source>rok</source>
+        <translation>year</translation>
+    </message>
+    <message>
+        <source>měsíc a rok</source>
+        <translation>month and year</translation>
+    </message>
+    <message>
+        <source>Otevírám soubor %1…</source>
+        <translation>Opening the file %1…</translation>
+    </message>
+    <message>
+        <source>Ukládám soubor %1…</source>
+        <translation>Saving the file %1…</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze otevřít.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 neobsahuje žádné pozorování.</source>
+        <translation>The file %1 holds no observation.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je poškozen. Do grafu jde jen %2 pozorování před poškozeným místem.</source>
+        <translation>The file %1 is damaged. Only the %2 observations before the damage go into the plot.</translation>
+    </message>
+    <message>
+        <source>Relativní čísla R, Rn, Rs</source>
+        <translation>Relative numbers R, Rn, Rs</translation>
+    </message>
+    <message>
+        <source>&amp;Graf:</source>
+        <translation>P&amp;lot:</translation>
+    </message>
+    <message>
+        <source>Do:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>&amp;Celé období</source>
+        <translation>Whole &amp;period</translation>
+    </message>
+    <message>
+        <source>Přid&amp;at soubor…</source>
+        <translation>&amp;Add file…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>čtení %p %</source>
+        <translation>reading %p %</translation>
+    </message>
+    <message>
+        <source>&amp;Zastavit</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source> a další</source>
+        <translation> and others</translation>
+    </message>
+    <message>
+        <source>řad: %1, pozorování: %2</source>
+        <translation>series: %1, observations: %2</translation>
+    </message>
+    <message>
+        <source>Čtou se soubory…</source>
+        <translation>Reading the files…</translation>
+    </message>
+    <message>
+        <source>Žádná pozorování. Otevřete kresby nebo přidejte soubor.</source>
+        <translation>No observations. Open drawings or add a file.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Čas UT</source>
+        <translation>Time UT</translation>
+    </message>
+    <message>
+        <source>Pozorovatel</source>
+        <translation>Observer</translation>
+    </message>
+    <message>
+        <source>Podm.</source>
+        <translation>Seeing</translation>
+    </message>
+    <message>
+        <source>Obraz</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Skupin</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Seznam pozorování</source>
+        <translation>Series list</translation>
+    </message>
+    <message>
+        <source>O&amp;d:</source>
+        <translation>Fro&amp;m:</translation>
+    </message>
+    <message>
+        <source>Rn (sever)</source>
+        <translation>Rn (north)</translation>
+    </message>
+    <message>
+        <source>Rs (jih)</source>
+        <translation>Rs (south)</translation>
+    </message>
+</context>
+</TS>
