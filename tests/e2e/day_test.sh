@@ -225,6 +225,8 @@ for i in 1 2 3; do   # nothing is selected in a series just opened
 done
 note "driven in $((SECONDS - t0)) s"
 
+# ---- the saved file -------------------------------------------------------------------
+
 "$cli" show "$work/den.zor" --json >"$work/den.json" || fail "maculograf-cli show refuses den.zor"
 jq_check() {  # description, jq filter that must give true
     jq -e "$2" "$work/den.json" >/dev/null || fail "saved file: $1; maculograf-cli show gives: $(jq -c . "$work/den.json")"

@@ -135,6 +135,8 @@ saved() { "$cli" show "$work/mesic.zor" --json >"$work/mesic.json" 2>/dev/null &
 wait_for "31 observations in the saved file" saved
 note "driven in $((SECONDS - t0)) s"
 
+# ---- the saved file -------------------------------------------------------------------
+
 jq_check() {
     jq -e "$2" "$work/mesic.json" >/dev/null || fail "saved file: $1"
 }
