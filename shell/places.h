@@ -12,7 +12,7 @@ inline constexpr const char* ObserversFileName = "obsrvs.dat";
 
 // The program's folder in the user's configuration: $XDG_CONFIG_HOME/maculograf, or
 // $HOME/.config/maculograf when XDG_CONFIG_HOME is unset, empty or relative (a relative one
-// is to be ignored: XDG Base Directory Specification 0.8). Empty when neither is known.
+// is to be ignored: freedesktop.org XDG Base Directory, version 0.8). Empty when neither is known.
 std::filesystem::path UserConfigFolder();
 
 // The running executable (`argv0` when the system does not say).

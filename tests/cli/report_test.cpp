@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Counted;
 using testing::MonthFiles;
-using testing::ObsSpec;
+using testing::ObservationPlan;
 using testing::ReadBytes;
 
 struct CliResult {
@@ -34,7 +34,7 @@ class CliReport : public ::testing::Test {
 protected:
     CliReport() {
         for (int d = 1; d <= 31; ++d) {
-            ObsSpec o;
+            ObservationPlan o;
             o.date = CalendarDate{std::uint16_t(d), 2024, 4};
             o.hour = 8 + d % 8, o.minute = d;
             o.seeing = std::uint8_t(1 + d % 4);
@@ -61,7 +61,7 @@ protected:
     }
 
     MonthFiles files_;
-    std::vector<ObsSpec> may_;
+    std::vector<ObservationPlan> may_;
     fs::path file_;
 };
 
@@ -173,7 +173,7 @@ TEST_F(CliReport, AMissingFileWritesNothingAndExitsOne) {
 }
 
 TEST_F(CliReport, ChecksWarnOnStandardErrorAndTheReportIsStillMade) {
-    ObsSpec twice = may_[2];
+    ObservationPlan twice = may_[2];
     twice.observer = "unknow";
     files_.write("more.zor", {twice});
     const CliResult r = run("report may.zor more.zor --month 2024-05 --format csv");

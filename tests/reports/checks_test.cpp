@@ -10,12 +10,12 @@
 namespace mg::reports {
 namespace {
 
-using testing::GroupSpec;
+using testing::GroupPlan;
 using testing::MonthFiles;
-using testing::ObsSpec;
+using testing::ObservationPlan;
 
-ObsSpec At(int month, int day, int hour, int minute, std::vector<GroupSpec> groups = {{true, 3, 1, 1}}) {
-    ObsSpec o;
+ObservationPlan At(int month, int day, int hour, int minute, std::vector<GroupPlan> groups = {{true, 3, 1, 1}}) {
+    ObservationPlan o;
     o.date = CalendarDate{std::uint16_t(day), 2024, std::uint16_t(month - 1)};
     o.hour = hour, o.minute = minute;
     o.groups = std::move(groups);
@@ -25,13 +25,13 @@ ObsSpec At(int month, int day, int hour, int minute, std::vector<GroupSpec> grou
 const UtStamp Now{CalendarDate{1, 2024, 5}, 12 * 60};  // 1 June 2024 12:00 UT
 
 TEST(CheckMonth, EachCheckWithAnObservationThatTriggersItAndOneThatDoesNot) {
-    ObsSpec unknown = At(5, 3, 9, 0);
+    ObservationPlan unknown = At(5, 3, 9, 0);
     unknown.observer = "unknow";
-    ObsSpec empty = At(5, 3, 9, 0);
+    ObservationPlan empty = At(5, 3, 9, 0);
     empty.observer = "";
     struct Case {
         const char* name;
-        std::vector<ObsSpec> observations;
+        std::vector<ObservationPlan> observations;
         int month;
         CheckKind kind;
         int expected;  // how many checks of this kind
@@ -166,7 +166,7 @@ TEST(CheckMonth, EachCheckWithAnObservationThatTriggersItAndOneThatDoesNot) {
 }
 
 TEST(CheckMonth, OnlyTheMonthIsCheckedAndNothingIsChanged) {
-    ObsSpec may = At(5, 3, 9, 0, {{true, 0, 0, 1}});
+    ObservationPlan may = At(5, 3, 9, 0, {{true, 0, 0, 1}});
     may.observer = "unknow";
     MonthFiles files;
     const SeriesSource source = files.writeAndRead("m.zor", {may});
@@ -178,7 +178,7 @@ TEST(CheckMonth, OnlyTheMonthIsCheckedAndNothingIsChanged) {
 }
 
 TEST(DescribeCheck, InCzechForTheProgramsWindows) {
-    ObsSpec o = At(5, 7, 9, 0, {{true, 2, 0, 5}, {false, 0, 0, 5}});
+    ObservationPlan o = At(5, 7, 9, 0, {{true, 2, 0, 5}, {false, 0, 0, 5}});
     o.observer = "unknow";
     MonthFiles files;
     const SeriesSource source = files.writeAndRead("m.zor", {o});

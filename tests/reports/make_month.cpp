@@ -24,31 +24,31 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int days = mg::MonthLength(month->month - 1, month->year);
-    std::vector<ObsSpec> specs;
+    std::vector<ObservationPlan> plans;
     for (int d = 1; d <= days; ++d) {
-        ObsSpec o;
+        ObservationPlan o;
         o.date = mg::CalendarDate{std::uint16_t(d), std::uint16_t(month->year), std::uint16_t(month->month - 1)};
         o.hour = 7 + d % 6, o.minute = 5 * d % 60;
         o.seeing = std::uint8_t(d % 6 == 5 ? 255 : d % 5 + 1);
         o.quality = std::uint8_t(d % 3 + 1);
         for (int k = 0; k < 1 + d % 5; ++k)
             o.groups.push_back({k % 2 == 0, 1 + (d * (k + 3)) % 9, k == 0 ? 1 : 0, k + 1});
-        specs.push_back(o);
+        plans.push_back(o);
     }
     if (second) {
-        ObsSpec worse = specs[8];
+        ObservationPlan worse = plans[8];
         worse.hour = 15, worse.seeing = 4, worse.groups.resize(1);
-        specs.push_back(worse);
+        plans.push_back(worse);
     }
     if (slips) {
-        ObsSpec slip = specs[2];
+        ObservationPlan slip = plans[2];
         slip.observer = "unknow";
         slip.groups = {{true, 3, 0, 4}, {false, 2, 0, 4}, {true, 1, 0, 5, 0.995}};
-        specs.push_back(slip);
+        plans.push_back(slip);
     }
     MonthFiles files;
-    const std::filesystem::path written = files.write("month.zor", specs);
+    const std::filesystem::path written = files.write("month.zor", plans);
     std::filesystem::copy_file(written, argv[1], std::filesystem::copy_options::overwrite_existing);
-    std::cout << argv[1] << ": " << specs.size() << " observations\n";
+    std::cout << argv[1] << ": " << plans.size() << " observations\n";
     return 0;
 }

@@ -20,7 +20,7 @@ namespace mg::reports::testing {
 
 // A group on the protocol: Q = 0 puts it well north of the equator, Q = 180 well south,
 // whatever B0 and P are (|B0| <= 7.25, |P| <= 26.4 degrees).
-struct GroupSpec {
+struct GroupPlan {
     bool north = true;
     int spots = 1;
     int central = 0;
@@ -28,18 +28,18 @@ struct GroupSpec {
     double distance = 0.5;  // of the disk radius
 };
 
-struct ObsSpec {
+struct ObservationPlan {
     CalendarDate date;  // UT
     int hour = 10, minute = 0;
     std::uint8_t seeing = 2, quality = 2;
-    std::vector<GroupSpec> groups;
+    std::vector<GroupPlan> groups;
     std::string observer = "Nováková";
 };
 
 // The twelve numbers of a drawing counted from its groups.
-inline DrawingEvaluation Counted(const ObsSpec& o) {
+inline DrawingEvaluation Counted(const ObservationPlan& o) {
     DrawingEvaluation e;
-    for (const GroupSpec& g : o.groups) {
+    for (const GroupPlan& g : o.groups) {
         ++e.g;
         e.f = std::int16_t(e.f + g.spots);
         if (g.central) ++e.gc, e.fc = std::int16_t(e.fc + g.central);
@@ -82,19 +82,19 @@ public:
     const std::filesystem::path& dir() const { return dir_; }
 
     // Writes the observations, in the order given, to a data file in the scratch folder.
-    std::filesystem::path write(const std::string& name, const std::vector<ObsSpec>& specs) {
+    std::filesystem::path write(const std::string& name, const std::vector<ObservationPlan>& plans) {
         Series series(clock_);
         Observation* head = nullptr;
         Observation* last = nullptr;
-        for (const ObsSpec& spec : specs) {
+        for (const ObservationPlan& plan : plans) {
             last = Observation::create(series, last);
             if (!head) head = last;
-            last->date = spec.date;
-            last->time = ClockTime{std::uint16_t(spec.hour), std::int16_t(spec.minute), 0, 0};
-            last->seeing = spec.seeing;
-            last->imageQuality = spec.quality;
-            last->setObserverName(Utf8ToCp1250(spec.observer).value_or("?"));
-            for (const GroupSpec& g : spec.groups)
+            last->date = plan.date;
+            last->time = ClockTime{std::uint16_t(plan.hour), std::int16_t(plan.minute), 0, 0};
+            last->seeing = plan.seeing;
+            last->imageQuality = plan.quality;
+            last->setObserverName(Utf8ToCp1250(plan.observer).value_or("?"));
+            for (const GroupPlan& g : plan.groups)
                 last->addSpot(Real48(g.north ? 0.0L : 180.0L), Real48(static_cast<long double>(g.distance)),
                               std::uint8_t(g.number), std::int16_t(g.spots), std::int16_t(g.central));
         }
@@ -116,8 +116,8 @@ public:
         return SeriesSource{file.filename().string(), loaded_.back().read.first};
     }
 
-    SeriesSource writeAndRead(const std::string& name, const std::vector<ObsSpec>& specs) {
-        return read(write(name, specs));
+    SeriesSource writeAndRead(const std::string& name, const std::vector<ObservationPlan>& plans) {
+        return read(write(name, plans));
     }
 
 private:

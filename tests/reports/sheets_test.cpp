@@ -15,7 +15,7 @@ namespace {
 
 using testing::Counted;
 using testing::MonthFiles;
-using testing::ObsSpec;
+using testing::ObservationPlan;
 using testing::ReadBytes;
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -33,29 +33,29 @@ int Number(const std::string& field) {
 // May 2024, 31 days: day d at (d % 24):(2d % 60) with d % 6 groups, north and south in
 // turn, of d % 7 + 1 spots; seeing d % 6 + 1 (6 as 255, not stated); day 9 twice.
 struct Month31 {
-    std::vector<ObsSpec> specs;
+    std::vector<ObservationPlan> plans;
     Month31() {
         for (int d = 1; d <= 31; ++d) {
-            ObsSpec o;
+            ObservationPlan o;
             o.date = CalendarDate{std::uint16_t(d), 2024, 4};
             o.hour = d % 24, o.minute = 2 * d % 60;
             o.seeing = std::uint8_t(d % 6 == 5 ? 255 : d % 6 + 1);
             o.quality = 3;
             for (int k = 0; k < d % 6; ++k) o.groups.push_back({k % 2 == 0, d % 7 + 1, k == 0 ? 1 : 0, k + 1});
-            specs.push_back(o);
+            plans.push_back(o);
         }
-        ObsSpec worse = specs[8];
+        ObservationPlan worse = plans[8];
         worse.hour = 23, worse.seeing = 5, worse.groups.clear();
-        specs.push_back(worse);
+        plans.push_back(worse);
     }
     // The observation that stands for day d.
-    const ObsSpec& day(int d) const { return specs[std::size_t(d - 1)]; }
+    const ObservationPlan& day(int d) const { return plans[std::size_t(d - 1)]; }
 };
 
 class Formats : public ::testing::Test {
 protected:
     Formats() {
-        source_ = files_.writeAndRead("may.zor", month_.specs);
+        source_ = files_.writeAndRead("may.zor", month_.plans);
         summary_ = SummariseMonth(std::span(&source_, 1), {2024, 5});
         codes_.observerCode = "NOVJ";
         codes_.station = "42";
@@ -115,7 +115,7 @@ TEST_F(Formats, AavsoRawByColumns) {
     for (int d = 1; d <= 31; ++d) {
         SCOPED_TRACE(d);
         const std::string& l = lines[std::size_t(d + 1)];
-        const ObsSpec& o = month_.day(d);
+        const ObservationPlan& o = month_.day(d);
         const DrawingEvaluation e = Counted(o);
         ASSERT_EQ(l.size(), 47u);  // columns 1-43 and the four letters of the code
         EXPECT_EQ(Number(l.substr(0, 2)), d);
@@ -145,7 +145,7 @@ TEST_F(Formats, AavsoSeeingLetters) {
     for (const Case c :
          {Case{1, 'E'}, Case{2, 'G'}, Case{3, 'F'}, Case{4, 'P'}, Case{5, 'P'}, Case{255, ' '}, Case{0, ' '}}) {
         SCOPED_TRACE(int(c.seeing));
-        ObsSpec o = month_.day(1);
+        ObservationPlan o = month_.day(1);
         o.seeing = c.seeing;
         MonthFiles files;
         const SeriesSource s = files.writeAndRead("s.zor", {o});
@@ -159,7 +159,7 @@ TEST_F(Formats, AavsoRefusesANumberTooWideForItsColumns) {
     // One group: W = 10 + spots; 9989 spots give W = 9999, the widest that leaves a blank.
     for (const int spots : {9989, 9990}) {
         SCOPED_TRACE(spots);
-        ObsSpec o = month_.day(1);
+        ObservationPlan o = month_.day(1);
         o.groups = {{true, spots, 0, 1}};
         MonthFiles files;
         const SeriesSource s = files.writeAndRead("w.zor", {o});
@@ -184,7 +184,7 @@ TEST_F(Formats, CeslopolWorkbookReadBack) {
     EXPECT_EQ(rows[5], "den\tčas UT\tg\tf\tr\tCv\tSn\tRb\tPl\tPk\trc\tF\tp\to\tQ");
     for (int d = 1; d <= 31; ++d) {
         SCOPED_TRACE(d);
-        const ObsSpec& o = month_.day(d);
+        const ObservationPlan& o = month_.day(d);
         const DrawingEvaluation e = Counted(o);
         char expected[256];
         std::snprintf(expected, sizeof expected, "%d\t%02d:%02d\t%d\t%d\t%d\t\t\t\t\t\t%d\t\t%s\t%d", d, o.hour,
@@ -205,7 +205,7 @@ TEST_F(Formats, BaaWorkbookAndCsvHoldTheSameCells) {
     std::int64_t sums[7] = {};
     for (int d = 1; d <= 31; ++d) {
         SCOPED_TRACE(d);
-        const ObsSpec& o = month_.day(d);
+        const ObservationPlan& o = month_.day(d);
         const DrawingEvaluation e = Counted(o);
         const int values[7] = {e.gn, e.gs, e.g, e.fn, e.fs, e.f, e.r};
         std::string expected = std::to_string(d) + "\t";
@@ -234,7 +234,7 @@ TEST_F(Formats, SummaryCsvHasAHeaderRowIsoDatesAndTheMeans) {
     EXPECT_EQ(lines[0], "date,time_ut,observer,seeing,image_quality,g,f,r,gc,fc,rc,gn,fn,rn,gs,fs,rs,observations");
     for (int d = 1; d <= 31; ++d) {
         SCOPED_TRACE(d);
-        const ObsSpec& o = month_.day(d);
+        const ObservationPlan& o = month_.day(d);
         const DrawingEvaluation e = Counted(o);
         const std::vector<std::string> f = Split(lines[std::size_t(d)], ',');
         ASSERT_EQ(f.size(), 18u);

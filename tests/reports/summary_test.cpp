@@ -10,17 +10,17 @@ namespace mg::reports {
 namespace {
 
 using testing::Counted;
-using testing::GroupSpec;
+using testing::GroupPlan;
 using testing::MonthFiles;
-using testing::ObsSpec;
+using testing::ObservationPlan;
 
 CalendarDate Day(int year, int month, int day) {
     return {std::uint16_t(day), std::uint16_t(year), std::uint16_t(month - 1)};
 }
 
 // Day d of May 2024 with d groups alternating north and south, of d and 1 spots.
-ObsSpec Varied(int d) {
-    ObsSpec o;
+ObservationPlan Varied(int d) {
+    ObservationPlan o;
     o.date = Day(2024, 5, d);
     o.hour = 6 + d % 10;
     o.minute = d;
@@ -31,26 +31,26 @@ ObsSpec Varied(int d) {
 TEST(SummariseMonth, MonthsOfTheFixture) {
     struct Case {
         const char* name;
-        std::vector<ObsSpec> observations;
+        std::vector<ObservationPlan> observations;
         YearMonth month;
         std::vector<int> days;        // observed days, in order
         std::vector<int> takenIndex;  // per day: the place of the observation taken in the file
         int observations_ = 0;
     };
-    std::vector<ObsSpec> thirtyOne;
+    std::vector<ObservationPlan> thirtyOne;
     for (int d = 31; d >= 1; --d) thirtyOne.push_back(Varied(d));  // written backwards: the rows come in day order
     std::vector<int> all31, index31;
     for (int d = 1; d <= 31; ++d) all31.push_back(d), index31.push_back(32 - d);
 
-    ObsSpec one = Varied(7);
-    ObsSpec april = Varied(30);
+    ObservationPlan one = Varied(7);
+    ObservationPlan april = Varied(30);
     april.date = Day(2024, 4, 30);
-    ObsSpec june = Varied(1);
+    ObservationPlan june = Varied(1);
     june.date = Day(2024, 6, 1);
     june.hour = 0;
 
     // Day 12 three times: seeing 2 at 8:00, seeing 1 quality 3 at 11:00, seeing 1 quality 2 at 14:00.
-    ObsSpec a = Varied(12), b = Varied(12), c = Varied(12);
+    ObservationPlan a = Varied(12), b = Varied(12), c = Varied(12);
     a.hour = 8, a.seeing = 2, a.quality = 1;
     b.hour = 11, b.seeing = 1, b.quality = 3;
     c.hour = 14, c.seeing = 1, c.quality = 2;
@@ -78,12 +78,12 @@ TEST(SummariseMonth, MonthsOfTheFixture) {
             const DayRow& row = s.days[i];
             EXPECT_EQ(row.day, t.days[i]);
             EXPECT_EQ(row.taken.index, t.takenIndex[i]);
-            const ObsSpec& spec = t.observations[std::size_t(t.takenIndex[i] - 1)];
-            EXPECT_EQ(row.evaluation, Counted(spec));
-            EXPECT_EQ(row.taken.stamp.minutes, spec.hour * 60 + spec.minute);
-            EXPECT_EQ(row.seeing, spec.seeing);
+            const ObservationPlan& plan = t.observations[std::size_t(t.takenIndex[i] - 1)];
+            EXPECT_EQ(row.evaluation, Counted(plan));
+            EXPECT_EQ(row.taken.stamp.minutes, plan.hour * 60 + plan.minute);
+            EXPECT_EQ(row.seeing, plan.seeing);
             EXPECT_EQ(row.observer, "Nováková");
-            sumR += Counted(spec).r, sumRn += Counted(spec).rn, sumRs += Counted(spec).rs;
+            sumR += Counted(plan).r, sumRn += Counted(plan).rn, sumRs += Counted(plan).rs;
         }
         EXPECT_EQ(s.means.r.sum, sumR);
         EXPECT_EQ(s.means.r.days, int(t.days.size()));
@@ -95,7 +95,7 @@ TEST(SummariseMonth, MonthsOfTheFixture) {
 }
 
 TEST(SummariseMonth, NamesTheDaysWithSeveralObservationsAndTheOthersEarliestFirst) {
-    ObsSpec late = Varied(3), early = Varied(3), best = Varied(3);
+    ObservationPlan late = Varied(3), early = Varied(3), best = Varied(3);
     late.hour = 15, late.seeing = 3;
     early.hour = 7, early.seeing = 4;
     best.hour = 12, best.seeing = 1;
@@ -131,14 +131,14 @@ TEST(SummariseMonth, RepresentativeOfADay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<ObsSpec> specs;
+        std::vector<ObservationPlan> plans;
         for (const Candidate& k : c.candidates) {
-            ObsSpec o = Varied(9);
+            ObservationPlan o = Varied(9);
             o.seeing = k.seeing, o.quality = k.quality, o.hour = k.hour, o.minute = 0;
-            specs.push_back(o);
+            plans.push_back(o);
         }
         MonthFiles files;
-        const SeriesSource source = files.writeAndRead("m.zor", specs);
+        const SeriesSource source = files.writeAndRead("m.zor", plans);
         const MonthlySummary s = SummariseMonth(std::span(&source, 1), {2024, 5});
         ASSERT_EQ(s.days.size(), 1u);
         EXPECT_EQ(s.days[0].taken.index, c.taken);
@@ -163,11 +163,11 @@ TEST(SummariseMonth, AcrossTheYearInUtFromCentralEuropeanTime) {
     CalendarDate date = Day(2025, 1, 1);
     const int utHour = ZoneHourToUt(0, 1, date);
     ASSERT_EQ(date, Day(2024, 12, 31));
-    ObsSpec newYear = Varied(1);
+    ObservationPlan newYear = Varied(1);
     newYear.date = date;
     newYear.hour = utHour;
     newYear.minute = 30;
-    ObsSpec second = Varied(2);
+    ObservationPlan second = Varied(2);
     second.date = Day(2025, 1, 2);
     MonthFiles files;
     const SeriesSource source = files.writeAndRead("y.zor", {newYear, second});
@@ -197,7 +197,7 @@ TEST(SummariseMonth, DamagedFileGivesItsIntactObservations) {
 
 TEST(UtStampOf, CarriesAStoredHourAbove23IntoTheNextDays) {
     MonthFiles files;
-    ObsSpec late = Varied(31);
+    ObservationPlan late = Varied(31);
     late.hour = 25, late.minute = 10;  // only a file brings one: 1 June 1:10
     const SeriesSource source = files.writeAndRead("late.zor", {late});
     EXPECT_TRUE(SummariseMonth(std::span(&source, 1), {2024, 5}).days.empty());
@@ -237,16 +237,16 @@ TEST(MonthlyMean, OneDecimalWithExactHalvesAwayFromZero) {
 
 TEST(SummariseMonth, MeansOfTheDailyValuesRoundedFromTheirSums) {
     // Four days with r = 11, 12, 10, 12 (one group of 1, 2, 0, 2 spots): 45 / 4 = 11.25 -> 11.3.
-    std::vector<ObsSpec> specs;
+    std::vector<ObservationPlan> plans;
     const int spots[] = {1, 2, 0, 2};
     for (int d = 1; d <= 4; ++d) {
-        ObsSpec o;
+        ObservationPlan o;
         o.date = Day(2024, 5, d);
         o.groups = {{d % 2 == 1, spots[d - 1], 0, 1}};
-        specs.push_back(o);
+        plans.push_back(o);
     }
     MonthFiles files;
-    const SeriesSource source = files.writeAndRead("m.zor", specs);
+    const SeriesSource source = files.writeAndRead("m.zor", plans);
     const MonthlySummary s = SummariseMonth(std::span(&source, 1), {2024, 5});
     EXPECT_EQ(s.means.r.text(), "11.3");
     EXPECT_EQ(s.means.g.text(), "1.0");
@@ -260,7 +260,7 @@ TEST(SummariseMonth, MeansOfTheDailyValuesRoundedFromTheirSums) {
 }
 
 TEST(SummariseMonth, AsymmetryIsNotDefinedWithoutSpotsOrDays) {
-    ObsSpec clear;
+    ObservationPlan clear;
     clear.date = Day(2024, 5, 5);  // no groups at all: rn + rs = 0
     MonthFiles files;
     const SeriesSource source = files.writeAndRead("m.zor", {clear});

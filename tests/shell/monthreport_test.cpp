@@ -14,7 +14,7 @@ namespace {
 
 using reports::testing::FixedClock;
 using reports::testing::MonthFiles;
-using reports::testing::ObsSpec;
+using reports::testing::ObservationPlan;
 
 class MonthReportTest : public ShellTest {
 protected:
@@ -33,9 +33,9 @@ protected:
 };
 
 TEST_F(MonthReportTest, SummarisesTheSeriesOfEveryOpenWindow) {
-    const auto april = files.write("duben.zor", {ObsSpec{CalendarDate{2, 2024, 3}, 8, 0, 1, 1, {{true, 4}}}});
-    const auto may = files.write("kveten.zor", {ObsSpec{CalendarDate{3, 2024, 4}, 9, 0, 1, 1, {{false, 2}}},
-                                                ObsSpec{CalendarDate{4, 2024, 4}, 9, 0, 1, 1, {}}});
+    const auto april = files.write("duben.zor", {ObservationPlan{CalendarDate{2, 2024, 3}, 8, 0, 1, 1, {{true, 4}}}});
+    const auto may = files.write("kveten.zor", {ObservationPlan{CalendarDate{3, 2024, 4}, 9, 0, 1, 1, {{false, 2}}},
+                                                ObservationPlan{CalendarDate{4, 2024, 4}, 9, 0, 1, 1, {}}});
     ASSERT_TRUE(drawings.openDrawingFile(*frame, observers, april.string()));
     ASSERT_TRUE(drawings.openDrawingFile(*frame, observers, may.string()));
     EXPECT_TRUE(frame->isMenuItemEnabled(CM_MONTHREPORT));

@@ -12,7 +12,7 @@ namespace {
 
 using namespace reports;
 using reports::testing::MonthFiles;
-using reports::testing::ObsSpec;
+using reports::testing::ObservationPlan;
 using reports::testing::ReadBytes;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -32,13 +32,14 @@ std::vector<std::string> Lines(const std::string& text) {
 class MonthReportDialogTest : public ::testing::Test {
 protected:
     MonthReportDialogTest() {
-        std::vector<ObsSpec> a;
-        for (int d : {10, 20}) a.push_back(ObsSpec{CalendarDate{std::uint16_t(d), 2024, 3}, 9, 0, 2, 2, {{true, 3}}});
+        std::vector<ObservationPlan> a;
+        for (int d : {10, 20})
+            a.push_back(ObservationPlan{CalendarDate{std::uint16_t(d), 2024, 3}, 9, 0, 2, 2, {{true, 3}}});
         for (int d = 1; d <= 31; ++d)
-            a.push_back(
-                ObsSpec{CalendarDate{std::uint16_t(d), 2024, 4}, 10, d, 1, 2, {{true, d % 5 + 1}, {false, 2, 0, 2}}});
-        std::vector<ObsSpec> b = {ObsSpec{CalendarDate{31, 2023, 11}, 23, 30, 3, 3, {}},
-                                  ObsSpec{CalendarDate{3, 2024, 4}, 10, 3, 4, 4, {{true, 1}}}};
+            a.push_back(ObservationPlan{
+                CalendarDate{std::uint16_t(d), 2024, 4}, 10, d, 1, 2, {{true, d % 5 + 1}, {false, 2, 0, 2}}});
+        std::vector<ObservationPlan> b = {ObservationPlan{CalendarDate{31, 2023, 11}, 23, 30, 3, 3, {}},
+                                          ObservationPlan{CalendarDate{3, 2024, 4}, 10, 3, 4, 4, {{true, 1}}}};
         sources.push_back(files.writeAndRead("a.zor", a));
         sources.push_back(files.writeAndRead("b.zor", b));
     }
@@ -222,8 +223,8 @@ TEST_F(MonthReportDialogTest, NothingToSummariseIsSaidInsteadOfAnEmptyDialog) {
         // A series whose only observation has no calendar date (day 0) is in no month.
         std::vector<SeriesSource> given = none;
         if (windows)
-            given.push_back(
-                files.writeAndRead("undated.zor", {ObsSpec{CalendarDate{0, 2024, 4}, 10, 0, 2, 2, {}, "unknow"}}));
+            given.push_back(files.writeAndRead("undated.zor",
+                                               {ObservationPlan{CalendarDate{0, 2024, 4}, 10, 0, 2, 2, {}, "unknow"}}));
         RunMonthReport(nullptr, given, codes, now);
         ASSERT_EQ(local.calls().size(), 1u);
         EXPECT_EQ(local.calls()[0].kind, fw::ScriptedUi::Call::MessageBox);
