@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cli/clirun.h"
+
 #include "data/observation.h"
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
@@ -17,24 +19,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out, err;
-};
+using mg::test::CliRun;
+using mg::test::ReadAll;
+using mg::test::RunCli;
 
 CliRun Cli(const std::string& locale, const std::string& args, const fs::path& dir) {
-    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-    const std::string command = "env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" + locale +
-                                " QT_QPA_PLATFORM=offscreen '" + MACULOGRAF_CLI + "' " + args + " >'" + out.string() +
-                                "' 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+    return RunCli(args, dir, "-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=" + locale);
 }
 
 bool Ascii(const std::string& s) {

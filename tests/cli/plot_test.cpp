@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cli/clirun.h"
+
 #include "data/observation.h"
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
@@ -20,16 +22,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using mg::test::CliRun;
+using mg::test::ReadAll;
+using mg::test::RunCli;
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
@@ -90,16 +85,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    CliRun plot(const std::string& args) const {
-        const fs::path errFile = dir / "stderr.txt";
-        const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + MACULOGRAF_CLI + "' plot " + args +
-                                    " >/dev/null 2>'" + errFile.string() + "'";
-        const int status = std::system(command.c_str());
-        CliRun r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = ReadAll(errFile);
-        return r;
-    }
+    CliRun plot(const std::string& args) const { return RunCli("plot " + args, dir); }
     std::string q(const fs::path& p) const { return "'" + p.string() + "'"; }
 
     fs::path dir, station, other;

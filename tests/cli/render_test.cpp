@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/cli/clirun.h"
+
 #include "data/observation.h"
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
@@ -17,16 +19,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode = -1;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using mg::test::CliRun;
+using mg::test::ReadAll;
+using mg::test::RunCli;
 
 class RenderCommand : public ::testing::Test {
 protected:
@@ -61,16 +56,7 @@ protected:
         mg::Observation::destroySeries(a);
     }
 
-    CliRun render(const std::string& args) const {
-        const fs::path errFile = dir / "stderr.txt";
-        const std::string command = std::string("QT_QPA_PLATFORM=offscreen '") + MACULOGRAF_CLI + "' render " + args +
-                                    " >/dev/null 2>'" + errFile.string() + "'";
-        const int status = std::system(command.c_str());
-        CliRun r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = ReadAll(errFile);
-        return r;
-    }
+    CliRun render(const std::string& args) const { return RunCli("render " + args, dir); }
     std::string q(const fs::path& p) const { return "'" + p.string() + "'"; }
 
     fs::path dir, series;

@@ -16,6 +16,7 @@
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
 #include "geometry/zonetime.h"
+#include "tests/cli/clirun.h"
 
 namespace mg {
 namespace {
@@ -27,10 +28,7 @@ public:
     std::chrono::system_clock::time_point now() const override { return SystemTimeOfUt({{1, 2024, 5}, 11, 0}); }
 };
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadAll;
 
 struct CliResult {
     int exitCode;

@@ -1,0 +1,34 @@
+#pragma once
+// maculograf-cli run as a child process, as a person's shell runs it: its exit code, and
+// what it wrote to standard output and standard error.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace mg::test {
+
+inline std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+// `maculograf-cli ARGS` (as the shell reads them) on the offscreen platform, with `env`
+// ("NAME=value …", or env's own options) before it; its output goes through files in `dir`.
+inline CliRun RunCli(const std::string& args, const std::filesystem::path& dir, const std::string& env = "") {
+    const std::filesystem::path out = dir / "stdout.txt", err = dir / "stderr.txt";
+    const std::string command = "env " + env + " QT_QPA_PLATFORM=offscreen '" + MACULOGRAF_CLI + "' " + args + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+}
+
+}  // namespace mg::test
