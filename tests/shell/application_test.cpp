@@ -2,6 +2,7 @@
 #include "app/drawingwindowmaker.h"
 
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -50,18 +51,28 @@ void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QApplication::sendEvent(target, &press);
 }
 
-TEST(ApplicationTest, StartShowsTheFrameWhoseKeysGoThroughTheAccelerators) {
+// The program as main() starts it: the frame shown, the accelerators loaded.
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<MaculografApplication>(argc, argv, observers, drawings);
+        app->start();
+        app->loadAccelerators("MACULOGRAF");
+        frame = dynamic_cast<FrameWindow*>(app->mainWindow());
+        ASSERT_NE(frame, nullptr);
+    }
+
     int argc = 1;
-    char name[] = "shell_tests";
-    char* argv[] = {name, nullptr};
+    char name[12] = "shell_tests";
+    char* argv[2] = {name, nullptr};
     ObserverList observers{{"unknow"}};
     fw::ScriptedUi ui;
     DrawingWindowMaker drawings;
-    MaculografApplication app(argc, argv, observers, drawings);
-    app.start();
-    app.loadAccelerators("MACULOGRAF");
-    auto* frame = dynamic_cast<FrameWindow*>(app.mainWindow());
-    ASSERT_NE(frame, nullptr);
+    std::unique_ptr<MaculografApplication> app;
+    FrameWindow* frame = nullptr;
+};
+
+TEST_F(ApplicationTest, StartShowsTheFrameWhoseKeysGoThroughTheAccelerators) {
     EXPECT_EQ(frame->caption(), "Maculograf");
     EXPECT_TRUE(frame->widget()->isVisible());
     ASSERT_NE(frame->toolbar, nullptr);
@@ -84,19 +95,7 @@ TEST(ApplicationTest, StartShowsTheFrameWhoseKeysGoThroughTheAccelerators) {
 }
 
 // Ctrl+G and Ctrl+P belong to the drawing: without one they are grayed and do nothing.
-TEST(ApplicationTest, GridAndPrintKeysActOnTheActiveDrawing) {
-    int argc = 1;
-    char name[] = "shell_tests";
-    char* argv[] = {name, nullptr};
-    ObserverList observers{{"unknow"}};
-    fw::ScriptedUi ui;
-    DrawingWindowMaker drawings;
-    MaculografApplication app(argc, argv, observers, drawings);
-    app.start();
-    app.loadAccelerators("MACULOGRAF");
-    auto* frame = dynamic_cast<FrameWindow*>(app.mainWindow());
-    ASSERT_NE(frame, nullptr);
-
+TEST_F(ApplicationTest, GridAndPrintKeysActOnTheActiveDrawing) {
     PressKey(frame->widget(), Qt::Key_G, Qt::ControlModifier);
     PressKey(frame->widget(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_FALSE(frame->isMenuItemChecked(CM_GRID));
@@ -118,18 +117,7 @@ TEST(ApplicationTest, GridAndPrintKeysActOnTheActiveDrawing) {
 
 // The keys of a month's work: Page Up and Page Down step through the series, Ctrl+Tab and
 // Ctrl+F6 switch windows, Ctrl+F4 closes the active one after its question.
-TEST(ApplicationTest, KeysStepTheSeriesSwitchAndCloseWindows) {
-    int argc = 1;
-    char name[] = "shell_tests";
-    char* argv[] = {name, nullptr};
-    ObserverList observers{{"unknow"}};
-    fw::ScriptedUi ui;
-    DrawingWindowMaker drawings;
-    MaculografApplication app(argc, argv, observers, drawings);
-    app.start();
-    app.loadAccelerators("MACULOGRAF");
-    auto* frame = dynamic_cast<FrameWindow*>(app.mainWindow());
-    ASSERT_NE(frame, nullptr);
+TEST_F(ApplicationTest, KeysStepTheSeriesSwitchAndCloseWindows) {
     const auto place = [&] { return frame->statusBar->seriesPlaceText(); };
 
     PressKey(frame->widget(), Qt::Key_N, Qt::ControlModifier);
