@@ -1,6 +1,6 @@
 #pragma once
 // A long series as an observer keeps one: one drawing a day at a time of day that wanders,
-// ten spot groups each, the observer's name in code page 1250. Made for benchmarks and for
+// ten spot groups each typed as the spot dialog takes them, the observer's name in code page 1250. Made for benchmarks and for
 // looking at the program with a file of any length.
 #include <filesystem>
 #include <memory>
@@ -20,10 +20,18 @@ public:
 // so that no two neighbours share a day (the worst case for remembered ephemerides).
 enum class Dates { Daily, Scattered };
 
+// Typed: the spots as the spot dialog takes them, the position angle in tenths of a degree
+// and the distance in tenths of a centimetre on the protocol of the observation's radius.
+// Random: any reals up to 0.95 of the radius, which no observer types (every distance
+// differs, the worst case for remembered centre angles).
+enum class Positions { Typed, Random };
+
 // The series' head; the caller destroys it (Observation::destroySeries).
-inline Observation* MakeSeries(Series& series, int observations, int spotsEach = 10, Dates dates = Dates::Daily) {
+inline Observation* MakeSeries(Series& series, int observations, int spotsEach = 10, Dates dates = Dates::Daily,
+                               Positions positions = Positions::Typed) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> unit(0, 1);
+    std::uniform_int_distribution<int> tenthsOfDegree(0, 3599);
     Observation* head = nullptr;
     Observation* last = nullptr;
     CalendarDate date{1, 1950, 0};
@@ -43,8 +51,16 @@ inline Observation* MakeSeries(Series& series, int observations, int spotsEach =
         for (int i = 1; i <= spotsEach; ++i) {
             auto s = std::make_unique<Spot>();
             s->number = std::uint16_t(i);
-            s->positionAngle = Real48(6.28L * unit(rng));
-            s->distance = Real48(0.95L * unit(rng));
+            if (positions == Positions::Typed) {
+                // As the spot commands store them (setSpot; distance entered / diskRadius).
+                const long double radius = o->diskRadius.value();
+                const int tenthsOfCm = std::uniform_int_distribution<int>(0, int(9.5L * radius))(rng);
+                s->positionAngle = Real48(tenthsOfDegree(rng) / 10.0L * Pi / 180.0L);
+                s->distance = Real48(tenthsOfCm / 10.0L / radius);
+            } else {
+                s->positionAngle = Real48(6.28L * unit(rng));
+                s->distance = Real48(0.95L * unit(rng));
+            }
             s->groupSpots = 5;
             s->centralSpots = 2;
             o->spots[i] = std::move(s);
@@ -55,10 +71,10 @@ inline Observation* MakeSeries(Series& series, int observations, int spotsEach =
 }
 
 inline bool WriteSeriesFile(const std::filesystem::path& file, int observations, int spotsEach = 10,
-                            Dates dates = Dates::Daily) {
+                            Dates dates = Dates::Daily, Positions positions = Positions::Typed) {
     EpochClock clock;
     Series series(clock);
-    Observation* head = MakeSeries(series, observations, spotsEach, dates);
+    Observation* head = MakeSeries(series, observations, spotsEach, dates, positions);
     const bool ok = head && writeSeries(file, *head).ok;
     Observation::destroySeries(head);
     return ok;

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "geometry/ephemeris.h"
 
@@ -10,16 +12,21 @@ namespace {
 constexpr double Anchor = 2450846.0;                // 1 February 1998, 12 h UT
 constexpr double CenturyLater = Anchor + 36524.25;  // 100 years later, 6 h UT
 
-// The arcsine over arguments spread over [-1, 1]: the bisection as first defined, with a
-// sine at every midpoint, against the one that reads the halves off the band's ends.
+// The arcsine over arguments spread over [-1, 1] in no order, as the spots of a series
+// ask for them: the bisection as first defined, with a sine at every midpoint, against the
+// one that reads the halves off the band's ends.
 template <bool StepByStep>
 void ArcSine(benchmark::State& state) {
+    std::vector<double> arguments(8192);
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> unit(-0.9999, 0.9999);
+    for (double& a : arguments) a = unit(rng);
     long long sines = 0;
-    double s = -0.9999;
+    std::size_t k = 0;
     for (auto _ : state) {
+        const double s = arguments[k++ % arguments.size()];
         benchmark::DoNotOptimize(StepByStep ? mg::ArcSineBisectionStepByStep(s, sines)
                                             : mg::ArcSineBisection(s, sines));
-        s = s > 0.9999 ? -0.9999 : s + 0.00123;
     }
     state.counters["sines"] = benchmark::Counter(static_cast<double>(sines), benchmark::Counter::kAvgIterations);
 }

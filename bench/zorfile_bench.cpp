@@ -29,8 +29,8 @@ struct Fixture {
     std::filesystem::path folder, file;
     std::string bytes;
 
-    Fixture() {
-        head = bench::MakeSeries(series, Observations, SpotsEach, bench::Dates::Scattered);
+    explicit Fixture(bench::Positions positions) {
+        head = bench::MakeSeries(series, Observations, SpotsEach, bench::Dates::Scattered, positions);
         folder =
             std::filesystem::temp_directory_path() / ("maculograf-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
@@ -49,7 +49,13 @@ struct Fixture {
 };
 
 Fixture& Data() {
-    static Fixture f;
+    static Fixture f(bench::Positions::Typed);
+    return f;
+}
+
+// The same dates with spots at random reals, every distance different.
+Fixture& RandomPositions() {
+    static Fixture f(bench::Positions::Random);
     return f;
 }
 
@@ -132,6 +138,18 @@ void BM_ReadSeriesWithGeometry(benchmark::State& state) {
         state.ResumeTiming();
     }
     Done(state);
+}
+
+void BM_ReadSeriesWithGeometryRandomPositions(benchmark::State& state) {
+    Fixture& d = RandomPositions();
+    for (auto _ : state) {
+        Series series(d.clock);
+        const SeriesRead r = readSeries(d.file, series, static_cast<unsigned>(state.range(0)));
+        state.PauseTiming();
+        Observation::destroySeries(r.first);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * Observations);
 }
 
 // ComputeObservationGeometry alone, one observation of 10 spots at a time.
@@ -221,6 +239,7 @@ BENCHMARK(BM_ReadFileIntoMemoryInOneCall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBlocksWithoutGeometry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateRecordsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSeriesWithGeometry)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadSeriesWithGeometryRandomPositions)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GeometryPerObservation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadDailySeriesBlocksOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDailySeriesWithGeometry)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -35,7 +35,7 @@ void GeometryPool::submit(std::vector<Observation*> batch) {
     if (batch.empty()) return;
     if (!started_) start();
     if (workers_.empty()) {
-        EphemerisMemo memo;
+        GeometryMemo memo;
         for (Observation* o : batch) ComputeObservationGeometry(*o, memo);
         return;
     }
@@ -58,7 +58,7 @@ void GeometryPool::waitUntilAtMost(std::size_t batches) {
 }
 
 void GeometryPool::work() {
-    EphemerisMemo memo;
+    GeometryMemo memo;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

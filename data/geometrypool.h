@@ -16,7 +16,7 @@ namespace mg {
 unsigned DefaultGeometryThreads();
 
 // Workers that run ComputeObservationGeometry on the batches handed to them, each worker
-// remembering its own ephemeris evaluations (EphemerisMemo): the results are those of
+// remembering what it computed before (GeometryMemo): the results are those of
 // ComputeObservationGeometry bit for bit, whichever worker computes an observation.
 //
 // An observation handed over belongs to the pool until wait() returns: the caller may link

@@ -14,12 +14,9 @@ std::int16_t MinutesOfDay(const ClockTime& t) { return static_cast<std::int16_t>
 
 }  // namespace
 
-void ComputeObservationGeometry(Observation& o) {
-    EphemerisMemo memo;
-    ComputeObservationGeometry(o, memo);
-}
+namespace {
 
-void ComputeObservationGeometry(Observation& o, EphemerisMemo& memo) {
+void ComputeOrientation(Observation& o, EphemerisMemo& memo) {
     o.julianDate = JulianDate(o.date, MinutesOfDay(o.time));
     o.angles = memo.solarEphemeris(o.julianDate);
     o.anglesDayStart = memo.solarEphemeris(JulianDate(o.date, 0));
@@ -27,20 +24,45 @@ void ComputeObservationGeometry(Observation& o, EphemerisMemo& memo) {
     NextDay(next);
     o.anglesNextDayStart = memo.solarEphemeris(JulianDate(next, 0));
     o.rotationNumber = memo.findRotationNumber(o.julianDate);
-    ReduceAllSpots(o);
 }
 
-void ReduceSpot(Observation& o, std::uint8_t i) {
-    if (i < 1 || i > o.spotCount || !o.spots[i]) return;
-    Spot& s = *o.spots[i];
-    const SpotReduction r = ReduceSpotPosition(o.angles, s.positionAngle, s.distance);
+void Store(Spot& s, const SpotReduction& r) {
     s.centreAngle = r.centreAngle;
     s.latitude = r.latitude;
     s.longitude = r.longitude;
 }
 
+}  // namespace
+
+void ComputeObservationGeometry(Observation& o) {
+    EphemerisMemo memo;
+    ComputeOrientation(o, memo);
+    ReduceAllSpots(o);
+}
+
+void ComputeObservationGeometry(Observation& o, GeometryMemo& memo) {
+    ComputeOrientation(o, memo.ephemeris);
+    const DiskOrientation disk = OrientationOf(o.angles);
+    for (int i = 1; i <= o.spotCount; ++i) {
+        if (!o.spots[i]) continue;
+        Spot& s = *o.spots[i];
+        Store(s, ReduceSpotPosition(disk, memo.centreAngles.of(s.distance), s.positionAngle));
+    }
+}
+
+void ReduceSpot(Observation& o, std::uint8_t i) {
+    if (i < 1 || i > o.spotCount || !o.spots[i]) return;
+    Spot& s = *o.spots[i];
+    Store(s, ReduceSpotPosition(o.angles, s.positionAngle, s.distance));
+}
+
 void ReduceAllSpots(Observation& o) {
-    for (int i = 1; i <= o.spotCount; ++i) ReduceSpot(o, static_cast<std::uint8_t>(i));
+    const DiskOrientation disk = OrientationOf(o.angles);
+    for (int i = 1; i <= o.spotCount; ++i) {
+        if (!o.spots[i]) continue;
+        Spot& s = *o.spots[i];
+        Store(s, ReduceSpotPosition(disk, CentreAngleOf(s.distance), s.positionAngle));
+    }
 }
 
 void ApplyYearbookValues(const SolarAngles& dayStart, const SolarAngles& nextDayStart, Observation& o) {

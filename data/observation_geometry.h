@@ -3,6 +3,7 @@
 #include <cstdint>
 #include "data/observation.h"
 #include "geometry/evaluation.h"
+#include "geometry/reduction.h"
 
 namespace mg {
 
@@ -35,9 +36,16 @@ namespace mg {
 //    series' modified flag is not touched.
 //
 void ComputeObservationGeometry(Observation& o);
-// The same, with the ephemeris evaluations of earlier observations remembered in `memo`
-// (EphemerisMemo, ephemeris.h): the same results bit for bit.
-void ComputeObservationGeometry(Observation& o, EphemerisMemo& memo);
+// What the geometry of earlier observations leaves for later ones: the ephemeris
+// evaluations (EphemerisMemo, ephemeris.h) and the centre angles of the distances
+// (CentreAngleMemo, reduction.h). Not shared between threads: one memo per thread.
+struct GeometryMemo {
+    EphemerisMemo ephemeris;
+    CentreAngleMemo centreAngles;
+};
+// The same, with what earlier observations computed remembered in `memo`: the same results
+// bit for bit.
+void ComputeObservationGeometry(Observation& o, GeometryMemo& memo);
 
 // - - - - - - - - - - - -
 //  R e d u c e S p o t
@@ -62,7 +70,7 @@ void ComputeObservationGeometry(Observation& o, EphemerisMemo& memo);
 //
 // 2) A slot outside 1 ... spotCount, or an empty one, is left alone.
 //
-// 3) Nothing is cached: every change of a spot's position, of the angles and every
+// 3) No result is kept: every change of a spot's position, of the angles and every
 //    reading from a file reduces again. The modified flag is not touched.
 //
 void ReduceSpot(Observation& o, std::uint8_t i);

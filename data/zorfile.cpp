@@ -329,7 +329,7 @@ SeriesRead readSeries(FileStream& in, Series& series, unsigned threads, const Fi
         return none;
     }
     if (pool.threads() == 0) {  // a short file: not worth starting threads for
-        EphemerisMemo memo;
+        GeometryMemo memo;
         for (Observation* o : batch) ComputeObservationGeometry(*o, memo);
     } else {
         pool.submit(std::move(batch));
@@ -350,7 +350,7 @@ SeriesRead streamSeries(FileStream& in, Series& series, const std::function<bool
     // busy, and a few hundred kilobytes whatever the length of the file.
     constexpr std::size_t Chunk = 1024, BatchSize = 256;
     GeometryPool pool(threads == 0 ? DefaultGeometryThreads() : threads);
-    EphemerisMemo memo;
+    GeometryMemo memo;
     bool more = true;
     const auto readChunk = [&](std::vector<Observation*>& chunk) {
         chunk.reserve(Chunk);

@@ -53,6 +53,71 @@ BandEnd PlaceBandEnd(long double sine) {
     return e;
 }
 
+// Both ends of the band. Within |v| <= 0.98 from one arcsine, by Taylor's series about v:
+// asin(v +- h) = asin v +- h / c + h^2 v / (2 c^3) +- R, c = sqrt(1 - v^2), where
+// |R| <= h^3 (1 + 2 v^2) / (6 c^5), below 1.6e-15 for h = 1e-6 and c >= 0.199; with the
+// rounding of the double arithmetic (a few 1e-16) that stays far inside the same margin.
+// Nearer +-1 each end from its own arcsine.
+constexpr double SeriesLimit = 0.98;
+
+void PlaceBand(long double v, BandEnd& low, BandEnd& high) {
+    const double d = static_cast<double>(v);
+    if (!(std::fabs(d) <= SeriesLimit)) {
+        low = PlaceBandEnd(v - Tolerance);
+        high = PlaceBandEnd(v + Tolerance);
+        return;
+    }
+    const double c = std::sqrt(1.0 - d * d);
+    const double slope = 1e-6 / c;
+    const double bend = 0.5e-12 * d / (c * c * c);
+    const long double centre = static_cast<long double>(std::asin(d)) + bend;
+    const long double margin = 1e-12L + 1e-12 / c;
+    low = {true, centre - slope, margin};
+    high = {true, centre + slope, margin};
+}
+
+// The first JumpDepth levels of the bisection of [0, pi/2], formed once as the bisection
+// forms them: Level[i] for 0 < i < 2^JumpDepth are its midpoints in ascending order, with
+// the ends 0 and pi/2 at both sides. After JumpDepth halvings the interval lies between
+// two neighbours of the table. On [-pi/2, 0] the bisection forms the same values negated,
+// rounding to nearest being symmetric.
+constexpr int JumpDepth = 14;
+constexpr int LevelCount = 1 << JumpDepth;
+
+struct Levels {
+    long double at[LevelCount + 1];
+    Levels() {
+        at[0] = 0.0L;
+        at[LevelCount] = Pi / 2.0L;
+        for (int step = LevelCount; step > 1; step /= 2)
+            for (int i = 0; i < LevelCount; i += step) at[i + step / 2] = (at[i] + at[i + step]) / 2.0L;
+    }
+};
+
+const Levels& BisectionLevels() {
+    static const Levels levels;
+    return levels;
+}
+
+// Where the bisection of [0, pi/2] stands after JumpDepth halvings when every midpoint it
+// meets on the way lies below `from` or above `to`: then which half each keeps is known
+// without looking, and the walk may start there. False when a midpoint of those levels
+// lies within [from, to] (or the span reaches an end): the walk starts from the top.
+bool JumpDown(long double from, long double to, long double& lo, long double& hi) {
+    const long double* at = BisectionLevels().at;
+    if (!(from > 0.0L) || !(to < at[LevelCount])) return false;
+    // The levels lie within rounding of equal steps, so the guess is off by one at most.
+    // (In double: converting an extended value to an integer stalls the x87 unit.)
+    long k = static_cast<long>(static_cast<double>(from) * (LevelCount / 1.5707963267948966));
+    if (k >= LevelCount) k = LevelCount - 1;
+    while (k > 0 && !(at[k] < from)) --k;
+    while (k + 1 < LevelCount && at[k + 1] < from) ++k;
+    if (!(at[k + 1] > to)) return false;
+    lo = at[k];
+    hi = at[k + 1];
+    return true;
+}
+
 }  // namespace
 
 double ArcSineBisectionStepByStep(double s, long long& sineEvaluations) {
@@ -77,31 +142,46 @@ double ArcSineBisectionStepByStep(double s, long long& sineEvaluations) {
 
 double ArcSineBisection(double s, long long& sineEvaluations) {
     const long double v = Clamp(s);
-    const BandEnd low = PlaceBandEnd(v - Tolerance);
-    const BandEnd high = PlaceBandEnd(v + Tolerance);
+    BandEnd low, high;
+    PlaceBand(v, low, high);
     if (!low.placed || !high.placed) return ArcSineBisectionStepByStep(s, sineEvaluations);
 
     // Below the band the sine is below v - Tolerance, so the bisection keeps the upper half;
-    // above it, the lower half; within it, the bisection ends. Which half is kept is chosen
-    // without a jump, the choice being unforeseeable; the two rare cases jump.
+    // above it, the lower half; within it, the bisection ends. Which half is kept is
+    // unforeseeable, so it is chosen without a jump: the midpoint is stored over the end it
+    // replaces, ends[0] the lower and ends[1] the upper; only the rare cases jump.
     const long double belowSure = low.at - low.margin, insideFrom = low.at + low.margin;
     const long double insideTo = high.at - high.margin, aboveSure = high.at + high.margin;
-    long double lo = v > 0 ? 0.0L : -Pi / 2.0L;
-    long double hi = v > 0 ? Pi / 2.0L : 0.0L;
-    long double x = (lo + hi) / 2.0L;
+    long double ends[2] = {v > 0 ? 0.0L : -Pi / 2.0L, v > 0 ? Pi / 2.0L : 0.0L};
+    if (v > 0) {
+        JumpDown(belowSure, aboveSure, ends[0], ends[1]);
+    } else if (JumpDown(-aboveSure, -belowSure, ends[1], ends[0])) {
+        ends[0] = -ends[0];
+        ends[1] = -ends[1];
+    }
+    // One comparison tells a midpoint clear of [belowSure, aboveSure] from one that needs a
+    // closer look: its distance from the middle of that span against half the span, widened
+    // by far more than the rounding of the difference, so that the closer look, which is
+    // exact, may see a few more midpoints but never fewer.
+    const long double middle = (belowSure + aboveSure) / 2.0L;
+    const long double reach = (aboveSure - belowSure) / 2.0L + 1e-15L;
+    long double x = (ends[0] + ends[1]) / 2.0L;
     for (int step = 0; step < 200; ++step) {
-        bool keepUpper = x < belowSure;
-        const bool above = x > aboveSure;
-        if (!(keepUpper | above)) {
+        const long double offset = x - middle;
+        bool above = offset > 0;
+        if (std::fabs(offset) <= reach) {
             if (x > insideFrom && x < insideTo) break;
-            const long double sx = std::sin(x);
-            ++sineEvaluations;
-            if (std::fabs(v - sx) <= Tolerance) break;
-            keepUpper = !(sx > v);
+            if (x < belowSure || x > aboveSure) {
+                above = x > aboveSure;
+            } else {
+                const long double sx = std::sin(x);
+                ++sineEvaluations;
+                if (std::fabs(v - sx) <= Tolerance) break;
+                above = sx > v;
+            }
         }
-        lo = keepUpper ? x : lo;
-        hi = keepUpper ? hi : x;
-        x = (lo + hi) / 2.0L;
+        ends[above] = x;
+        x = (ends[0] + ends[1]) / 2.0L;
     }
     return static_cast<double>(x);
 }

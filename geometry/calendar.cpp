@@ -58,9 +58,13 @@ double JulianDate(const CalendarDate& date, std::int16_t minutes) {
     const std::int32_t y = date.year;
     const std::int32_t m = date.month;
     const std::int32_t d = date.day;
-    const long double days = static_cast<long double>(367 * y) -
-                             std::trunc(7.0L * (y + std::trunc((m + 10) / 12.0L)) / 4.0L) +
-                             std::trunc((275 * (m + 1)) / 9.0L) + d + CenturyCorrection(y, m);
+    // Every term is a whole number, and so is the sum: integer arithmetic gives it exactly,
+    // as extended precision did. The Int() of the formula truncates non-negative quotients,
+    // which integer division does; a quotient of whole numbers lies at least a ninth away
+    // from the next whole number, so no rounding of the division could have moved it.
+    const std::int64_t wholeDays = std::int64_t{367} * y - 7 * (y + (m + 10) / 12) / 4 + 275 * (m + 1) / 9 + d +
+                                   CenturyCorrection(y, m);
+    const auto days = static_cast<long double>(wholeDays);
     return static_cast<double>(days + minutes / 1440.0L + 1721013.5L);
 }
 

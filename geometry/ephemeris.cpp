@@ -6,6 +6,8 @@
 // 0.013958 degrees a year from JD 2396757.5, sidereal period 25.38 days from JD 2398220.
 #include "geometry/ephemeris.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -134,9 +136,40 @@ EphemerisMemo::Entry& EphemerisMemo::at(double jd) {
         return Entry{d.lambda, d.sinU, d.cosU, d.l0, TurnsOf(d), false, {}};
     };
     if (!std::isfinite(jd)) return unkept_ = entryOf(jd);  // no key finds a NaN again
-    if (const auto found = entries_.find(jd); found != entries_.end()) return found->second;
-    if (entries_.size() >= MemoLimit) entries_.clear();
-    return entries_.emplace(jd, entryOf(jd)).first->second;
+    // +0 and -0 are one instant; their bits differ.
+    const std::uint64_t key = std::bit_cast<std::uint64_t>(jd == 0 ? 0.0 : jd);
+    const auto placeOf = [this](std::uint64_t bits) -> Place& {
+        const std::size_t mask = places_.size() - 1;
+        std::size_t k = static_cast<std::size_t>(bits * 0x9E3779B97F4A7C15ULL >> 32) & mask;
+        while (places_[k].round == round_ && places_[k].key != bits) k = (k + 1) & mask;
+        return places_[k];
+    };
+    if (!places_.empty()) {
+        Place& found = placeOf(key);
+        if (found.round == round_) return found.entry;
+    }
+    if (kept_ >= MemoLimit) {
+        ++round_;  // every place empty at once
+        kept_ = 0;
+        if (round_ == 0) {  // after four thousand million rounds the old marks could match again
+            for (Place& place : places_) place.round = 0;
+            round_ = 1;
+        }
+    }
+    // At most half the places taken; the table grows with what it keeps, up to twice the
+    // limit, so that one observation's three instants cost no more than three places.
+    if (2 * (kept_ + 1) > places_.size()) {
+        std::vector<Place> old(std::max<std::size_t>(8, 2 * places_.size()));
+        old.swap(places_);
+        for (Place& p : old)
+            if (p.round == round_) placeOf(p.key) = std::move(p);
+    }
+    Place& place = placeOf(key);
+    place.key = key;
+    place.round = round_;
+    place.entry = entryOf(jd);
+    ++kept_;
+    return place.entry;
 }
 
 SolarAngles EphemerisMemo::solarEphemeris(double jd) {

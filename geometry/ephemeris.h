@@ -1,7 +1,7 @@
 #pragma once
 // Physical ephemeris of the solar disk (B0, P, L0) and the Carrington rotation number.
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "geometry/arcsine.h"
 
@@ -164,7 +164,16 @@ private:
         SolarAngles angles;
     };
     Entry& at(double jd);
-    std::unordered_map<double, Entry> entries_;
+    // An open table keyed by the instant's bits; a place counts only when it was filled in
+    // the memo's current round, and starting afresh is beginning a new round.
+    struct Place {
+        std::uint64_t key = 0;
+        std::uint32_t round = 0;
+        Entry entry{};
+    };
+    std::vector<Place> places_;
+    std::uint32_t round_ = 1;
+    std::size_t kept_ = 0;
     Entry unkept_{};
     long long evaluations_ = 0;
 };

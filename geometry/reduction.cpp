@@ -17,22 +17,43 @@ constexpr long double TwoPi = 2.0L * Pi;
 // rounded to Real48 and read back before the next step uses it, as the records hold it.
 // The central-meridian distance is an arcsine, so it lies within +-90 degrees.
 SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle, Real48 distance) {
-    const long double b0 = angles.b0;
-    const long double p = angles.p;
-    const long double l0 = angles.l0;
+    return ReduceSpotPosition(OrientationOf(angles), CentreAngleOf(distance), positionAngle);
+}
+
+DiskOrientation OrientationOf(const SolarAngles& angles) {
+    DiskOrientation d;
+    d.b0 = angles.b0;
+    d.p = angles.p;
+    d.l0 = angles.l0;
+    d.sinB0 = std::sin(d.b0);
+    d.cosB0 = std::cos(d.b0);
+    return d;
+}
+
+CentreAngle CentreAngleOf(Real48 distance) {
+    CentreAngle c;
+    c.sigma = Real48(ArcSineBisection(static_cast<double>(distance.value())));
+    const long double sigma = c.sigma.value();
+    c.sinSigma = std::sin(sigma);
+    c.cosSigma = std::cos(sigma);
+    return c;
+}
+
+SpotReduction ReduceSpotPosition(const DiskOrientation& disk, const CentreAngle& centre, Real48 positionAngle) {
     const long double q = positionAngle.value();
 
     SpotReduction r;
-    r.centreAngle = Real48(ArcSineBisection(static_cast<double>(distance.value())));
-    const long double sigma = r.centreAngle.value();
+    r.centreAngle = centre.sigma;
 
-    const long double sinB = std::sin(b0) * std::cos(sigma) + std::cos(b0) * std::sin(sigma) * std::cos(p - q);
+    const long double pq = disk.p - q;
+    const long double sinPQ = std::sin(pq), cosPQ = std::cos(pq);  // one argument reduction for both
+    const long double sinB = disk.sinB0 * centre.cosSigma + disk.cosB0 * centre.sinSigma * cosPQ;
     r.latitude = Real48(ArcSineBisection(static_cast<double>(sinB)));
     const long double b = r.latitude.value();
 
     // At a pole cos b is 0 and the quotient is infinite or NaN; the arcsine takes both.
-    const long double sinCmd = std::sin(sigma) * std::sin(p - q) / std::cos(b);
-    r.longitude = Real48(ArcSineBisection(static_cast<double>(sinCmd)) + l0);
+    const long double sinCmd = centre.sinSigma * sinPQ / std::cos(b);
+    r.longitude = Real48(ArcSineBisection(static_cast<double>(sinCmd)) + disk.l0);
     long double l = r.longitude.value();
 
     r.latitude = Real48(b * 180.0L / Pi);
@@ -44,6 +65,21 @@ SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle
     if (l > TwoPi) l = l - (2.0L * std::trunc(l / TwoPi)) * Pi;
     r.longitude = Real48(l * 180.0L / Pi);
     return r;
+}
+
+const CentreAngle& CentreAngleMemo::of(Real48 distance) {
+    std::uint64_t key = 0;
+    for (std::uint8_t byte : distance.bytes()) key = key << 8 | byte;
+    // Fibonacci hashing: typed distances differ in their low fraction bits as much as in
+    // their high ones, and the product mixes both into the top bits.
+    Place& place = places_[(key * 0x9E3779B97F4A7C15ULL) >> 55];
+    static_assert(Places == std::size_t{1} << (64 - 55));
+    if (!place.filled || !(place.distance == distance)) {
+        place.filled = true;
+        place.distance = distance;
+        place.angle = CentreAngleOf(distance);
+    }
+    return place.angle;
 }
 
 // Linear interpolation within the day; the fraction of the day is held as the records

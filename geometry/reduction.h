@@ -1,5 +1,7 @@
 #pragma once
 // Reduction of a spot's position on the protocol to heliographic coordinates.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include "geometry/ephemeris.h"
 #include "geometry/real48.h"
@@ -60,6 +62,42 @@ struct SpotReduction {
 //    result is always a number.
 //
 SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle, Real48 distance);
+
+// ReduceSpotPosition in its two halves, for the spots of one observation: what comes from
+// the angles alone is formed once for all of them, and what comes from a distance alone
+// once for every distance; the results are ReduceSpotPosition's bit for bit.
+struct DiskOrientation {
+    long double b0, p, l0;
+    long double sinB0, cosB0;
+};
+DiskOrientation OrientationOf(const SolarAngles& angles);
+
+struct CentreAngle {
+    Real48 sigma;  // asin rho, radians, as the spot record holds it
+    long double sinSigma, cosSigma;
+};
+CentreAngle CentreAngleOf(Real48 distance);
+
+SpotReduction ReduceSpotPosition(const DiskOrientation& disk, const CentreAngle& centre, Real48 positionAngle);
+
+// The centre angles of the distances met so far. Typed distances repeat: a tenth of a
+// centimetre on a protocol of a few centimetres' radius gives a hundred or so, so the
+// arcsine and the sine and cosine of each are formed once for a whole series. A table of
+// a few hundred places keyed by the distance's six bytes, a later distance taking the
+// place of an earlier one that falls on it. Not shared between threads: one per thread.
+class CentreAngleMemo {
+public:
+    const CentreAngle& of(Real48 distance);
+
+private:
+    struct Place {
+        bool filled = false;
+        Real48 distance;
+        CentreAngle angle;
+    };
+    static constexpr std::size_t Places = 512;
+    std::array<Place, Places> places_{};
+};
 
 // - - - - - - - - - - - - - - - - - -
 //  I n t e r p o l a t e A n g l e s

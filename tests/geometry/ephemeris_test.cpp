@@ -293,12 +293,15 @@ namespace mg {
 namespace {
 
 // Expected values: SolarEphemeris and FindRotationNumber themselves. Instants repeat (the
-// days of a series) and come in any order, asked for the angles first or the count first.
+// days of a series) and come in any order, asked for the angles first or the count first,
+// more of them than the memo keeps, so that it starts afresh on the way.
 TEST(EphemerisMemo, SameAsEvaluatingEveryTime) {
     std::mt19937_64 rng(3);
     std::uniform_real_distribution<double> jd(2378496.5, 2524593.5);
     std::vector<double> instants;
-    for (int k = 0; k < 400; ++k) instants.push_back(std::round(jd(rng) * 1440) / 1440);
+    for (int k = 0; k < 1500; ++k) instants.push_back(std::round(jd(rng) * 1440) / 1440);
+    instants.push_back(0.0);
+    instants.push_back(-0.0);
     instants.push_back(std::nan(""));
     instants.push_back(2450846.0);  // the anchor
     EphemerisMemo memo;
@@ -315,6 +318,21 @@ TEST(EphemerisMemo, SameAsEvaluatingEveryTime) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(a.l0), std::bit_cast<std::uint64_t>(b.l0));
             ASSERT_EQ(memo.findRotationNumber(t), FindRotationNumber(t));
         }
+    }
+}
+
+// What the memo is for: an instant asked for again is not evaluated again while the memo
+// keeps it, the count's starting instant of one time of day included.
+TEST(EphemerisMemo, EvaluatesAnInstantOnce) {
+    EphemerisMemo memo;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int day = 0; day < 300; ++day) {
+            const double t = 2451544.5 + day + 0.375;
+            memo.solarEphemeris(t);
+            memo.findRotationNumber(t);
+        }
+        // The 300 instants and the one start of the walks for their time of day.
+        EXPECT_EQ(memo.evaluations(), 301) << pass;
     }
 }
 

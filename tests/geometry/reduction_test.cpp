@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
+
+#include "geometry/arcsine.h"
 
 namespace mg {
 namespace {
@@ -72,6 +77,63 @@ TEST(ReduceSpotPosition, DamagedDistancesStillGiveNumbers) {
     }
     const SpotReduction pole = Reduce(SolarAngles{static_cast<double>(Pi / 2), 0.0, 0.0}, 0, 0.0);
     EXPECT_NEAR(static_cast<double>(pole.latitude.value()), 90.0, 0.1);
+}
+
+// The reduction in one piece, as first written: every sine and cosine where the formula has
+// it and the step-by-step bisection for every arcsine. The reduction in halves and with
+// remembered centre angles must give its results bit for bit.
+SpotReduction ReduceInOnePiece(const SolarAngles& angles, Real48 positionAngle, Real48 distance) {
+    long long sines = 0;
+    const auto arcsine = [&sines](long double s) { return ArcSineBisectionStepByStep(static_cast<double>(s), sines); };
+    const long double b0 = angles.b0, p = angles.p, l0 = angles.l0, q = positionAngle.value();
+    SpotReduction r;
+    r.centreAngle = Real48(arcsine(distance.value()));
+    const long double sigma = r.centreAngle.value();
+    r.latitude = Real48(arcsine(std::sin(b0) * std::cos(sigma) + std::cos(b0) * std::sin(sigma) * std::cos(p - q)));
+    const long double b = r.latitude.value();
+    r.longitude = Real48(arcsine(std::sin(sigma) * std::sin(p - q) / std::cos(b)) + l0);
+    long double l = r.longitude.value();
+    r.latitude = Real48(b * 180.0L / Pi);
+    if (l < 0) {
+        l = l - (2.0L * std::trunc(l / (2.0L * Pi))) * Pi;
+        if (l < 0) l += 2.0L * Pi;
+    }
+    if (l > 2.0L * Pi) l = l - (2.0L * std::trunc(l / (2.0L * Pi))) * Pi;
+    r.longitude = Real48(l * 180.0L / Pi);
+    return r;
+}
+
+// Random orientations within the ephemeris' ranges; distances typed as the spot dialog
+// takes them (tenths of a centimetre on protocols of 5 to 12.5 cm, so that they repeat and
+// fall on the same places of the memo) and drawn at random, the limb, the centre and beyond.
+TEST(ReduceSpotPosition, InHalvesAndRememberedSameAsInOnePiece) {
+    std::mt19937_64 rng(31);
+    std::uniform_real_distribution<double> b0(-0.1266, 0.1266), p(-0.461, 0.461), l0(0, 6.283);
+    std::uniform_int_distribution<int> tenthDegree(-3600, 3600), tenthCm(0, 125), radiusMm(50, 125);
+    std::uniform_real_distribution<long double> rho(0.0L, 1.0L);
+    CentreAngleMemo memo;
+    for (int k = 0; k < 8000; ++k) {
+        const SolarAngles a{b0(rng), p(rng), l0(rng)};
+        const DiskOrientation disk = OrientationOf(a);
+        for (int spot = 0; spot < 10; ++spot) {
+            const Real48 q(tenthDegree(rng) / 10.0L * Rad);
+            const long double radius = radiusMm(rng) / 10.0L;
+            Real48 d;
+            switch (spot % 4) {
+                case 0: d = Real48(rho(rng)); break;
+                case 1: d = Real48(std::min(radius, tenthCm(rng) / 10.0L) / radius); break;
+                case 2: d = Real48(std::min(7.5L, tenthCm(rng) / 10.0L) / 7.5L); break;
+                default: d = Real48(std::array{0.0L, 1.0L, 1.5L}[std::size_t(k % 3)]); break;
+            }
+            const SpotReduction expected = ReduceInOnePiece(a, q, d);
+            for (const SpotReduction& got :
+                 {ReduceSpotPosition(a, q, d), ReduceSpotPosition(disk, memo.of(d), q)}) {
+                ASSERT_EQ(got.centreAngle, expected.centreAngle) << k;
+                ASSERT_EQ(got.latitude, expected.latitude) << k;
+                ASSERT_EQ(got.longitude, expected.longitude) << k;
+            }
+        }
+    }
 }
 
 // Yearbook interpolation: (N - S) f + S with f the fraction of the UT day; the expected
