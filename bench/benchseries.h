@@ -1,7 +1,7 @@
 #pragma once
 // A long series as an observer keeps one: one drawing a day at a time of day that wanders,
-// ten spot groups each typed as the spot dialog takes them, the observer's name in code page 1250. Made for benchmarks and for
-// looking at the program with a file of any length.
+// ten spot groups each typed as the spot dialog takes them, the observer's name in code page 1250. Made for benchmarks
+// and for looking at the program with a file of any length.
 #include <filesystem>
 #include <memory>
 #include <random>

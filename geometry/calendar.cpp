@@ -62,8 +62,8 @@ double JulianDate(const CalendarDate& date, std::int16_t minutes) {
     // as extended precision did. The Int() of the formula truncates non-negative quotients,
     // which integer division does; a quotient of whole numbers lies at least a ninth away
     // from the next whole number, so no rounding of the division could have moved it.
-    const std::int64_t wholeDays = std::int64_t{367} * y - 7 * (y + (m + 10) / 12) / 4 + 275 * (m + 1) / 9 + d +
-                                   CenturyCorrection(y, m);
+    const std::int64_t wholeDays =
+        std::int64_t{367} * y - 7 * (y + (m + 10) / 12) / 4 + 275 * (m + 1) / 9 + d + CenturyCorrection(y, m);
     const auto days = static_cast<long double>(wholeDays);
     return static_cast<double>(days + minutes / 1440.0L + 1721013.5L);
 }

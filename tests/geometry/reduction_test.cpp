@@ -120,14 +120,21 @@ TEST(ReduceSpotPosition, InHalvesAndRememberedSameAsInOnePiece) {
             const long double radius = radiusMm(rng) / 10.0L;
             Real48 d;
             switch (spot % 4) {
-                case 0: d = Real48(rho(rng)); break;
-                case 1: d = Real48(std::min(radius, tenthCm(rng) / 10.0L) / radius); break;
-                case 2: d = Real48(std::min(7.5L, tenthCm(rng) / 10.0L) / 7.5L); break;
-                default: d = Real48(std::array{0.0L, 1.0L, 1.5L}[std::size_t(k % 3)]); break;
+            case 0:
+                d = Real48(rho(rng));
+                break;
+            case 1:
+                d = Real48(std::min(radius, tenthCm(rng) / 10.0L) / radius);
+                break;
+            case 2:
+                d = Real48(std::min(7.5L, tenthCm(rng) / 10.0L) / 7.5L);
+                break;
+            default:
+                d = Real48(std::array{0.0L, 1.0L, 1.5L}[std::size_t(k % 3)]);
+                break;
             }
             const SpotReduction expected = ReduceInOnePiece(a, q, d);
-            for (const SpotReduction& got :
-                 {ReduceSpotPosition(a, q, d), ReduceSpotPosition(disk, memo.of(d), q)}) {
+            for (const SpotReduction& got : {ReduceSpotPosition(a, q, d), ReduceSpotPosition(disk, memo.of(d), q)}) {
                 ASSERT_EQ(got.centreAngle, expected.centreAngle) << k;
                 ASSERT_EQ(got.latitude, expected.latitude) << k;
                 ASSERT_EQ(got.longitude, expected.longitude) << k;
