@@ -67,11 +67,11 @@ void PlaceBand(long double v, BandEnd& low, BandEnd& high) {
         high = PlaceBandEnd(v + Tolerance);
         return;
     }
-    const double c = std::sqrt(1.0 - d * d);
-    const double slope = 1e-6 / c;
-    const double bend = 0.5e-12 * d / (c * c * c);
+    const double r = 1.0 / std::sqrt(1.0 - d * d);  // 1 / c
+    const double slope = 1e-6 * r;
+    const double bend = 0.5e-12 * d * (r * r * r);
     const long double centre = static_cast<long double>(std::asin(d)) + bend;
-    const long double margin = 1e-12L + 1e-12 / c;
+    const long double margin = 1e-12L + 1e-12 * r;
     low = {true, centre - slope, margin};
     high = {true, centre + slope, margin};
 }
@@ -147,41 +147,31 @@ double ArcSineBisection(double s, long long& sineEvaluations) {
     if (!low.placed || !high.placed) return ArcSineBisectionStepByStep(s, sineEvaluations);
 
     // Below the band the sine is below v - Tolerance, so the bisection keeps the upper half;
-    // above it, the lower half; within it, the bisection ends. Which half is kept is
-    // unforeseeable, so it is chosen without a jump: the midpoint is stored over the end it
-    // replaces, ends[0] the lower and ends[1] the upper; only the rare cases jump.
+    // above it, the lower half; within it, the bisection ends.
     const long double belowSure = low.at - low.margin, insideFrom = low.at + low.margin;
     const long double insideTo = high.at - high.margin, aboveSure = high.at + high.margin;
-    long double ends[2] = {v > 0 ? 0.0L : -Pi / 2.0L, v > 0 ? Pi / 2.0L : 0.0L};
+    long double lo = v > 0 ? 0.0L : -Pi / 2.0L;
+    long double hi = v > 0 ? Pi / 2.0L : 0.0L;
     if (v > 0) {
-        JumpDown(belowSure, aboveSure, ends[0], ends[1]);
-    } else if (JumpDown(-aboveSure, -belowSure, ends[1], ends[0])) {
-        ends[0] = -ends[0];
-        ends[1] = -ends[1];
+        JumpDown(belowSure, aboveSure, lo, hi);
+    } else if (JumpDown(-aboveSure, -belowSure, hi, lo)) {
+        lo = -lo;
+        hi = -hi;
     }
-    // One comparison tells a midpoint clear of [belowSure, aboveSure] from one that needs a
-    // closer look: its distance from the middle of that span against half the span, widened
-    // by far more than the rounding of the difference, so that the closer look, which is
-    // exact, may see a few more midpoints but never fewer.
-    const long double middle = (belowSure + aboveSure) / 2.0L;
-    const long double reach = (aboveSure - belowSure) / 2.0L + 1e-15L;
-    long double x = (ends[0] + ends[1]) / 2.0L;
+    long double x = (lo + hi) / 2.0L;
     for (int step = 0; step < 200; ++step) {
-        const long double offset = x - middle;
-        bool above = offset > 0;
-        if (std::fabs(offset) <= reach) {
+        bool keepUpper = x < belowSure;
+        const bool above = x > aboveSure;
+        if (!(keepUpper | above)) {
             if (x > insideFrom && x < insideTo) break;
-            if (x < belowSure || x > aboveSure) {
-                above = x > aboveSure;
-            } else {
-                const long double sx = std::sin(x);
-                ++sineEvaluations;
-                if (std::fabs(v - sx) <= Tolerance) break;
-                above = sx > v;
-            }
+            const long double sx = std::sin(x);
+            ++sineEvaluations;
+            if (std::fabs(v - sx) <= Tolerance) break;
+            keepUpper = !(sx > v);
         }
-        ends[above] = x;
-        x = (ends[0] + ends[1]) / 2.0L;
+        lo = keepUpper ? x : lo;
+        hi = keepUpper ? hi : x;
+        x = (lo + hi) / 2.0L;
     }
     return static_cast<double>(x);
 }
