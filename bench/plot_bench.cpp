@@ -2,17 +2,16 @@
 // 30 years from 13 stations): the numbers (day choice, monthly and smoothed means, marks)
 // and each plot laid out and painted into a 1200 x 800 image, against the baseline of
 // reading the data file, which a plot needs first.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include "bench/timedread.h"
 #include "data/zorfile.h"
 #include "plots/layout.h"
 #include "plots/plotdata.h"
@@ -63,14 +62,7 @@ Fixture& Data() {
 // The baseline: the file read into a series, each observation's geometry computed.
 void BM_ReadFile(benchmark::State& state) {
     Fixture& d = Data();
-    for (auto _ : state) {
-        Series s;
-        const SeriesRead read = readSeries(d.file, s);
-        benchmark::DoNotOptimize(read.first);
-        state.PauseTiming();
-        if (read.first) Observation::destroySeries(read.first);
-        state.ResumeTiming();
-    }
+    bench::TimeReadSeries(state, d.file);
     state.counters["observations"] = static_cast<double>(d.all.size());
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(d.file));
 }
@@ -136,13 +128,3 @@ BENCHMARK(BM_PaintPlot)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mg
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,11 +1,9 @@
 // One paint of a drawing with 20 spots into an 800 x 800 image, against the floor of
 // filling that image once; the same paint with the heliographic grid; and the same paint
 // on the recorder, which leaves out the pixels.
-#include <cstdlib>
 #include <memory>
 
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -98,13 +96,3 @@ void BM_PaintDrawingRecorded(benchmark::State& state) {
 BENCHMARK(BM_PaintDrawingRecorded)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

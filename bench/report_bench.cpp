@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "bench/timedread.h"
 #include "data/zorfile.h"
 #include "reports/checks.h"
 #include "reports/sheets.h"
@@ -84,13 +85,7 @@ Fixture& Data() {
 // The baseline: opening the file as the report command does.
 void BM_ReadSeriesBaseline(benchmark::State& state) {
     Fixture& d = Data();
-    for (auto _ : state) {
-        Series series(d.clock);
-        const SeriesRead r = readSeries(d.daily, series);
-        state.PauseTiming();
-        Observation::destroySeries(r.first);
-        state.ResumeTiming();
-    }
+    bench::TimeReadSeries(state, d.daily, 0, d.clock);
     state.SetItemsProcessed(state.iterations() * Observations);
 }
 

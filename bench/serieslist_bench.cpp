@@ -1,16 +1,15 @@
 // The series list of a 10,000-observation file of 10 spots each: its rows built, the model
 // filled and the list's first screen painted, against the baseline of reading the same
 // file with its geometry, which opening it costs anyway.
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QTableView>
 
 #include "bench/benchseries.h"
+#include "bench/timedread.h"
 #include "data/seriesrows.h"
 #include "data/zorfile.h"
 #include "shell/serieslist.h"
@@ -53,13 +52,7 @@ void Done(benchmark::State& state) { state.SetItemsProcessed(state.iterations() 
 // The baseline: the file read with every spot's geometry, as opening it does.
 void BM_ReadSeriesWithGeometry(benchmark::State& state) {
     Fixture& d = Data();
-    for (auto _ : state) {
-        Series series(d.clock);
-        const SeriesRead r = readSeries(d.file, series);
-        state.PauseTiming();
-        Observation::destroySeries(r.first);
-        state.ResumeTiming();
-    }
+    bench::TimeReadSeries(state, d.file, 0, d.clock);
     Done(state);
 }
 
@@ -108,13 +101,3 @@ BENCHMARK(BM_ListOpensAndPaints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mg
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

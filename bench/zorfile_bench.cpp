@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/benchseries.h"
+#include "bench/timedread.h"
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
 
@@ -130,25 +131,13 @@ void BM_CreateRecordsOnly(benchmark::State& state) {
 // The argument: the threads computing the geometry.
 void BM_ReadSeriesWithGeometry(benchmark::State& state) {
     Fixture& d = Data();
-    for (auto _ : state) {
-        Series series(d.clock);
-        const SeriesRead r = readSeries(d.file, series, static_cast<unsigned>(state.range(0)));
-        state.PauseTiming();
-        Observation::destroySeries(r.first);
-        state.ResumeTiming();
-    }
+    bench::TimeReadSeries(state, d.file, static_cast<unsigned>(state.range(0)), d.clock);
     Done(state);
 }
 
 void BM_ReadSeriesWithGeometryRandomPositions(benchmark::State& state) {
     Fixture& d = RandomPositions();
-    for (auto _ : state) {
-        Series series(d.clock);
-        const SeriesRead r = readSeries(d.file, series, static_cast<unsigned>(state.range(0)));
-        state.PauseTiming();
-        Observation::destroySeries(r.first);
-        state.ResumeTiming();
-    }
+    bench::TimeReadSeries(state, d.file, static_cast<unsigned>(state.range(0)), d.clock);
     state.SetItemsProcessed(state.iterations() * Observations);
 }
 
@@ -224,14 +213,7 @@ void BM_ReadDailySeriesBlocksOnly(benchmark::State& state) {
 }
 
 void BM_ReadDailySeriesWithGeometry(benchmark::State& state) {
-    const auto& file = Daily();
-    for (auto _ : state) {
-        Series series;
-        const SeriesRead r = readSeries(file, series, static_cast<unsigned>(state.range(0)));
-        state.PauseTiming();
-        Observation::destroySeries(r.first);
-        state.ResumeTiming();
-    }
+    bench::TimeReadSeries(state, Daily(), static_cast<unsigned>(state.range(0)));
     state.SetItemsProcessed(state.iterations() * Observations);
 }
 

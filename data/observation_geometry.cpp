@@ -12,10 +12,6 @@ namespace {
 // 16-bit arithmetic, as the time group holds it: a minute of 60 or more simply adds.
 std::int16_t MinutesOfDay(const ClockTime& t) { return static_cast<std::int16_t>(60 * t.hour + t.minute); }
 
-}  // namespace
-
-namespace {
-
 void ComputeOrientation(Observation& o, EphemerisMemo& memo) {
     o.julianDate = JulianDate(o.date, MinutesOfDay(o.time));
     o.angles = memo.solarEphemeris(o.julianDate);
@@ -32,6 +28,18 @@ void Store(Spot& s, const SpotReduction& r) {
     s.longitude = r.longitude;
 }
 
+// Every spot with the orientation of o.angles, formed once, and the centre angle that
+// `centreOf` gives for its distance.
+template <class CentreOf>
+void ReduceSpots(Observation& o, CentreOf&& centreOf) {
+    const DiskOrientation disk = OrientationOf(o.angles);
+    for (int i = 1; i <= o.spotCount; ++i) {
+        if (!o.spots[i]) continue;
+        Spot& s = *o.spots[i];
+        Store(s, ReduceSpotPosition(disk, centreOf(s.distance), s.positionAngle));
+    }
+}
+
 }  // namespace
 
 void ComputeObservationGeometry(Observation& o) {
@@ -42,12 +50,7 @@ void ComputeObservationGeometry(Observation& o) {
 
 void ComputeObservationGeometry(Observation& o, GeometryMemo& memo) {
     ComputeOrientation(o, memo.ephemeris);
-    const DiskOrientation disk = OrientationOf(o.angles);
-    for (int i = 1; i <= o.spotCount; ++i) {
-        if (!o.spots[i]) continue;
-        Spot& s = *o.spots[i];
-        Store(s, ReduceSpotPosition(disk, memo.centreAngles.of(s.distance), s.positionAngle));
-    }
+    ReduceSpots(o, [&memo](Real48 distance) -> const CentreAngle& { return memo.centreAngles.of(distance); });
 }
 
 void ReduceSpot(Observation& o, std::uint8_t i) {
@@ -56,14 +59,7 @@ void ReduceSpot(Observation& o, std::uint8_t i) {
     Store(s, ReduceSpotPosition(o.angles, s.positionAngle, s.distance));
 }
 
-void ReduceAllSpots(Observation& o) {
-    const DiskOrientation disk = OrientationOf(o.angles);
-    for (int i = 1; i <= o.spotCount; ++i) {
-        if (!o.spots[i]) continue;
-        Spot& s = *o.spots[i];
-        Store(s, ReduceSpotPosition(disk, CentreAngleOf(s.distance), s.positionAngle));
-    }
-}
+void ReduceAllSpots(Observation& o) { ReduceSpots(o, CentreAngleOf); }
 
 void ApplyYearbookValues(const SolarAngles& dayStart, const SolarAngles& nextDayStart, Observation& o) {
     o.anglesDayStart = dayStart;

@@ -397,8 +397,11 @@ SeriesRead streamSeries(FileStream& in, Series& series, const std::function<bool
     return r;
 }
 
-SeriesRead streamSeries(const std::filesystem::path& file, Series& series,
-                        const std::function<bool(const Observation&)>& each, unsigned threads) {
+namespace {
+
+// `read` with the file opened, or the answer that it cannot be opened.
+template <class Read>
+SeriesRead FromFile(const std::filesystem::path& file, Read&& read) {
     FileStream in;
     if (const auto ec = in.openRead(file)) {
         SeriesRead r;
@@ -406,30 +409,23 @@ SeriesRead streamSeries(const std::filesystem::path& file, Series& series,
         r.error = ec;
         return r;
     }
-    return streamSeries(in, series, each, threads);
+    return read(in);
+}
+
+}  // namespace
+
+SeriesRead streamSeries(const std::filesystem::path& file, Series& series,
+                        const std::function<bool(const Observation&)>& each, unsigned threads) {
+    return FromFile(file, [&](FileStream& in) { return streamSeries(in, series, each, threads); });
 }
 
 SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads) {
-    FileStream in;
-    if (const auto ec = in.openRead(file)) {
-        SeriesRead r;
-        r.status = ReadStatus::CannotOpen;
-        r.error = ec;
-        return r;
-    }
-    return readSeries(in, series, threads);
+    return FromFile(file, [&](FileStream& in) { return readSeries(in, series, threads); });
 }
 
 SeriesRead readSeries(const std::filesystem::path& file, Series& series, unsigned threads,
                       const FileProgress& progress) {
-    FileStream in;
-    if (const auto ec = in.openRead(file)) {
-        SeriesRead r;
-        r.status = ReadStatus::CannotOpen;
-        r.error = ec;
-        return r;
-    }
-    return readSeries(in, series, threads, progress);
+    return FromFile(file, [&](FileStream& in) { return readSeries(in, series, threads, progress); });
 }
 
 namespace {

@@ -77,8 +77,8 @@ void PlaceBand(long double v, BandEnd& low, BandEnd& high) {
 }
 
 // The first JumpDepth levels of the bisection of [0, pi/2], formed once as the bisection
-// forms them: Level[i] for 0 < i < 2^JumpDepth are its midpoints in ascending order, with
-// the ends 0 and pi/2 at both sides. After JumpDepth halvings the interval lies between
+// forms them: at[i] for 0 < i < 2^JumpDepth are its midpoints in ascending order, with the
+// ends 0 and pi/2 at both sides. After JumpDepth halvings the interval lies between
 // two neighbours of the table. On [-pi/2, 0] the bisection forms the same values negated,
 // rounding to nearest being symmetric.
 constexpr int JumpDepth = 14;

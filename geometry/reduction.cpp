@@ -11,11 +11,6 @@ constexpr long double TwoPi = 2.0L * Pi;
 
 }  // namespace
 
-// Orthographic projection of the disk (rho = sin sigma) and the spherical triangle pole -
-// disk centre - spot; the formulas and what they leave out are told in the notes on
-// ReduceSpotPosition in reduction.h. Each stored field is
-// rounded to Real48 and read back before the next step uses it, as the records hold it.
-// The central-meridian distance is an arcsine, so it lies within +-90 degrees.
 SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle, Real48 distance) {
     return ReduceSpotPosition(OrientationOf(angles), CentreAngleOf(distance), positionAngle);
 }
@@ -39,6 +34,11 @@ CentreAngle CentreAngleOf(Real48 distance) {
     return c;
 }
 
+// Orthographic projection of the disk (rho = sin sigma) and the spherical triangle pole -
+// disk centre - spot; the formulas and what they leave out are told in the notes on
+// ReduceSpotPosition in reduction.h. Each stored field is rounded to Real48 and read back
+// before the next step uses it, as the records hold it. The central-meridian distance is an
+// arcsine, so it lies within +-90 degrees.
 SpotReduction ReduceSpotPosition(const DiskOrientation& disk, const CentreAngle& centre, Real48 positionAngle) {
     const long double q = positionAngle.value();
 

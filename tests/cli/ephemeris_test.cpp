@@ -3,29 +3,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "tests/support/shellrun.h"
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out;  // stdout, with stderr after it
-};
+using CliRun = mg::test::ShellRun;
 
+// maculograf-cli ARGS, its standard error joined to its output.
 CliRun RunCli(const std::string& args) {
-    const std::string command = std::string("'") + MACULOGRAF_CLI + "' " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    std::string out;
-    std::array<char, 256> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return mg::test::RunShell(std::string("'") + MACULOGRAF_CLI + "' " + args + " 2>&1");
 }
 
 // The number on the line that starts with `label`, NaN when there is none.

@@ -1,13 +1,13 @@
 // maculograf-cli report, run as a program on months that the fixture writer makes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "tests/cli/clirun.h"
 #include "tests/reports/month_fixture.h"
+#include "tests/support/shellrun.h"
 
 namespace mg::reports {
 namespace {
@@ -18,10 +18,7 @@ using testing::MonthFiles;
 using testing::ObservationPlan;
 using testing::ReadBytes;
 
-struct CliResult {
-    int exitCode;
-    std::string out, err;
-};
+using CliResult = test::CliRun;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -47,17 +44,11 @@ protected:
     // Runs in the scratch folder, so that the networks' file names land there.
     CliResult run(const std::string& args) {
         const fs::path err = files_.dir() / "stderr.txt";
-        const std::string command =
-            "cd '" + files_.dir().string() + "' && '" + MACULOGRAF_CLI + "' " + args + " 2>'" + err.string() + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return {-1, "", ""};
-        std::string out;
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        const int status = pclose(pipe);
+        const test::ShellRun r = test::RunShell("cd '" + files_.dir().string() + "' && '" + MACULOGRAF_CLI + "' " +
+                                                args + " 2>'" + err.string() + "'");
         const std::string errText = ReadBytes(err);
         fs::remove(err);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, errText};
+        return {r.exitCode, r.out, errText};
     }
 
     MonthFiles files_;

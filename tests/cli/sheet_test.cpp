@@ -1,11 +1,8 @@
 // maculograf-cli sheet: the PDF page measured in its own coordinates (through pdftocairo's
 // SVG, whose user unit is the PDF point), against the `where` command's places.
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,24 +14,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/shellrun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ShellRun {
-    int exitCode = -1;
-    std::string out;
-};
+using mg::test::ShellRun;
 
-ShellRun Shell(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return {};
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+// The command with its standard error joined to its output.
+ShellRun Shell(const std::string& command) { return mg::test::RunShell(command + " 2>&1"); }
 
 ShellRun Cli(const std::string& args) { return Shell(std::string("'") + MACULOGRAF_CLI + "' " + args); }
 

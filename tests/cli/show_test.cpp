@@ -4,8 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +15,7 @@
 #include "data/zorfile.h"
 #include "geometry/zonetime.h"
 #include "tests/cli/clirun.h"
+#include "tests/support/shellrun.h"
 
 namespace mg {
 namespace {
@@ -30,10 +29,7 @@ public:
 
 using test::ReadAll;
 
-struct CliResult {
-    int exitCode;
-    std::string out, err;
-};
+using CliResult = test::CliRun;
 
 class CliShow : public ::testing::Test {
 protected:
@@ -49,14 +45,9 @@ protected:
 
     CliResult run(const std::string& args) {
         const fs::path err = dir_ / "stderr.txt";
-        const std::string command = std::string("'") + MACULOGRAF_CLI + "' " + args + " 2>'" + err.string() + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return {-1, "", ""};
-        std::string out;
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        const int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, ReadAll(err)};
+        const test::ShellRun r =
+            test::RunShell(std::string("'") + MACULOGRAF_CLI + "' " + args + " 2>'" + err.string() + "'");
+        return {r.exitCode, r.out, ReadAll(err)};
     }
 
     // Two observations: 1 January 2000 0:00 UT by "Nováková, Jiřina" with two spots, and

@@ -1,9 +1,6 @@
 // The drawing window's grid and carried groups, and its commands that put the drawing or
 // the protocol sheet on paper: what they paint, their check marks and the files they write.
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include <QImage>
@@ -15,6 +12,7 @@
 #include "shell/overlaychoice.h"
 #include "tests/drawing/drawing_fixture.h"
 #include "tests/support/recordingpaintdevice.h"
+#include "tests/support/shellrun.h"
 
 namespace mg::testing {
 namespace {
@@ -22,20 +20,10 @@ namespace {
 using paint::RecordingPaintDevice;
 using Op = RecordingPaintDevice::Op;
 
-struct ShellRun {
-    int exitCode = -1;
-    std::string out;
-};
+using mg::test::ShellRun;
 
-ShellRun Shell(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return {};
-    std::string out;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) out += buffer.data();
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+// The command with its standard error joined to its output.
+ShellRun Shell(const std::string& command) { return mg::test::RunShell(command + " 2>&1"); }
 
 // pdfinfo's report of a file of one page.
 bool OnePage(const std::string& info) {

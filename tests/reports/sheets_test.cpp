@@ -9,6 +9,7 @@
 
 #include "reports/export.h"
 #include "tests/reports/month_fixture.h"
+#include "tests/support/shellrun.h"
 
 namespace mg::reports {
 namespace {
@@ -82,13 +83,9 @@ protected:
             "    print('\\t'.join(text(c) for c in row).rstrip('\\t'))\n";
         const std::string command =
             std::string(MACULOGRAF_PYTHON) + " -c \"$(cat <<'EOF'\n" + script + "EOF\n)\" '" + file + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return {};
-        std::string out;
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        EXPECT_EQ(pclose(pipe), 0) << out;
-        return out;
+        const test::ShellRun r = test::RunShell(command);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        return r.out;
     }
 
     Month31 month_;
