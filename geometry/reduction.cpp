@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "geometry/quicktrig.h"
+
 namespace mg {
 
 namespace {
@@ -45,15 +47,46 @@ SpotReduction ReduceSpotPosition(const DiskOrientation& disk, const CentreAngle&
     SpotReduction r;
     r.centreAngle = centre.sigma;
 
+    // The sines and cosines are near ones (QuickSineCosine) wherever the double that they
+    // give the arcsine rounds surely to the one the library's would give; only where it
+    // does not are the library's evaluated, in about one spot in thirty.
     const long double pq = disk.p - q;
-    const long double sinPQ = std::sin(pq), cosPQ = std::cos(pq);  // one argument reduction for both
-    const long double sinB = disk.sinB0 * centre.cosSigma + disk.cosB0 * centre.sinSigma * cosPQ;
-    r.latitude = Real48(ArcSineBisection(static_cast<double>(sinB)));
+    long double sinPQ, cosPQ;
+    bool quickPQ = QuickSineCosine(pq, sinPQ, cosPQ);
+    const auto libraryPQ = [&] {
+        sinPQ = std::sin(pq), cosPQ = std::cos(pq);  // one argument reduction for both
+        quickPQ = false;
+    };
+    if (!quickPQ) libraryPQ();
+
+    const long double northward = disk.sinB0 * centre.cosSigma, towards = disk.cosB0 * centre.sinSigma;
+    long double sinB = northward + towards * cosPQ;
+    double latitudeSine = static_cast<double>(sinB);
+    // A relative error e in cos(P - Q) moves the product by e and a unit of its rounding,
+    // the sum by that and a unit of its own.
+    if (quickPQ &&
+        !RoundsSurely(sinB, 2 * QuickTrigError * std::fabs(towards * cosPQ) + QuickTrigError / 2 * std::fabs(sinB),
+                      latitudeSine)) {
+        libraryPQ();
+        sinB = northward + towards * cosPQ;
+        latitudeSine = static_cast<double>(sinB);
+    }
+    r.latitude = Real48(ArcSineBisection(latitudeSine));
     const long double b = r.latitude.value();
 
     // At a pole cos b is 0 and the quotient is infinite or NaN; the arcsine takes both.
-    const long double sinCmd = centre.sinSigma * sinPQ / std::cos(b);
-    r.longitude = Real48(ArcSineBisection(static_cast<double>(sinCmd)) + disk.l0);
+    long double cosB;
+    const bool quickB = QuickCosine(b, cosB);
+    if (!quickB) cosB = std::cos(b);
+    long double sinCmd = centre.sinSigma * sinPQ / cosB;
+    double longitudeSine = static_cast<double>(sinCmd);
+    // Two relative errors of QuickTrigError and four roundings.
+    if ((quickPQ || quickB) && !RoundsSurely(sinCmd, 4 * QuickTrigError * std::fabs(sinCmd), longitudeSine)) {
+        if (quickPQ) libraryPQ();
+        sinCmd = centre.sinSigma * sinPQ / std::cos(b);
+        longitudeSine = static_cast<double>(sinCmd);
+    }
+    r.longitude = Real48(ArcSineBisection(longitudeSine) + disk.l0);
     long double l = r.longitude.value();
 
     r.latitude = Real48(b * 180.0L / Pi);

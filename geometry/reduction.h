@@ -61,6 +61,11 @@ struct SpotReduction {
 //    arguments as +-1 (and a NaN, from 0 / 0 at a pole where cos b = 0, as 0), so the
 //    result is always a number.
 //
+// 6) The sines and cosines are the library's (std::sin, std::cos in extended precision)
+//    as far as any result can tell: sin(P - Q), cos(P - Q) and cos b come from
+//    QuickSineCosine, and wherever the double handed to an arcsine could round otherwise
+//    with the library's values (RoundsSurely), the library's are evaluated instead.
+//
 SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle, Real48 distance);
 
 // ReduceSpotPosition in its two halves, for the spots of one observation: what comes from

@@ -1,0 +1,114 @@
+#include "geometry/quicktrig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "geometry/ephemeris.h"
+
+namespace mg {
+namespace {
+
+// Units in the last place of the library's value.
+double UnitsApart(long double quick, long double library) {
+    int exponent = 0;
+    std::frexp(library, &exponent);
+    return static_cast<double>(std::fabs(quick - library) / std::ldexp(1.0L, exponent - 64));
+}
+
+// The claim the callers rest on: within QuickTrigError of the library's own sine and
+// cosine, checked here with half of it (two units) to spare. The arguments: random over
+// the spot reduction's range and the ephemeris', and the places where a reduction goes
+// wrong first, next to the multiples of pi/4 (quadrant boundaries) and of pi/2 (where one
+// of the two vanishes).
+TEST(QuickSineCosine, WithinTwoUnitsOfTheLibrary) {
+    std::vector<long double> arguments;
+    std::mt19937_64 rng(5);
+    for (long double range : {1.0L, 8.0L, 8192.0L}) {
+        std::uniform_real_distribution<long double> x(-range, range);
+        for (int k = 0; k < 300000; ++k) arguments.push_back(x(rng));
+    }
+    for (int k = -5215; k <= 5215; k += (std::abs(k) < 20 ? 1 : 97))
+        for (long double offset : {0.0L, 1e-9L, -1e-9L, 1e-6L, -3e-4L, 0.1L}) {
+            arguments.push_back(k * Pi / 4.0L + offset);
+            arguments.push_back(std::nextafter(k * Pi / 4.0L, 0.0L) + offset);
+        }
+    int refused = 0;
+    for (long double x : arguments) {
+        long double s = 0, c = 0, alone = 0;
+        const bool both = QuickSineCosine(x, s, c);
+        ASSERT_EQ(QuickCosine(x, alone), both) << x;
+        if (!both) {
+            ++refused;
+            continue;
+        }
+        EXPECT_EQ(alone, c) << x;
+        ASSERT_LE(UnitsApart(s, std::sin(x)), 2.0) << std::hexfloat << x;
+        ASSERT_LE(UnitsApart(c, std::cos(x)), 2.0) << std::hexfloat << x;
+        ASSERT_LE(std::fabs(s - std::sin(x)), QuickTrigError / 2 * std::fabs(std::sin(x))) << std::hexfloat << x;
+        ASSERT_LE(std::fabs(c - std::cos(x)), QuickTrigError / 2 * std::fabs(std::cos(x))) << std::hexfloat << x;
+    }
+    // Only the exact multiples of pi/2 (within 2^-30) are refused, nothing near them.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, 300);
+}
+
+TEST(QuickSineCosine, RefusesWhatItCannotPromise) {
+    struct Row {
+        const char* name;
+        long double x;
+    };
+    const Row rows[] = {
+        {"beyond the range", 8192.5L},
+        {"below the range", -1e6L},
+        {"infinite", std::numeric_limits<long double>::infinity()},
+        {"NaN", std::numeric_limits<long double>::quiet_NaN()},
+        {"pi/2 itself", Pi / 2.0L},
+        {"a multiple of pi/2 off by 1e-10", 3.0L * Pi / 2.0L + 1e-10L},
+        {"0", 0.0L},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        long double s = 7, c = 7;
+        EXPECT_FALSE(QuickSineCosine(row.x, s, c));
+        EXPECT_FALSE(QuickCosine(row.x, c));
+        EXPECT_EQ(s, 7);  // left as they were
+        EXPECT_EQ(c, 7);
+    }
+}
+
+// RoundsSurely: the doubles around 1 lie 2^-52 apart above it and 2^-53 below.
+TEST(RoundsSurely, TrueOnlyWhenTheWholeSpanRoundsAlike) {
+    struct Row {
+        const char* name;
+        long double v, error;
+        bool sure;
+        double rounded;
+    };
+    const Row rows[] = {
+        {"well inside", 1.0L + 0x1p-54L, 0x1p-60L, true, 1.0},
+        {"a tie itself", 1.0L + 0x1p-53L, 0.0L, false, 0},
+        {"just below a tie, span across it", 1.0L + 0x1p-53L - 0x1p-62L, 0x1p-61L, false, 0},
+        {"just below a tie, span short of it", 1.0L + 0x1p-53L - 0x1p-58L, 0x1p-61L, true, 1.0},
+        {"below 1, where the midpoint is nearer", 1.0L - 0x1p-54L + 0x1p-62L, 0x1p-61L, false, 0},
+        {"below 1, clear of the midpoint", 1.0L - 0x1p-57L, 0x1p-62L, true, 1.0},
+        {"negative", -(1.0L + 0x1p-51L), 0x1p-60L, true, -(1.0 + 0x1p-51)},
+        {"0 and a span across it", 0.0L, 0x1p-1080L, false, 0},
+        {"infinite", std::numeric_limits<long double>::infinity(), 0.0L, false, 0},
+        {"NaN", std::numeric_limits<long double>::quiet_NaN(), 0.0L, false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        double rounded = 42;
+        EXPECT_EQ(RoundsSurely(row.v, row.error, rounded), row.sure);
+        if (row.sure) {
+            EXPECT_EQ(rounded, row.rounded);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mg
