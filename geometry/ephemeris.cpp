@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/quicktrig.h"
+
 namespace mg {
 
 namespace {
@@ -23,20 +25,54 @@ struct DiskLongitude {
     long double theta;   // rotation of the star since JD 2398220, radians, not reduced
     long double l0;      // radians, 0 <= l0 < 2 pi
     long double sinU, cosU;
+    bool quick;  // sinU and cosU are QuickSineCosine's; all else is the library's bit for bit
 };
 
-// Steps shared by SolarEphemeris and the rotation count: everything that L0 needs.
-DiskLongitude ComputeDiskLongitude(double jd) {
+// An upper bound of |atan x - atan x'| as the library evaluates them, for |x - x'| <= error
+// and error a small fraction of |x|: the slope 1 / (1 + x^2) taken twice over (x' may lie
+// nearer 0), and two units in the last place of the library's arctangent at each of the two.
+long double ArcTangentSpread(long double x, long double error, long double atanX) {
+    return 2.0L * error / (1.0L + x * x) + 0x1p-61L * std::fabs(atanX);
+}
+
+// Steps shared by SolarEphemeris and the rotation count: everything that L0 needs. With
+// `quick`, the sines and cosines are QuickSineCosine's, and every rounding they feed is
+// checked to come out as with the library's (SumRoundsAlike); false where one might not.
+// Then lambda, u, theta and l0 are the library's bit for bit, and sinU, cosU within
+// QuickTrigError of the library's.
+bool DiskLongitudeOf(double jd, bool quick, DiskLongitude& out) {
     const long double t = jd;
     const long double d = t - 2451545.0L;
     const long double meanLongitude = 280.4664485L + 0.9856474L * d;
     const long double g = (357.5277233L + 0.9856003L * d) * Pi / 180.0L;
-    const long double lambda = meanLongitude + 1.915L * std::sin(g) + 0.02L * std::sin(2.0L * g);
+    long double sinG, sin2G, unused;
+    if (!quick) {
+        sinG = std::sin(g);
+        sin2G = std::sin(2.0L * g);
+    } else if (!QuickSineCosine(g, sinG, unused) || !QuickSineCosine(2.0L * g, sin2G, unused)) {
+        return false;
+    }
+    // A product's error: QuickTrigError, and a unit of each of the two roundings.
+    const long double centre1 = 1.915L * sinG, centre2 = 0.02L * sin2G;
+    const long double partial = meanLongitude + centre1;
+    const long double lambda = partial + centre2;
+    if (quick && !(SumRoundsAlike(meanLongitude, centre1, partial, 2 * QuickTrigError * std::fabs(centre1)) &&
+                   SumRoundsAlike(partial, centre2, lambda, 2 * QuickTrigError * std::fabs(centre2))))
+        return false;
+
     const long double node = 73.667L + 0.013958L * (t - 2396757.5L) / 365.25L;
     const long double u = (lambda - node) * Pi / 180.0L;
-    const long double sinU = std::sin(u), cosU = std::cos(u);
+    long double sinU, cosU;
+    if (!quick) {
+        sinU = std::sin(u), cosU = std::cos(u);
+    } else if (!QuickSineCosine(u, sinU, cosU)) {
+        return false;
+    }
     const long double tau = sinU / cosU;
-    long double eta = std::atan(0.9920049L * tau);
+    const long double slope = 0.9920049L * tau;
+    long double eta = std::atan(slope);
+    // Two errors of QuickTrigError in tau and three roundings.
+    const long double etaError = quick ? ArcTangentSpread(slope, 3 * QuickTrigError * std::fabs(slope), eta) : 0.0L;
 
     // Put eta into the same half of the circle as lambda - K + 180 degrees: the
     // arctangent alone leaves it off by 180 degrees half of the year.
@@ -45,25 +81,67 @@ DiskLongitude ComputeDiskLongitude(double jd) {
     if (c < 0) c += 360.0L;
     long double e = eta * 180.0L / Pi;
     if (eta < 0) e += 360.0L;
-    if (std::fabs(e - c) > 180.0L) eta += Pi;
-
+    // Quick: the sign of eta and the side of 180 degrees must be beyond doubt.
+    if (quick && !(std::fabs(eta) > etaError && std::fabs(std::fabs(e - c) - 180.0L) > 1e-9L)) return false;
     const long double theta = (t - 2398220.0L) * 14.18439716L * Pi / 180.0L;
-    long double l0 = eta - theta;
+    long double l0;
+    if (std::fabs(e - c) > 180.0L) {
+        // eta + pi is as large as eta, so it may well round otherwise; theta is thousands
+        // of radians, so l0 seldom does.
+        const long double turned = eta + Pi;
+        l0 = turned - theta;
+        if (quick && !SumRoundsAlike(-theta, turned, l0, etaError + 0x1p-63L * std::fabs(turned))) return false;
+    } else {
+        l0 = eta - theta;
+        if (quick && !SumRoundsAlike(-theta, eta, l0, etaError)) return false;
+    }
     const long double n = std::trunc(l0 / TwoPi);
     l0 = l0 - (2.0L * n) * Pi;
     if (l0 < 0) l0 += TwoPi;
-    return {lambda, u, theta, l0, sinU, cosU};
+    out = {lambda, u, theta, l0, sinU, cosU, quick};
+    return true;
+}
+
+DiskLongitude ComputeDiskLongitude(double jd) {
+    DiskLongitude d{};
+    if (!DiskLongitudeOf(jd, true, d)) DiskLongitudeOf(jd, false, d);
+    return d;
 }
 
 // Physical ephemeris of the solar disk after the classical method (Carrington's elements,
 // as in Meeus, Astronomical Algorithms, ch. 29, here with low-precision solar coordinates).
+// From quick sines and cosines where B0 and P surely round to the same doubles as with the
+// library's; otherwise with the library's.
 SolarAngles AnglesOf(const DiskLongitude& d) {
-    SolarAngles a;
-    a.b0 = ArcSineBisection(static_cast<double>(0.126199L * d.sinU));
-    const long double p = std::atan(-0.4348124L * std::cos(d.lambda * Pi / 180.0L)) + std::atan(-0.12721661L * d.cosU);
-    a.p = static_cast<double>(p);
-    a.l0 = static_cast<double>(d.l0);
-    return a;
+    const long double lambdaRadians = d.lambda * Pi / 180.0L;
+    long double sinU = d.sinU, cosU = d.cosU, cosLambda = 0, unused;
+    bool quick = d.quick && QuickSineCosine(lambdaRadians, unused, cosLambda);
+    for (;;) {
+        if (!quick) {
+            sinU = std::sin(d.u), cosU = std::cos(d.u);
+            cosLambda = std::cos(lambdaRadians);
+        }
+        SolarAngles a;
+        const long double b0Sine = 0.126199L * sinU;
+        const long double x1 = -0.4348124L * cosLambda, x2 = -0.12721661L * cosU;
+        const long double a1 = std::atan(x1), a2 = std::atan(x2);
+        const long double p = a1 + a2;
+        double b0Argument = static_cast<double>(b0Sine), rounded = static_cast<double>(p);
+        if (quick) {
+            const long double pError = ArcTangentSpread(x1, 2 * QuickTrigError * std::fabs(x1), a1) +
+                                       ArcTangentSpread(x2, 2 * QuickTrigError * std::fabs(x2), a2) +
+                                       0x1p-63L * std::fabs(p);  // and a unit of the sum's rounding
+            if (!RoundsSurely(b0Sine, 2 * QuickTrigError * std::fabs(b0Sine), b0Argument) ||
+                !RoundsSurely(p, pError, rounded)) {
+                quick = false;
+                continue;
+            }
+        }
+        a.b0 = ArcSineBisection(b0Argument);
+        a.p = rounded;
+        a.l0 = static_cast<double>(d.l0);
+        return a;
+    }
 }
 
 }  // namespace
@@ -133,7 +211,7 @@ EphemerisMemo::Entry& EphemerisMemo::at(double jd) {
     const auto entryOf = [this](double t) {
         ++evaluations_;
         const DiskLongitude d = ComputeDiskLongitude(t);
-        return Entry{d.lambda, d.sinU, d.cosU, d.l0, TurnsOf(d), false, {}};
+        return Entry{d.lambda, d.u, d.sinU, d.cosU, d.l0, TurnsOf(d), d.quick, false, {}};
     };
     if (!std::isfinite(jd)) return unkept_ = entryOf(jd);  // no key finds a NaN again
     // +0 and -0 are one instant; their bits differ.
@@ -177,6 +255,8 @@ SolarAngles EphemerisMemo::solarEphemeris(double jd) {
     if (!e.hasAngles) {
         DiskLongitude d{};
         d.lambda = e.lambda;
+        d.u = e.u;
+        d.quick = e.quick;
         d.sinU = e.sinU;
         d.cosU = e.cosU;
         d.l0 = e.l0;

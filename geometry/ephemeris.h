@@ -59,6 +59,14 @@ struct SolarAngles {
 //    against 14.1844 of the modern rotation elements). The rotation starts that
 //    FindRotationNumber counts lie within -0.17 ... +0.27 h of the modern ones.
 //
+// 5) The sines and cosines are the library's (std::sin, std::cos in extended precision)
+//    as far as any result can tell. They come from QuickSineCosine, and each rounding
+//    they feed is checked to come out as with the library's: the two sums of lambda and
+//    the subtraction of theta from eta (SumRoundsAlike), the sign of eta and its side of
+//    180 degrees, and the doubles of B0's sine and of P (RoundsSurely). Where one is in
+//    doubt, which happens at a few instants in a hundred, that step is taken again with
+//    the library's sines and cosines.
+//
 // Reference:
 //
 //    Meeus, J., Astronomical Algorithms, 2nd ed., Willmann-Bell (1998), ch. 29
@@ -158,8 +166,9 @@ private:
     // What the angles are made of, kept until they are asked for: the rotation count of an
     // instant needs only its turns.
     struct Entry {
-        long double lambda, sinU, cosU, l0;
+        long double lambda, u, sinU, cosU, l0;
         long long turns;
+        bool quick;  // sinU and cosU near ones (QuickSineCosine)
         bool hasAngles;
         SolarAngles angles;
     };

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace mg {
 
@@ -118,6 +119,16 @@ bool RoundsSurely(long double v, long double error, double& rounded) {
     if (!(below == above) || std::signbit(below) != std::signbit(above)) return false;
     rounded = below;
     return true;
+}
+
+bool SumRoundsAlike(long double a, long double b, long double sum, long double error) {
+    const long double bPart = sum - a;
+    const long double rest = (a - (sum - bPart)) + (b - bPart);
+    const long double up = std::nextafter(sum, std::numeric_limits<long double>::infinity()) - sum;
+    const long double down = sum - std::nextafter(sum, -std::numeric_limits<long double>::infinity());
+    // rest + error and rest - error round, but never across the half gaps, which are
+    // representable.
+    return rest + error < up / 2 && rest - error > -down / 2;
 }
 
 }  // namespace mg

@@ -61,4 +61,28 @@ bool QuickCosine(long double x, long double& cosine);
 //
 bool RoundsSurely(long double v, long double error, double& rounded);
 
+// - - - - - - - - - - - - - - - - - -
+//  S u m R o u n d s A l i k e
+// - - - - - - - - - - - - - - - - - -
+//
+// Whether an extended sum comes out the same for every addend near the one it was formed
+// with: fl(a + b') = sum for every b' within `error` of b. The exact a + b is sum plus its
+// rounding error, found by Knuth's two-sum; it must lie farther than `error` from both
+// ends of the interval that rounds to sum.
+//
+// Given:
+//    a, b     long double  the addends, b the uncertain one
+//    sum      long double  fl(a + b)
+//    error    long double  bound of the distance of b from the addend that the library's
+//                          sines and cosines would give
+//
+// Returned (function value):
+//             bool         true when every such b' gives sum; false also for a sum that is
+//                          not finite
+//
+// Reference: D. E. Knuth, The Art of Computer Programming, vol. 2, 3rd ed. (1997),
+// section 4.2.2, theorem B.
+//
+bool SumRoundsAlike(long double a, long double b, long double sum, long double error);
+
 }  // namespace mg

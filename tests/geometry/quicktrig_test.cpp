@@ -110,5 +110,32 @@ TEST(RoundsSurely, TrueOnlyWhenTheWholeSpanRoundsAlike) {
     }
 }
 
+// Below 1024 the extended values lie 2^-54 apart, above it 2^-53: a sum that lands on 1024
+// has the narrower half gap below.
+TEST(SumRoundsAlike, TrueOnlyWhenNoNearAddendRoundsOtherwise) {
+    struct Row {
+        const char* name;
+        long double a, b, error;
+        bool alike;
+    };
+    const long double gap = 0x1p-54L;
+    const Row rows[] = {
+        {"exact sum, small error", 1000.0L, 3.0L, gap / 4, true},
+        {"exact sum, error of half a gap", 1000.0L, 3.0L, gap / 2, false},
+        {"rounded a quarter gap up, error short of the midpoint", 1000.0L, 3.0L + gap / 4, gap / 8, true},
+        {"rounded a quarter gap up, error reaching the midpoint", 1000.0L, 3.0L + gap / 4, gap / 4, false},
+        {"at a power of two, from below: the narrower side", 1023.0L, 1.0L - gap / 8, gap / 16, true},
+        {"at a power of two, across the narrower half gap", 1023.0L, 1.0L - gap / 8, gap / 2, false},
+        {"a tie", 1000.0L, 3.0L + gap / 2, 0.0L, false},
+        {"the uncertain addend far larger", 1e-3L, 1000.0L, 1e-20L, true},
+        {"NaN", 1.0L, std::numeric_limits<long double>::quiet_NaN(), 0.0L, false},
+        {"infinite", std::numeric_limits<long double>::infinity(), 1.0L, 0.0L, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(SumRoundsAlike(row.a, row.b, row.a + row.b, row.error), row.alike);
+    }
+}
+
 }  // namespace
 }  // namespace mg
