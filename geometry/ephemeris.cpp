@@ -45,19 +45,23 @@ bool DiskLongitudeOf(double jd, bool quick, DiskLongitude& out) {
     const long double d = t - 2451545.0L;
     const long double meanLongitude = 280.4664485L + 0.9856474L * d;
     const long double g = (357.5277233L + 0.9856003L * d) * Pi / 180.0L;
-    long double sinG, sin2G, unused;
+    long double sinG, sin2G;
     if (!quick) {
         sinG = std::sin(g);
         sin2G = std::sin(2.0L * g);
-    } else if (!QuickSineCosine(g, sinG, unused) || !QuickSineCosine(2.0L * g, sin2G, unused)) {
-        return false;
+    } else {
+        long double cosG;
+        if (!QuickSineCosine(g, sinG, cosG)) return false;
+        // 2g is exact, so this is sin 2g within two errors of QuickTrigError and three units
+        // of 2^-63 (the library's sine itself, and rounding), below 4 QuickTrigError.
+        sin2G = 2.0L * sinG * cosG;
     }
-    // A product's error: QuickTrigError, and a unit of each of the two roundings.
+    // A product's error: that of the sine, and a unit of each of the two roundings.
     const long double centre1 = 1.915L * sinG, centre2 = 0.02L * sin2G;
     const long double partial = meanLongitude + centre1;
     const long double lambda = partial + centre2;
     if (quick && !(SumRoundsAlike(meanLongitude, centre1, partial, 2 * QuickTrigError * std::fabs(centre1)) &&
-                   SumRoundsAlike(partial, centre2, lambda, 2 * QuickTrigError * std::fabs(centre2))))
+                   SumRoundsAlike(partial, centre2, lambda, 5 * QuickTrigError * std::fabs(centre2))))
         return false;
 
     const long double node = 73.667L + 0.013958L * (t - 2396757.5L) / 365.25L;

@@ -1,7 +1,6 @@
 // Sine and cosine of moderate arguments without the library's general argument reduction.
 #include "geometry/quicktrig.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -15,34 +14,29 @@ constexpr long double PiHalf1 = 0xc90fdaa22168c000p-63L;
 constexpr long double PiHalf2 = 0x8d313198a2e03707p-117L;
 constexpr long double PiHalf3 = 0xd129024e088a67ccp-183L;
 
-constexpr int Terms = 9;  // after the leading r and 1
+// sin r = r + r z S(z) and cos r = 1 + z C(z), z = r^2, with S and C of degree 6 and 7:
+// Chebyshev fits (near the minimax ones) of (sin sqrt z / sqrt z - 1) / z and
+// (cos sqrt z - 1) / z on [0, (pi/4)^2], with errors below 8e-21 and 9e-23 relative to
+// sin r and cos r, rounded to extended precision. The Taylor series would need two terms
+// more for the same.
+constexpr long double S[] = {-0xaaaaaaaaaaaaaaaap-66L, 0x8888888888888009p-70L,  -0xd00d00d00cc9b7cbp-76L,
+                             0xb8ef1d2a303d248dp-82L,  -0xd7322a094ae6fa07p-89L, 0xb090bf72e650da33p-96L,
+                             -0xd58bdee5e9a0a180p-104L};
+constexpr long double C[] = {-0x8000000000000000p-64L,  0xaaaaaaaaaaaaaaa5p-68L,  -0xb60b60b60b609c27p-73L,
+                             0xd00d00d00cacddcap-79L,   -0x93f27dbb3f4e8616p-85L, 0x8f76c69891b7f9d3p-92L,
+                             -0xc9c9ea13fd6ac64fp-100L, 0xd584f6c93e6d633ap-108L};
 
-// (-1)^n / (2n + 1)! and (-1)^n / (2n)! for n = 1 .. Terms (and one more for the cosine),
-// each rounded once from the exact factorial, which long double holds up to 21!.
-struct Series {
-    std::array<long double, Terms> sine{};
-    std::array<long double, Terms + 1> cosine{};
-    constexpr Series() {
-        long double factorial = 1.0L;
-        for (int n = 1; n <= 2 * Terms + 2; ++n) {
-            factorial *= n;
-            const long double sign = (n / 2) % 2 ? -1.0L : 1.0L;
-            if (n % 2 == 1 && n >= 3 && (n - 3) / 2 < Terms) sine[(n - 3) / 2] = sign / factorial;
-            if (n % 2 == 0 && (n - 2) / 2 <= Terms) cosine[(n - 2) / 2] = sign / factorial;
-        }
-    }
-};
-constexpr Series Coefficients;
-
+// Estrin's scheme: the pairs are formed side by side rather than one after another.
 long double SineOfReduced(long double r, long double z) {
-    long double p = Coefficients.sine[Terms - 1];
-    for (int i = Terms - 2; i >= 0; --i) p = p * z + Coefficients.sine[i];
+    const long double z2 = z * z, z4 = z2 * z2;
+    const long double p = ((S[0] + S[1] * z) + z2 * (S[2] + S[3] * z)) + z4 * ((S[4] + S[5] * z) + z2 * S[6]);
     return r + r * z * p;
 }
 
 long double CosineOfReduced(long double z) {
-    long double p = Coefficients.cosine[Terms];
-    for (int i = Terms - 1; i >= 0; --i) p = p * z + Coefficients.cosine[i];
+    const long double z2 = z * z, z4 = z2 * z2;
+    const long double p =
+        ((C[0] + C[1] * z) + z2 * (C[2] + C[3] * z)) + z4 * ((C[4] + C[5] * z) + z2 * (C[6] + C[7] * z));
     return 1.0L + z * p;
 }
 

@@ -28,14 +28,15 @@ namespace mg {
 //    of the tail add at most 4e-32 to the half unit of r's own rounding, which is small
 //    against r while |r| > 2^-30.
 //
-// 2) sin r and cos r come from their Taylor series to r^19 and r^18; the first term left
-//    out is below 1.2e-22 relative on |r| <= pi/4. Against the library's long double sine
-//    and cosine (each within one unit in the last place of the true value) they differ by
-//    at most two units in the last place over tens of millions of arguments; the promise
-//    QuickTrigError = 2^-61 relative holds four units or more.
+// 2) sin r and cos r come from polynomials in r^2 fitted on |r| <= pi/4 (errors below
+//    8e-21 relative), evaluated by Estrin's scheme. Against the library's long double
+//    sine and cosine (each within one unit in the last place of the true value) they
+//    differ by at most two units in the last place over tens of millions of arguments;
+//    the promise QuickTrigError = 2^-61 relative holds four units or more.
 //
 // Reference: W. J. Cody, W. Waite, Software Manual for the Elementary Functions,
-// Prentice-Hall 1980, ch. 8 (sin and cos).
+// Prentice-Hall 1980, ch. 8 (sin and cos); G. Estrin, Organization of computer systems,
+// Proc. Western Joint Computer Conference 1960, p. 33-40 (the scheme).
 //
 constexpr long double QuickTrigError = 0x1p-61L;
 
