@@ -1,10 +1,13 @@
 // The arcsine of the whole solar geometry: a bisection to 1e-6 in the sine.
 #include "geometry/arcsine.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "geometry/ephemeris.h"
+#include "geometry/quicktrig.h"
 
 namespace mg {
 
@@ -118,6 +121,43 @@ bool JumpDown(long double from, long double to, long double& lo, long double& hi
     return true;
 }
 
+// Where the bisection of [0, pi/2] ends when its midpoints are taken as the exact binary
+// fractions of pi/2 that rounding moves them from: the first fraction it meets within the
+// band is the one of the smallest denominator there, found by comparing bits. The positions
+// are counted in units of 2^-48 of pi/2, about 5.6e-15 radians, far below the margins
+// (1e-12) and far above rounding. From there the bisection's own value, rounded to double,
+// is known when it surely rounds alike. False where the walk must decide: the band's sure
+// span reaching an end of [0, pi/2], the fraction found lying in an uncertain part of the
+// band, or the double in doubt.
+constexpr int GridBits = 48;
+
+bool EndOnTheGrid(long double belowSure, long double insideFrom, long double insideTo, long double aboveSure,
+                  double& result) {
+    constexpr double unitsPerRadian = 0x1p48 / static_cast<double>(Pi / 2.0L);
+    constexpr double whole = 0x1p48;
+    // Each position within a tenth of a unit (the double's rounding of a value below 2^48 and
+    // of the scale); the span widened by a unit each way holds every fraction that may lie
+    // within the band, so that any one of smaller denominator surely lies outside it.
+    const double from = static_cast<double>(belowSure) * unitsPerRadian - 1.0;
+    const double to = static_cast<double>(aboveSure) * unitsPerRadian + 1.0;
+    if (!(from > 0.0) || !(to < whole)) return false;
+    const auto first = static_cast<std::uint64_t>(std::ceil(from)), last = static_cast<std::uint64_t>(std::floor(to));
+    if (first > last) return false;
+    // Of the numbers in [first, last], the one with the most trailing zero bits: last with
+    // the bits below the highest one where first - 1 and last differ cleared.
+    const int below = static_cast<int>(std::bit_width((first - 1) ^ last)) - 1;
+    const std::uint64_t end = last & ~((std::uint64_t{1} << below) - 1);
+    const double at = static_cast<double>(end);
+    if (!(at > static_cast<double>(insideFrom) * unitsPerRadian + 2.0 &&
+          at < static_cast<double>(insideTo) * unitsPerRadian - 2.0))
+        return false;
+    // The bisection reached it after `depth` halvings, each adding at most half a unit in
+    // the last place of a value below twice its own, and the product here half a unit more.
+    const int depth = GridBits - std::countr_zero(end);
+    const long double x = static_cast<long double>(end) * (Pi / 2.0L / 0x1p48L);
+    return RoundsSurely(x, (depth + 2) * 0x1p-63L * x, result);
+}
+
 }  // namespace
 
 double ArcSineBisectionStepByStep(double s, long long& sineEvaluations) {
@@ -150,6 +190,12 @@ double ArcSineBisection(double s, long long& sineEvaluations) {
     // above it, the lower half; within it, the bisection ends.
     const long double belowSure = low.at - low.margin, insideFrom = low.at + low.margin;
     const long double insideTo = high.at - high.margin, aboveSure = high.at + high.margin;
+    // On [-pi/2, 0] the bisection forms the same values negated, rounding to nearest being
+    // symmetric.
+    double onTheGrid;
+    if (v > 0 ? EndOnTheGrid(belowSure, insideFrom, insideTo, aboveSure, onTheGrid)
+              : EndOnTheGrid(-aboveSure, -insideTo, -insideFrom, -belowSure, onTheGrid))
+        return v > 0 ? onTheGrid : -onTheGrid;
     long double lo = v > 0 ? 0.0L : -Pi / 2.0L;
     long double hi = v > 0 ? Pi / 2.0L : 0.0L;
     if (v > 0) {

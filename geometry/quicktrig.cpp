@@ -2,6 +2,8 @@
 #include "geometry/quicktrig.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace mg {
@@ -57,6 +59,42 @@ bool Reduce(long double x, long double& r, int& quadrant) {
     return std::fabs(r) > SmallestReduced;
 }
 
+// The distances from a finite extended value to its neighbours above and below, from its
+// exponent bits: a unit in the last place, except below a power of two where it is half
+// of that. False where the format is another or the value is zero, subnormal, infinite or
+// NaN; nextafter then gives them, at the cost of two calls.
+constexpr bool X87Extended =
+    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
+
+bool GapsAround(long double v, long double& up, long double& down) {
+    if constexpr (!X87Extended) {
+        return false;
+    } else {
+        unsigned char raw[sizeof(long double)];
+        std::memcpy(raw, &v, sizeof raw);
+        std::uint64_t significand;
+        std::uint16_t signAndExponent;
+        std::memcpy(&significand, raw, 8);
+        std::memcpy(&signAndExponent, raw + 8, 2);
+        const int exponent = signAndExponent & 0x7FFF;
+        if (exponent == 0 || exponent == 0x7FFF || (significand >> 63) == 0) return false;
+        if (exponent <= 63) return false;
+        // The unit: significand 1 << 63 with the exponent lowered by 63.
+        const auto unitExponent = static_cast<std::uint16_t>(exponent - 63);
+        const std::uint64_t one = std::uint64_t{1} << 63;
+        std::memcpy(raw, &one, 8);
+        std::memcpy(raw + 8, &unitExponent, 2);
+        long double unit;
+        std::memcpy(&unit, raw, sizeof unit);
+        const bool powerOfTwo = significand == one;
+        const bool negative = (signAndExponent & 0x8000) != 0;
+        // Towards 0 the gap halves at a power of two.
+        up = negative && powerOfTwo ? unit / 2 : unit;
+        down = !negative && powerOfTwo ? unit / 2 : unit;
+        return true;
+    }
+}
+
 }  // namespace
 
 bool QuickSineCosine(long double x, long double& sine, long double& cosine) {
@@ -104,22 +142,14 @@ bool QuickCosine(long double x, long double& cosine) {
     return true;
 }
 
-bool RoundsSurely(long double v, long double error, double& rounded) {
-    // Rounding to nearest is monotonic, so all between the two ends rounds as they do. The
-    // ends are themselves rounded to extended precision, by up to half a unit of v: the
-    // span is widened by a whole one. -0 and +0 compare equal but are not the same double.
-    const long double span = error + std::fabs(v) * 0x1p-63L;
-    const double below = static_cast<double>(v - span), above = static_cast<double>(v + span);
-    if (!(below == above) || std::signbit(below) != std::signbit(above)) return false;
-    rounded = below;
-    return true;
-}
-
 bool SumRoundsAlike(long double a, long double b, long double sum, long double error) {
     const long double bPart = sum - a;
     const long double rest = (a - (sum - bPart)) + (b - bPart);
-    const long double up = std::nextafter(sum, std::numeric_limits<long double>::infinity()) - sum;
-    const long double down = sum - std::nextafter(sum, -std::numeric_limits<long double>::infinity());
+    long double up, down;
+    if (!GapsAround(sum, up, down)) {
+        up = std::nextafter(sum, std::numeric_limits<long double>::infinity()) - sum;
+        down = sum - std::nextafter(sum, -std::numeric_limits<long double>::infinity());
+    }
     // rest + error and rest - error round, but never across the half gaps, which are
     // representable.
     return rest + error < up / 2 && rest - error > -down / 2;

@@ -1,6 +1,8 @@
 #pragma once
 // Sine and cosine of moderate arguments without the library's general argument reduction,
 // and the test that tells whether such a near value may stand in for the library's own.
+#include <cmath>
+
 namespace mg {
 
 // - - - - - - - - - - - - - - - - -
@@ -60,7 +62,16 @@ bool QuickCosine(long double x, long double& cosine);
 //    rounded  double       v rounded to double, when the function value is true
 //    (function value)  bool  true when v - error and v + error round alike
 //
-bool RoundsSurely(long double v, long double error, double& rounded);
+inline bool RoundsSurely(long double v, long double error, double& rounded) {
+    // Rounding to nearest is monotonic, so all between the two ends rounds as they do. The
+    // ends are themselves rounded to extended precision, by up to half a unit of v: the
+    // span is widened by a whole one. -0 and +0 compare equal but are not the same double.
+    const long double span = error + (v < 0 ? -v : v) * 0x1p-63L;
+    const double below = static_cast<double>(v - span), above = static_cast<double>(v + span);
+    if (!(below == above) || std::signbit(below) != std::signbit(above)) return false;
+    rounded = below;
+    return true;
+}
 
 // - - - - - - - - - - - - - - - - - -
 //  S u m R o u n d s A l i k e
