@@ -29,12 +29,17 @@ namespace mg {
 // 2) Rounding upstream can carry s slightly beyond +-1 (the reduction of a spot near
 //    the limb or the pole); such s are taken as +-1, and NaN (a 0/0 upstream) as 0.
 //
-// 3) The result is the bisection's, bit for bit, but found with few sines: the
-//    midpoints are formed exactly as the bisection forms them, which half each one
-//    keeps is read off an accurate arcsine of the two ends of the tolerance band, and
-//    the sine of a midpoint is evaluated only where it lies within rounding of an end
-//    of the band. Where the band's ends are too close to +-1 for the arcsine to place
-//    them, the bisection runs step by step (ArcSineBisectionStepByStep).
+// 3) The result is the bisection's, bit for bit, but found with few sines. The two
+//    ends of the tolerance band are placed by an accurate arcsine. The bisection's
+//    midpoints are binary fractions of pi/2 but for rounding, so the one where it ends
+//    is the fraction of the smallest denominator within the band, found from the bits
+//    of the band's ends; where that lies clear of the band's uncertain edges and its
+//    rounded value surely rounds to one double, that double is the result. Otherwise
+//    the midpoints are formed exactly as the bisection forms them, which half each one
+//    keeps is read off the band, and the sine of a midpoint is evaluated only where it
+//    lies within rounding of an end of the band. Where the band's ends are too close to
+//    +-1 for the arcsine to place them, the bisection runs step by step
+//    (ArcSineBisectionStepByStep).
 //
 double ArcSineBisection(double s);
 double ArcSineBisection(double s, long long& sineEvaluations);
