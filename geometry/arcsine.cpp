@@ -63,6 +63,15 @@ BandEnd PlaceBandEnd(long double sine) {
 // Nearer +-1 each end from its own arcsine.
 constexpr double SeriesLimit = 0.98;
 
+struct Series {
+    double asin, bend, slope, r;  // asin v, h^2 v / (2 c^3), h / c, 1 / c
+};
+
+Series SeriesAt(double d) {
+    const double r = 1.0 / std::sqrt(1.0 - d * d);
+    return {std::asin(d), 0.5e-12 * d * (r * r * r), 1e-6 * r, r};
+}
+
 void PlaceBand(long double v, BandEnd& low, BandEnd& high) {
     const double d = static_cast<double>(v);
     if (!(std::fabs(d) <= SeriesLimit)) {
@@ -70,13 +79,11 @@ void PlaceBand(long double v, BandEnd& low, BandEnd& high) {
         high = PlaceBandEnd(v + Tolerance);
         return;
     }
-    const double r = 1.0 / std::sqrt(1.0 - d * d);  // 1 / c
-    const double slope = 1e-6 * r;
-    const double bend = 0.5e-12 * d * (r * r * r);
-    const long double centre = static_cast<long double>(std::asin(d)) + bend;
-    const long double margin = 1e-12L + 1e-12 * r;
-    low = {true, centre - slope, margin};
-    high = {true, centre + slope, margin};
+    const Series b = SeriesAt(d);
+    const long double centre = static_cast<long double>(b.asin) + b.bend;
+    const long double margin = 1e-12L + 1e-12 * b.r;
+    low = {true, centre - b.slope, margin};
+    high = {true, centre + b.slope, margin};
 }
 
 // The first JumpDepth levels of the bisection of [0, pi/2], formed once as the bisection
@@ -131,15 +138,16 @@ bool JumpDown(long double from, long double to, long double& lo, long double& hi
 // band, or the double in doubt.
 constexpr int GridBits = 48;
 
-bool EndOnTheGrid(long double belowSure, long double insideFrom, long double insideTo, long double aboveSure,
-                  double& result) {
+bool EndOnTheGrid(const Series& band, double& result) {
     constexpr double unitsPerRadian = 0x1p48 / static_cast<double>(Pi / 2.0L);
     constexpr double whole = 0x1p48;
-    // Each position within a tenth of a unit (the double's rounding of a value below 2^48 and
-    // of the scale); the span widened by a unit each way holds every fraction that may lie
-    // within the band, so that any one of smaller denominator surely lies outside it.
-    const double from = static_cast<double>(belowSure) * unitsPerRadian - 1.0;
-    const double to = static_cast<double>(aboveSure) * unitsPerRadian + 1.0;
+    // The band as PlaceBand places it, here in double: each position within a quarter of a
+    // unit of PlaceBand's (a few roundings of values below 2 and one of the scaling). The
+    // span widened by a unit each way holds every fraction that may lie within the band, so
+    // that any one of smaller denominator surely lies outside it.
+    const double centre = band.asin + band.bend, margin = 1e-12 + 1e-12 * band.r;
+    const double from = (centre - band.slope - margin) * unitsPerRadian - 1.0;
+    const double to = (centre + band.slope + margin) * unitsPerRadian + 1.0;
     if (!(from > 0.0) || !(to < whole)) return false;
     const auto first = static_cast<std::uint64_t>(std::ceil(from)), last = static_cast<std::uint64_t>(std::floor(to));
     if (first > last) return false;
@@ -148,8 +156,8 @@ bool EndOnTheGrid(long double belowSure, long double insideFrom, long double ins
     const int below = static_cast<int>(std::bit_width((first - 1) ^ last)) - 1;
     const std::uint64_t end = last & ~((std::uint64_t{1} << below) - 1);
     const double at = static_cast<double>(end);
-    if (!(at > static_cast<double>(insideFrom) * unitsPerRadian + 2.0 &&
-          at < static_cast<double>(insideTo) * unitsPerRadian - 2.0))
+    if (!(at > (centre - band.slope + margin) * unitsPerRadian + 2.0 &&
+          at < (centre + band.slope - margin) * unitsPerRadian - 2.0))
         return false;
     // The bisection reached it after `depth` halvings, each adding at most half a unit in
     // the last place of a value below twice its own, and the product here half a unit more.
@@ -182,6 +190,13 @@ double ArcSineBisectionStepByStep(double s, long long& sineEvaluations) {
 
 double ArcSineBisection(double s, long long& sineEvaluations) {
     const long double v = Clamp(s);
+    // On [-pi/2, 0] the bisection forms the same values negated, rounding to nearest being
+    // symmetric, and the band of -v is that of v mirrored.
+    const double d = static_cast<double>(v);
+    double onTheGrid;
+    if (std::fabs(d) <= SeriesLimit && EndOnTheGrid(SeriesAt(std::fabs(d)), onTheGrid))
+        return v > 0 ? onTheGrid : -onTheGrid;
+
     BandEnd low, high;
     PlaceBand(v, low, high);
     if (!low.placed || !high.placed) return ArcSineBisectionStepByStep(s, sineEvaluations);
@@ -190,12 +205,6 @@ double ArcSineBisection(double s, long long& sineEvaluations) {
     // above it, the lower half; within it, the bisection ends.
     const long double belowSure = low.at - low.margin, insideFrom = low.at + low.margin;
     const long double insideTo = high.at - high.margin, aboveSure = high.at + high.margin;
-    // On [-pi/2, 0] the bisection forms the same values negated, rounding to nearest being
-    // symmetric.
-    double onTheGrid;
-    if (v > 0 ? EndOnTheGrid(belowSure, insideFrom, insideTo, aboveSure, onTheGrid)
-              : EndOnTheGrid(-aboveSure, -insideTo, -insideFrom, -belowSure, onTheGrid))
-        return v > 0 ? onTheGrid : -onTheGrid;
     long double lo = v > 0 ? 0.0L : -Pi / 2.0L;
     long double hi = v > 0 ? Pi / 2.0L : 0.0L;
     if (v > 0) {
