@@ -3,7 +3,10 @@
 // bytes 1..5 a 39-bit fraction (byte 1 least significant) with the sign in the top bit
 // of byte 5; value = (-1)^s * (1 + f / 2^39) * 2^(e - 129).
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace mg {
 
@@ -13,7 +16,9 @@ public:
     // Rounds to nearest, ties to even, on the 39-bit fraction. Magnitudes below the
     // smallest normal value become 0; magnitudes above the largest are clamped to the
     // largest finite value with their sign; NaN becomes 0.
-    explicit Real48(long double v);
+    explicit Real48(long double v) {
+        if (!storeDirectly(v)) storeInGeneral(v);
+    }
 
     long double value() const;  // exact
     static Real48 fromBytes(const std::array<std::uint8_t, 6>& bytes);
@@ -22,9 +27,82 @@ public:
     friend bool operator==(const Real48&, const Real48&) = default;
 
 private:
+    static constexpr int FractionBits = 39;
+    static constexpr int ExponentBias = 129;
+    static constexpr std::uint64_t FractionMask = (std::uint64_t{1} << FractionBits) - 1;
+    // The x87 extended format (64-bit significand with its leading bit, 15-bit exponent
+    // biased by 16383, sign): the conversions take the bits straight over, a few integer
+    // operations in place of frexp, ldexp and floor, which cost more than the whole
+    // reduction of a spot. They are here, in line, because every reduced field goes
+    // through them twice.
+    static constexpr bool X87Extended =
+        std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
+    static constexpr int X87Bias = 16383;
+
+    bool storeDirectly(long double v);
+    void storeInGeneral(long double v);
     void store(bool negative, int exponent, std::uint64_t fraction);
     std::array<std::uint8_t, 6> bytes_{};
 };
+
+inline void Real48::store(bool negative, int exponent, std::uint64_t fraction) {
+    // Byte 0 the exponent, bytes 1..5 the fraction from its low end, the sign on top.
+    const std::uint64_t word =
+        static_cast<std::uint64_t>(exponent & 0xFF) | fraction << 8 | (negative ? std::uint64_t{1} << 47 : 0);
+    for (std::size_t i = 0; i < 6; ++i) bytes_[i] = static_cast<std::uint8_t>(word >> (8 * i));
+}
+
+// Normal numbers whose result is a normal Real48 without clamping; false for the rest (zero,
+// subnormal, infinite, NaN, and the two ends of the range), which take the general road.
+inline bool Real48::storeDirectly(long double v) {
+    if constexpr (!X87Extended) {
+        return false;
+    } else {
+        unsigned char raw[sizeof(long double)];
+        std::memcpy(raw, &v, sizeof raw);
+        std::uint64_t significand;
+        std::uint16_t signAndExponent;
+        std::memcpy(&significand, raw, 8);
+        std::memcpy(&signAndExponent, raw + 8, 2);
+        const int e = signAndExponent & 0x7FFF;
+        if ((significand >> 63) == 0 || e <= X87Bias - 127 || e >= X87Bias + 125) return false;
+        // 40 significant bits including the hidden one; the low 24 are rounded half to even.
+        std::uint64_t mantissa = significand >> 24;
+        const std::uint64_t rest = significand & 0xFFFFFF;
+        int exponent = e - X87Bias + ExponentBias;
+        if (rest > 0x800000 || (rest == 0x800000 && (mantissa & 1) != 0)) ++mantissa;
+        if (mantissa == (std::uint64_t{1} << (FractionBits + 1))) {
+            mantissa >>= 1;
+            ++exponent;
+        }
+        store((signAndExponent & 0x8000) != 0, exponent, mantissa & FractionMask);
+        return true;
+    }
+}
+
+inline long double Real48::value() const {
+    const int exponent = bytes_[0];
+    if (exponent == 0) return 0.0L;
+    std::uint64_t word = 0;
+    for (std::size_t i = 6; i-- > 0;) word = word << 8 | bytes_[i];
+    const std::uint64_t mantissa = (word >> 8 & FractionMask) | (std::uint64_t{1} << FractionBits);
+    const bool negative = (word >> 47 & 1) != 0;
+    if constexpr (X87Extended) {
+        const std::uint64_t significand = mantissa << 24;
+        const auto signAndExponent =
+            static_cast<std::uint16_t>((exponent - ExponentBias + X87Bias) | (negative ? 0x8000 : 0));
+        unsigned char raw[sizeof(long double)] = {};
+        std::memcpy(raw, &significand, 8);
+        std::memcpy(raw + 8, &signAndExponent, 2);
+        long double result;
+        std::memcpy(&result, raw, sizeof result);
+        return result;
+    } else {
+        const long double magnitude =
+            std::ldexp(static_cast<long double>(mantissa), exponent - ExponentBias - FractionBits);
+        return negative ? -magnitude : magnitude;
+    }
+}
 
 // The value a long double has after it is stored in a Real48 and read back.
 inline long double RoundToReal48(long double v) { return Real48(v).value(); }
