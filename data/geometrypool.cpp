@@ -35,8 +35,8 @@ void GeometryPool::submit(std::vector<Observation*> batch) {
     if (batch.empty()) return;
     if (!started_) start();
     if (workers_.empty()) {
-        GeometryMemo memo;
-        for (Observation* o : batch) ComputeObservationGeometry(*o, memo);
+        if (!here_) here_ = std::make_unique<GeometryMemo>();
+        for (Observation* o : batch) ComputeObservationGeometry(*o, *here_);
         return;
     }
     {

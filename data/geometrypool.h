@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "data/observation.h"
 
 namespace mg {
+
+struct GeometryMemo;
 
 // The machine's cores, at most eight: a series of a century is done in well under a second
 // with that many, and the program shares the machine.
@@ -52,6 +55,7 @@ private:
     std::size_t unfinished_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
+    std::unique_ptr<GeometryMemo> here_;  // for the batches computed by the caller's thread
 };
 
 }  // namespace mg
