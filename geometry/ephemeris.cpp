@@ -35,9 +35,21 @@ long double ArcTangentSpread(long double x, long double error, long double atanX
     return 2.0L * error / (1.0L + x * x) + 0x1p-61L * std::fabs(atanX);
 }
 
+// The library's arctangent, or where `quick` QuickArcTangent's, its distance from the
+// library's added to `error`.
+long double ArcTangentOf(long double x, bool quick, long double& error) {
+    long double angle;
+    if (quick && QuickArcTangent(x, angle)) {
+        error += QuickArcTangentError * std::fabs(angle);
+        return angle;
+    }
+    return std::atan(x);
+}
+
 // Steps shared by SolarEphemeris and the rotation count: everything that L0 needs. With
-// `quick`, the sines and cosines are QuickSineCosine's, and every rounding they feed is
-// checked to come out as with the library's (SumRoundsAlike); false where one might not.
+// `quick`, the sines, cosines and the arctangent are QuickSineCosine's and
+// QuickArcTangent's, and every rounding they feed is checked to come out as with the
+// library's (SumRoundsAlike); false where one might not.
 // Then lambda, u, theta and l0 are the library's bit for bit, and sinU, cosU within
 // QuickTrigError of the library's.
 bool DiskLongitudeOf(double jd, bool quick, DiskLongitude& out) {
@@ -74,9 +86,10 @@ bool DiskLongitudeOf(double jd, bool quick, DiskLongitude& out) {
     }
     const long double tau = sinU / cosU;
     const long double slope = 0.9920049L * tau;
-    long double eta = std::atan(slope);
+    long double etaError = 0;
+    long double eta = ArcTangentOf(slope, quick, etaError);
     // Two errors of QuickTrigError in tau and three roundings.
-    const long double etaError = quick ? ArcTangentSpread(slope, 3 * QuickTrigError * std::fabs(slope), eta) : 0.0L;
+    if (quick) etaError += ArcTangentSpread(slope, 3 * QuickTrigError * std::fabs(slope), eta);
 
     // Put eta into the same half of the circle as lambda - K + 180 degrees: the
     // arctangent alone leaves it off by 180 degrees half of the year.
@@ -114,8 +127,8 @@ DiskLongitude ComputeDiskLongitude(double jd) {
 
 // Physical ephemeris of the solar disk after the classical method (Carrington's elements,
 // as in Meeus, Astronomical Algorithms, ch. 29, here with low-precision solar coordinates).
-// From quick sines and cosines where B0 and P surely round to the same doubles as with the
-// library's; otherwise with the library's.
+// From quick sines, cosines and arctangents where B0 and P surely round to the same doubles
+// as with the library's; otherwise with the library's.
 SolarAngles AnglesOf(const DiskLongitude& d) {
     const long double lambdaRadians = d.lambda * Pi / 180.0L;
     long double sinU = d.sinU, cosU = d.cosU, cosLambda = 0, unused;
@@ -128,13 +141,14 @@ SolarAngles AnglesOf(const DiskLongitude& d) {
         SolarAngles a;
         const long double b0Sine = 0.126199L * sinU;
         const long double x1 = -0.4348124L * cosLambda, x2 = -0.12721661L * cosU;
-        const long double a1 = std::atan(x1), a2 = std::atan(x2);
+        long double pError = 0;
+        const long double a1 = ArcTangentOf(x1, quick, pError), a2 = ArcTangentOf(x2, quick, pError);
         const long double p = a1 + a2;
         double b0Argument = static_cast<double>(b0Sine), rounded = static_cast<double>(p);
         if (quick) {
-            const long double pError = ArcTangentSpread(x1, 2 * QuickTrigError * std::fabs(x1), a1) +
-                                       ArcTangentSpread(x2, 2 * QuickTrigError * std::fabs(x2), a2) +
-                                       0x1p-63L * std::fabs(p);  // and a unit of the sum's rounding
+            pError += ArcTangentSpread(x1, 2 * QuickTrigError * std::fabs(x1), a1) +
+                      ArcTangentSpread(x2, 2 * QuickTrigError * std::fabs(x2), a2) +
+                      0x1p-63L * std::fabs(p);  // and a unit of the sum's rounding
             if (!RoundsSurely(b0Sine, 2 * QuickTrigError * std::fabs(b0Sine), b0Argument) ||
                 !RoundsSurely(p, pError, rounded)) {
                 quick = false;

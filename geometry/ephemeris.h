@@ -59,9 +59,10 @@ struct SolarAngles {
 //    against 14.1844 of the modern rotation elements). The rotation starts that
 //    FindRotationNumber counts lie within -0.17 ... +0.27 h of the modern ones.
 //
-// 5) The sines and cosines are the library's (std::sin, std::cos in extended precision)
-//    as far as any result can tell. They come from QuickSineCosine, and each rounding
-//    they feed is checked to come out as with the library's: the two sums of lambda and
+// 5) The sines, cosines and arctangents are the library's (std::sin, std::cos, std::atan
+//    in extended precision) as far as any result can tell. They come from QuickSineCosine
+//    and QuickArcTangent, and each rounding they feed is checked to come out as with the
+//    library's: the two sums of lambda and
 //    the subtraction of theta from eta (SumRoundsAlike), the sign of eta and its side of
 //    180 degrees, and the doubles of B0's sine and of P (RoundsSurely). Where one is in
 //    doubt, which happens at a few instants in a hundred, that step is taken again with

@@ -10,55 +10,6 @@ namespace mg {
 
 namespace {
 
-// pi/2 = PiHalf1 + PiHalf2 + PiHalf3 + (below 4e-56); PiHalf1 has 50 significant bits, so
-// that k PiHalf1 is exact for every |k| < 2^14.
-constexpr long double PiHalf1 = 0xc90fdaa22168c000p-63L;
-constexpr long double PiHalf2 = 0x8d313198a2e03707p-117L;
-constexpr long double PiHalf3 = 0xd129024e088a67ccp-183L;
-
-// sin r = r + r z S(z) and cos r = 1 + z C(z), z = r^2, with S and C of degree 6 and 7:
-// Chebyshev fits (near the minimax ones) of (sin sqrt z / sqrt z - 1) / z and
-// (cos sqrt z - 1) / z on [0, (pi/4)^2], with errors below 8e-21 and 9e-23 relative to
-// sin r and cos r, rounded to extended precision. The Taylor series would need two terms
-// more for the same.
-constexpr long double S[] = {-0xaaaaaaaaaaaaaaaap-66L, 0x8888888888888009p-70L,  -0xd00d00d00cc9b7cbp-76L,
-                             0xb8ef1d2a303d248dp-82L,  -0xd7322a094ae6fa07p-89L, 0xb090bf72e650da33p-96L,
-                             -0xd58bdee5e9a0a180p-104L};
-constexpr long double C[] = {-0x8000000000000000p-64L,  0xaaaaaaaaaaaaaaa5p-68L,  -0xb60b60b60b609c27p-73L,
-                             0xd00d00d00cacddcap-79L,   -0x93f27dbb3f4e8616p-85L, 0x8f76c69891b7f9d3p-92L,
-                             -0xc9c9ea13fd6ac64fp-100L, 0xd584f6c93e6d633ap-108L};
-
-// Estrin's scheme: the pairs are formed side by side rather than one after another.
-long double SineOfReduced(long double r, long double z) {
-    const long double z2 = z * z, z4 = z2 * z2;
-    const long double p = ((S[0] + S[1] * z) + z2 * (S[2] + S[3] * z)) + z4 * ((S[4] + S[5] * z) + z2 * S[6]);
-    return r + r * z * p;
-}
-
-long double CosineOfReduced(long double z) {
-    const long double z2 = z * z, z4 = z2 * z2;
-    const long double p =
-        ((C[0] + C[1] * z) + z2 * (C[2] + C[3] * z)) + z4 * ((C[4] + C[5] * z) + z2 * (C[6] + C[7] * z));
-    return 1.0L + z * p;
-}
-
-constexpr long double Largest = 8192.0L;
-constexpr long double SmallestReduced = 0x1p-30L;
-
-// r = x - k pi/2 with the quadrant k mod 4; false where the reduction cannot promise.
-bool Reduce(long double x, long double& r, int& quadrant) {
-    if (!(std::fabs(x) <= Largest)) return false;
-    // The quadrant in double: near a boundary it may land on either side, and |r| stays
-    // within pi/4 + 1e-12 either way.
-    const double k = std::nearbyint(static_cast<double>(x) * 0.63661977236758134);
-    const long double kk = k;
-    // x - k PiHalf1 is exact (Sterbenz: both lie within a factor of two); the tail is
-    // formed apart, so that r is rounded once.
-    r = (x - kk * PiHalf1) - (kk * PiHalf2 + kk * PiHalf3);
-    quadrant = static_cast<int>(k) & 3;
-    return std::fabs(r) > SmallestReduced;
-}
-
 // The distances from a finite extended value to its neighbours above and below, from its
 // exponent bits: a unit in the last place, except below a power of two where it is half
 // of that. False where the format is another or the value is zero, subnormal, infinite or
@@ -95,50 +46,66 @@ bool GapsAround(long double v, long double& up, long double& down) {
     }
 }
 
-}  // namespace
+// atan(k / 32), k = 0 .. 32, and pi/2 in two parts, each rounded once from the exact value.
+constexpr long double ArcTangentOfStep[33] = {0.0L,
+                                              0xffeaaddd4bb12542p-69L,
+                                              0xffaaddb967ef4e37p-68L,
+                                              0xbf70c13017887461p-67L,
+                                              0xfeadd4d5617b6e33p-67L,
+                                              0x9eb77746331362c3p-66L,
+                                              0xbdcbda5e72d81134p-66L,
+                                              0xdc86ba9493051023p-66L,
+                                              0xfadbafc96406eb15p-66L,
+                                              0x8c5fad185f8bc131p-65L,
+                                              0x9b13b9b83f5e5e6ap-65L,
+                                              0xa9856cca8e6a4edbp-65L,
+                                              0xb7b0ca0f26f78474p-65L,
+                                              0xc59269ca50d92b6ep-65L,
+                                              0xd327761e611fe5b6p-65L,
+                                              0xe06da64a764f7c68p-65L,
+                                              0xed63382b0dda7b45p-65L,
+                                              0xfa06e85aa0a0be5cp-65L,
+                                              0x832bf4a6d9867e2ap-64L,
+                                              0x892aecdfde9547b5p-64L,
+                                              0x8f005d5ef7f59f9bp-64L,
+                                              0x94ac72c9847186f6p-64L,
+                                              0x9a2f80e671bdda20p-64L,
+                                              0x9f89fdc4f4b7a1edp-64L,
+                                              0xa4bc7d1934f70924p-64L,
+                                              0xa9c7abdc4830f5c9p-64L,
+                                              0xaeac4c38b4d8c080p-64L,
+                                              0xb36b31c91f043691p-64L,
+                                              0xb8053e2bc2319e74p-64L,
+                                              0xbc7b5deae98af281p-64L,
+                                              0xc0ce85b8ac526641p-64L,
+                                              0xc4ffaffabf8fbd55p-64L,
+                                              0xc90fdaa22168c235p-64L};
+constexpr long double PiHalfHigh = 0xc90fdaa22168c235p-63L, PiHalfLow = -0xece675d1fc8f8cbbp-129L;
 
-bool QuickSineCosine(long double x, long double& sine, long double& cosine) {
-    long double r;
-    int quadrant;
-    if (!Reduce(x, r, quadrant)) return false;
-    const long double z = r * r;
-    const long double s = SineOfReduced(r, z), c = CosineOfReduced(z);
-    switch (quadrant) {
-    case 0:
-        sine = s, cosine = c;
-        break;
-    case 1:
-        sine = c, cosine = -s;
-        break;
-    case 2:
-        sine = -s, cosine = -c;
-        break;
-    default:
-        sine = -c, cosine = s;
-        break;
-    }
-    return true;
+// atan t for |t| <= 1/64 by its Taylor series to t^11: the first term left out, t^13 / 13,
+// is below 2^-75 relative.
+long double ArcTangentOfSmall(long double t) {
+    const long double z = t * t, z2 = z * z;
+    const long double p = (-1.0L / 3 + z / 5) + z2 * ((-1.0L / 7 + z / 9) - z2 / 11);
+    return t + t * z * p;
 }
 
-bool QuickCosine(long double x, long double& cosine) {
-    long double r;
-    int quadrant;
-    if (!Reduce(x, r, quadrant)) return false;
-    const long double z = r * r;
-    switch (quadrant) {
-    case 0:
-        cosine = CosineOfReduced(z);
-        break;
-    case 1:
-        cosine = -SineOfReduced(r, z);
-        break;
-    case 2:
-        cosine = -CosineOfReduced(z);
-        break;
-    default:
-        cosine = SineOfReduced(r, z);
-        break;
-    }
+}  // namespace
+
+bool QuickArcTangent(long double x, long double& angle) {
+    if (!(std::fabs(x) <= 0x1p60L)) return false;
+    const long double a = std::fabs(x);
+    const bool beyondOne = a > 1.0L;
+    const long double y = beyondOne ? 1.0L / a : a;
+    // atan y = atan c + atan((y - c) / (1 + y c)), c = k / 32 the nearest step; y - c is
+    // exact (Sterbenz) and |t| <= 1/64.
+    const int k = static_cast<int>(static_cast<double>(y) * 32.0 + 0.5);
+    const long double c = k / 32.0L;
+    const long double t = (y - c) / (1.0L + y * c);
+    const long double small = ArcTangentOfSmall(t);
+    long double result = ArcTangentOfStep[k] + small;
+    if (beyondOne) result = (PiHalfHigh - result) + PiHalfLow;
+    angle = std::signbit(x) ? -result : result;
     return true;
 }
 

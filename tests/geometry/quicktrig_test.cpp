@@ -80,6 +80,36 @@ TEST(QuickSineCosine, RefusesWhatItCannotPromise) {
     }
 }
 
+// The claim the ephemeris rests on, checked with more than half of it to spare (three
+// units): random arguments spread over sixty binary orders either way, and the places
+// where the reduction changes: the steps of the table, +-1 and the ends of its range.
+TEST(QuickArcTangent, WithinThreeUnitsOfTheLibrary) {
+    std::vector<long double> arguments;
+    std::mt19937_64 rng(8);
+    std::uniform_real_distribution<long double> order(-60.0L, 60.0L), unit(-1.0L, 1.0L);
+    for (int k = 0; k < 300000; ++k) arguments.push_back(std::copysign(std::exp2(order(rng)), unit(rng)));
+    for (int k = 0; k < 300000; ++k) arguments.push_back(unit(rng));
+    for (int k = 0; k <= 32; ++k)
+        for (long double offset : {0.0L, 1e-19L, -1e-19L, 1.0L / 64, -1.0L / 64, 1.0L / 64 + 1e-18L})
+            for (long double sign : {1.0L, -1.0L}) {
+                arguments.push_back(sign * (k / 32.0L + offset));
+                if (k > 0) arguments.push_back(sign / (k / 32.0L + offset));
+            }
+    for (long double x : {0.0L, -0.0L, 0x1p-16000L, 0x1p60L, -0x1p60L}) arguments.push_back(x);
+    for (long double x : arguments) {
+        long double angle = 0;
+        ASSERT_TRUE(QuickArcTangent(x, angle)) << x;
+        ASSERT_LE(UnitsApart(angle, std::atan(x)), 3.0) << std::hexfloat << x;
+        ASSERT_LE(std::fabs(angle - std::atan(x)), QuickArcTangentError / 2 * std::fabs(std::atan(x)))
+            << std::hexfloat << x;
+    }
+    long double angle = 7;
+    EXPECT_FALSE(QuickArcTangent(0x1p61L, angle));
+    EXPECT_FALSE(QuickArcTangent(std::numeric_limits<long double>::infinity(), angle));
+    EXPECT_FALSE(QuickArcTangent(std::numeric_limits<long double>::quiet_NaN(), angle));
+    EXPECT_EQ(angle, 7);
+}
+
 // RoundsSurely: the doubles around 1 lie 2^-52 apart above it and 2^-53 below.
 TEST(RoundsSurely, TrueOnlyWhenTheWholeSpanRoundsAlike) {
     struct Row {
