@@ -35,11 +35,15 @@ void BM_ArcSineBisection(benchmark::State& state) { ArcSine<false>(state); }
 BENCHMARK(BM_ArcSineStepByStep);
 BENCHMARK(BM_ArcSineBisection);
 
+// Instants 0.37 days apart, round and round through 1900-2100: walking on for as many
+// iterations as the benchmark takes would leave the centuries that observers use.
 void BM_SolarEphemeris(benchmark::State& state) {
-    double jd = 2451544.5;
+    constexpr double first = 2415020.5, span = 73050.0;
+    double jd = first;
     for (auto _ : state) {
         benchmark::DoNotOptimize(mg::SolarEphemeris(jd));
         jd += 0.37;
+        if (jd >= first + span) jd -= span;
     }
 }
 BENCHMARK(BM_SolarEphemeris);

@@ -9,7 +9,7 @@ namespace mg {
 //  Q u i c k S i n e C o s i n e
 // - - - - - - - - - - - - - - - - -
 //
-// Sine and cosine in extended precision for |x| <= 8192.
+// Sine and cosine in extended precision for |x| <= 16384.
 //
 // Given:
 //    x        long double  angle, radians
@@ -17,7 +17,7 @@ namespace mg {
 // Returned:
 //    sine, cosine  long double  sin x and cos x, each within QuickTrigError of the
 //                               library's std::sin and std::cos of x, relative (Note 2)
-//    (function value)  bool     false where that is not promised: |x| > 8192, a NaN, or
+//    (function value)  bool     false where that is not promised: |x| > 16384, a NaN, or
 //                               x within 2^-30 of a multiple of pi/2, where one of the
 //                               two is near 0 (Note 1); sine and cosine are then left as
 //                               they were
@@ -27,7 +27,7 @@ namespace mg {
 // 1) x is reduced to r = x - k pi/2, |r| <= pi/4, by Cody and Waite's method: pi/2 in
 //    three parts, the first of 50 bits so that k times it is exact, the other two taken
 //    away together so that r is rounded once. The part of pi/2 left out and the rounding
-//    of the tail add at most 4e-32 to the half unit of r's own rounding, which is small
+//    of the tail add at most 1e-31 to the half unit of r's own rounding, which is small
 //    against r while |r| > 2^-30.
 //
 // 2) sin r and cos r come from polynomials in r^2 fitted on |r| <= pi/4 (errors below
@@ -80,7 +80,7 @@ inline long double CosineOfReduced(long double z) {
     return 1.0L + z * p;
 }
 
-inline constexpr long double Largest = 8192.0L;
+inline constexpr long double Largest = 16384.0L;
 inline constexpr long double SmallestReduced = 0x1p-30L;
 
 // r = x - k pi/2 with the quadrant k mod 4; false where the reduction cannot promise.
