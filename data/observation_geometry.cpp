@@ -59,7 +59,9 @@ void ReduceSpot(Observation& o, std::uint8_t i) {
     Store(s, ReduceSpotPosition(o.angles, s.positionAngle, s.distance));
 }
 
-void ReduceAllSpots(Observation& o) { ReduceSpots(o, CentreAngleOf); }
+void ReduceAllSpots(Observation& o) {
+    ReduceSpots(o, [](Real48 distance) { return CentreAngleOf(distance); });
+}
 
 void ApplyYearbookValues(const SolarAngles& dayStart, const SolarAngles& nextDayStart, Observation& o) {
     o.anglesDayStart = dayStart;

@@ -27,12 +27,12 @@ DiskOrientation OrientationOf(const SolarAngles& angles) {
     return d;
 }
 
-CentreAngle CentreAngleOf(Real48 distance) {
+CentreAngle CentreAngleOf(Real48 distance, bool quick) {
     CentreAngle c;
     c.sigma = Real48(ArcSineBisection(static_cast<double>(distance.value())));
     const long double sigma = c.sigma.value();
-    c.sinSigma = std::sin(sigma);
-    c.cosSigma = std::cos(sigma);
+    c.quick = quick && QuickSineCosine(sigma, c.sinSigma, c.cosSigma);
+    if (!c.quick) c.sinSigma = std::sin(sigma), c.cosSigma = std::cos(sigma);
     return c;
 }
 
@@ -41,51 +41,68 @@ CentreAngle CentreAngleOf(Real48 distance) {
 // ReduceSpotPosition in reduction.h. Each stored field is rounded to Real48 and read back
 // before the next step uses it, as the records hold it. The central-meridian distance is an
 // arcsine, so it lies within +-90 degrees.
-SpotReduction ReduceSpotPosition(const DiskOrientation& disk, const CentreAngle& centre, Real48 positionAngle) {
-    const long double q = positionAngle.value();
+SpotSines::SpotSines(const DiskOrientation& disk, const CentreAngle& centre, long double positionAngle)
+    : disk_(disk), centre_(centre), pq_(disk.p - positionAngle) {
+    quickPQ_ = QuickSineCosine(pq_, sinPQ_, cosPQ_);
+    if (!quickPQ_) libraryPQ();
+    sinSigma_ = centre.sinSigma, cosSigma_ = centre.cosSigma;
+    quickSigma_ = centre.quick;
+}
 
-    SpotReduction r;
-    r.centreAngle = centre.sigma;
+void SpotSines::libraryPQ() {
+    sinPQ_ = std::sin(pq_), cosPQ_ = std::cos(pq_);  // one argument reduction for both
+    quickPQ_ = false;
+}
 
-    // The sines and cosines are near ones (QuickSineCosine) wherever the double that they
-    // give the arcsine rounds surely to the one the library's would give; only where it
-    // does not are the library's evaluated, in about one spot in thirty.
-    const long double pq = disk.p - q;
-    long double sinPQ, cosPQ;
-    bool quickPQ = QuickSineCosine(pq, sinPQ, cosPQ);
-    const auto libraryPQ = [&] {
-        sinPQ = std::sin(pq), cosPQ = std::cos(pq);  // one argument reduction for both
-        quickPQ = false;
-    };
-    if (!quickPQ) libraryPQ();
+void SpotSines::librarySigma() {
+    if (!quickSigma_) return;
+    const long double sigma = centre_.sigma.value();
+    sinSigma_ = std::sin(sigma), cosSigma_ = std::cos(sigma);
+    quickSigma_ = false;
+}
 
-    const long double northward = disk.sinB0 * centre.cosSigma, towards = disk.cosB0 * centre.sinSigma;
-    long double sinB = northward + towards * cosPQ;
-    double latitudeSine = static_cast<double>(sinB);
-    // A relative error e in cos(P - Q) moves the product by e and a unit of its rounding,
-    // the sum by that and a unit of its own.
-    if (quickPQ &&
-        !RoundsSurely(sinB, 2 * QuickTrigError * std::fabs(towards * cosPQ) + QuickTrigError / 2 * std::fabs(sinB),
-                      latitudeSine)) {
-        libraryPQ();
-        sinB = northward + towards * cosPQ;
-        latitudeSine = static_cast<double>(sinB);
-    }
-    r.latitude = Real48(ArcSineBisection(latitudeSine));
-    const long double b = r.latitude.value();
+double SpotSines::latitude() {
+    long double northward = disk_.sinB0 * cosSigma_, towards = disk_.cosB0 * sinSigma_;
+    long double sinB = northward + towards * cosPQ_;
+    double rounded = static_cast<double>(sinB);
+    if (!quickPQ_ && !quickSigma_) return rounded;
+    // A relative error e in a factor moves a product by e and a unit of its rounding, the
+    // sum by that and a unit of its own: QuickTrigError and a unit for northward, up to
+    // two of them and a unit for the other term.
+    const long double error = (quickSigma_ ? 2 * QuickTrigError * std::fabs(northward) : 0.0L) +
+                              (quickPQ_ && quickSigma_ ? 3 : 2) * QuickTrigError * std::fabs(towards * cosPQ_) +
+                              QuickTrigError / 2 * std::fabs(sinB);
+    if (RoundsSurely(sinB, error, rounded)) return rounded;
+    if (quickPQ_) libraryPQ();
+    librarySigma();
+    northward = disk_.sinB0 * cosSigma_, towards = disk_.cosB0 * sinSigma_;
+    sinB = northward + towards * cosPQ_;
+    return static_cast<double>(sinB);
+}
 
+double SpotSines::longitude(long double b) {
     // At a pole cos b is 0 and the quotient is infinite or NaN; the arcsine takes both.
     long double cosB;
     const bool quickB = QuickCosine(b, cosB);
     if (!quickB) cosB = std::cos(b);
-    long double sinCmd = centre.sinSigma * sinPQ / cosB;
-    double longitudeSine = static_cast<double>(sinCmd);
-    // Two relative errors of QuickTrigError and four roundings.
-    if ((quickPQ || quickB) && !RoundsSurely(sinCmd, 4 * QuickTrigError * std::fabs(sinCmd), longitudeSine)) {
-        if (quickPQ) libraryPQ();
-        sinCmd = centre.sinSigma * sinPQ / std::cos(b);
-        longitudeSine = static_cast<double>(sinCmd);
-    }
+    long double sinCmd = sinSigma_ * sinPQ_ / cosB;
+    double rounded = static_cast<double>(sinCmd);
+    // Up to three relative errors of QuickTrigError and four roundings.
+    if ((!quickPQ_ && !quickB && !quickSigma_) || RoundsSurely(sinCmd, 5 * QuickTrigError * std::fabs(sinCmd), rounded))
+        return rounded;
+    if (quickPQ_) libraryPQ();
+    librarySigma();
+    sinCmd = sinSigma_ * sinPQ_ / std::cos(b);
+    return static_cast<double>(sinCmd);
+}
+
+SpotReduction ReduceSpotPosition(const DiskOrientation& disk, const CentreAngle& centre, Real48 positionAngle) {
+    SpotReduction r;
+    r.centreAngle = centre.sigma;
+    SpotSines sines(disk, centre, positionAngle.value());
+    r.latitude = Real48(ArcSineBisection(sines.latitude()));
+    const long double b = r.latitude.value();
+    const double longitudeSine = sines.longitude(b);
     r.longitude = Real48(ArcSineBisection(longitudeSine) + disk.l0);
     long double l = r.longitude.value();
 
@@ -107,9 +124,14 @@ const CentreAngle& CentreAngleMemo::of(Real48 distance) {
     // their high ones, and the product mixes both into the top bits.
     Place& place = places_[(key * 0x9E3779B97F4A7C15ULL) >> 55];
     static_assert(Places == std::size_t{1} << (64 - 55));
+    // A distance met for the first time gets near sines and cosines, which cost less than
+    // the library's when it is never met again (distances not typed but drawn); met again,
+    // it gets the library's, which spare the reduction the wider bounds of near ones.
     if (!place.filled || !(place.distance == distance)) {
         place.filled = true;
         place.distance = distance;
+        place.angle = CentreAngleOf(distance, true);
+    } else if (place.angle.quick) {
         place.angle = CentreAngleOf(distance);
     }
     return place.angle;

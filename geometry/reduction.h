@@ -62,9 +62,10 @@ struct SpotReduction {
 //    result is always a number.
 //
 // 6) The sines and cosines are the library's (std::sin, std::cos in extended precision)
-//    as far as any result can tell: sin(P - Q), cos(P - Q) and cos b come from
-//    QuickSineCosine, and wherever the double handed to an arcsine could round otherwise
-//    with the library's values (RoundsSurely), the library's are evaluated instead.
+//    as far as any result can tell: sin(P - Q), cos(P - Q), cos b and, for a distance
+//    met once in a series, sin sigma and cos sigma come from QuickSineCosine, and wherever
+//    the double handed to an arcsine could round otherwise with the library's values
+//    (RoundsSurely), the library's are evaluated instead (SpotSines).
 //
 SpotReduction ReduceSpotPosition(const SolarAngles& angles, Real48 positionAngle, Real48 distance);
 
@@ -80,10 +81,32 @@ DiskOrientation OrientationOf(const SolarAngles& angles);
 struct CentreAngle {
     Real48 sigma;  // asin rho, radians, as the spot record holds it
     long double sinSigma, cosSigma;
+    bool quick = false;  // sinSigma and cosSigma near ones (QuickSineCosine), not the library's
 };
-CentreAngle CentreAngleOf(Real48 distance);
+// With `quick`, sin sigma and cos sigma from QuickSineCosine where it can give them.
+CentreAngle CentreAngleOf(Real48 distance, bool quick = false);
 
 SpotReduction ReduceSpotPosition(const DiskOrientation& disk, const CentreAngle& centre, Real48 positionAngle);
+
+// The sines that ReduceSpotPosition hands to its two arcsines, rounded to double:
+//    latitude()    sin b = sin B0 cos sigma + cos B0 sin sigma cos(P - Q)
+//    longitude(b)  sin(l - L0) = sin sigma sin(P - Q) / cos b, for b as the record holds it
+// Each is the double that the library's sines and cosines give (ReduceSpotPosition,
+// Note 6), from near ones wherever they surely give the same. One spot: latitude() first.
+class SpotSines {
+public:
+    SpotSines(const DiskOrientation& disk, const CentreAngle& centre, long double positionAngle);
+    double latitude();
+    double longitude(long double b);
+
+private:
+    void libraryPQ();
+    void librarySigma();
+    const DiskOrientation& disk_;
+    const CentreAngle& centre_;
+    long double pq_, sinPQ_ = 0, cosPQ_ = 0, sinSigma_ = 0, cosSigma_ = 0;
+    bool quickPQ_ = false, quickSigma_ = false;
+};
 
 // The centre angles of the distances met so far. Typed distances repeat: a tenth of a
 // centimetre on a protocol of a few centimetres' radius gives a hundred or so, so the

@@ -143,6 +143,31 @@ TEST(ReduceSpotPosition, InHalvesAndRememberedSameAsInOnePiece) {
     }
 }
 
+// Where the reduction's results could first part from the library's: the doubles handed to
+// the two arcsines. A near sine or cosine differs from the library's in its last place for
+// about every other argument, and the double then rounds otherwise about once in two
+// thousand times, so a bound too narrow for the errors shows here long before it shows in a
+// latitude. Centre angles with near sines and cosines and with the library's.
+TEST(SpotSines, TheDoublesOfTheLibrarysSinesAndCosines) {
+    std::mt19937_64 rng(44);
+    std::uniform_real_distribution<double> b0(-0.1266, 0.1266), p(-0.461, 0.461), angle(-6.3, 6.3), rho(0.0, 1.0);
+    for (int k = 0; k < 200000; ++k) {
+        const SolarAngles a{b0(rng), p(rng), 0};
+        const DiskOrientation disk = OrientationOf(a);
+        const Real48 distance(rho(rng));
+        const long double q = RoundToReal48(angle(rng));
+        const CentreAngle centre = CentreAngleOf(distance, k % 2 == 0);
+        const long double sigma = centre.sigma.value(), pq = a.p - q;
+        SpotSines sines(disk, centre, q);
+        const double latitude = sines.latitude();
+        const long double expected = std::sin(static_cast<long double>(a.b0)) * std::cos(sigma) +
+                                     std::cos(static_cast<long double>(a.b0)) * std::sin(sigma) * std::cos(pq);
+        ASSERT_EQ(latitude, static_cast<double>(expected)) << k;
+        const long double b = RoundToReal48(ArcSineBisection(latitude));
+        ASSERT_EQ(sines.longitude(b), static_cast<double>(std::sin(sigma) * std::sin(pq) / std::cos(b))) << k;
+    }
+}
+
 // Yearbook interpolation: (N - S) f + S with f the fraction of the UT day; the expected
 // values are that arithmetic done by hand.
 TEST(InterpolateAngles, LinearWithinTheDayWithoutReduction) {
