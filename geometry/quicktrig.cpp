@@ -3,8 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+
+#include "geometry/extended.h"
 
 namespace mg {
 
@@ -14,29 +15,16 @@ namespace {
 // exponent bits: a unit in the last place, except below a power of two where it is half
 // of that. False where the format is another or the value is zero, subnormal, infinite or
 // NaN; nextafter then gives them, at the cost of two calls.
-constexpr bool X87Extended =
-    std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
-
 bool GapsAround(long double v, long double& up, long double& down) {
     if constexpr (!X87Extended) {
         return false;
     } else {
-        unsigned char raw[sizeof(long double)];
-        std::memcpy(raw, &v, sizeof raw);
-        std::uint64_t significand;
-        std::uint16_t signAndExponent;
-        std::memcpy(&significand, raw, 8);
-        std::memcpy(&signAndExponent, raw + 8, 2);
+        const auto [significand, signAndExponent] = PartsOf(v);
         const int exponent = signAndExponent & 0x7FFF;
-        if (exponent == 0 || exponent == 0x7FFF || (significand >> 63) == 0) return false;
-        if (exponent <= 63) return false;
+        if (exponent <= 63 || exponent == 0x7FFF || (significand >> 63) == 0) return false;
         // The unit: significand 1 << 63 with the exponent lowered by 63.
-        const auto unitExponent = static_cast<std::uint16_t>(exponent - 63);
         const std::uint64_t one = std::uint64_t{1} << 63;
-        std::memcpy(raw, &one, 8);
-        std::memcpy(raw + 8, &unitExponent, 2);
-        long double unit;
-        std::memcpy(&unit, raw, sizeof unit);
+        const long double unit = FromParts({one, static_cast<std::uint16_t>(exponent - 63)});
         const bool powerOfTwo = significand == one;
         const bool negative = (signAndExponent & 0x8000) != 0;
         // Towards 0 the gap halves at a power of two.

@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <limits>
+
+#include "geometry/extended.h"
 
 namespace mg {
 
@@ -30,14 +30,10 @@ private:
     static constexpr int FractionBits = 39;
     static constexpr int ExponentBias = 129;
     static constexpr std::uint64_t FractionMask = (std::uint64_t{1} << FractionBits) - 1;
-    // The x87 extended format (64-bit significand with its leading bit, 15-bit exponent
-    // biased by 16383, sign): the conversions take the bits straight over, a few integer
+    // On the x87 extended format the conversions take the bits straight over, a few integer
     // operations in place of frexp, ldexp and floor, which cost more than the whole
     // reduction of a spot. They are here, in line, because every reduced field goes
     // through them twice.
-    static constexpr bool X87Extended =
-        std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
-    static constexpr int X87Bias = 16383;
 
     bool storeDirectly(long double v);
     void storeInGeneral(long double v);
@@ -58,12 +54,7 @@ inline bool Real48::storeDirectly(long double v) {
     if constexpr (!X87Extended) {
         return false;
     } else {
-        unsigned char raw[sizeof(long double)];
-        std::memcpy(raw, &v, sizeof raw);
-        std::uint64_t significand;
-        std::uint16_t signAndExponent;
-        std::memcpy(&significand, raw, 8);
-        std::memcpy(&signAndExponent, raw + 8, 2);
+        const auto [significand, signAndExponent] = PartsOf(v);
         const int e = signAndExponent & 0x7FFF;
         if ((significand >> 63) == 0 || e <= X87Bias - 127 || e >= X87Bias + 125) return false;
         // 40 significant bits including the hidden one; the low 24 are rounded half to even.
@@ -88,15 +79,8 @@ inline long double Real48::value() const {
     const std::uint64_t mantissa = (word >> 8 & FractionMask) | (std::uint64_t{1} << FractionBits);
     const bool negative = (word >> 47 & 1) != 0;
     if constexpr (X87Extended) {
-        const std::uint64_t significand = mantissa << 24;
-        const auto signAndExponent =
-            static_cast<std::uint16_t>((exponent - ExponentBias + X87Bias) | (negative ? 0x8000 : 0));
-        unsigned char raw[sizeof(long double)] = {};
-        std::memcpy(raw, &significand, 8);
-        std::memcpy(raw + 8, &signAndExponent, 2);
-        long double result;
-        std::memcpy(&result, raw, sizeof result);
-        return result;
+        return FromParts({mantissa << 24,
+                          static_cast<std::uint16_t>((exponent - ExponentBias + X87Bias) | (negative ? 0x8000 : 0))});
     } else {
         const long double magnitude =
             std::ldexp(static_cast<long double>(mantissa), exponent - ExponentBias - FractionBits);
