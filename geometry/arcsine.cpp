@@ -139,8 +139,8 @@ bool JumpDown(long double from, long double to, long double& lo, long double& hi
 constexpr int GridBits = 48;
 
 bool EndOnTheGrid(const Series& band, double& result) {
-    constexpr double unitsPerRadian = 0x1p48 / static_cast<double>(Pi / 2.0L);
-    constexpr double whole = 0x1p48;
+    constexpr double whole = static_cast<double>(std::uint64_t{1} << GridBits);
+    constexpr double unitsPerRadian = whole / static_cast<double>(Pi / 2.0L);
     // The band as PlaceBand places it, here in double: each position within a quarter of a
     // unit of PlaceBand's (a few roundings of values below 2 and one of the scaling). The
     // span widened by a unit each way holds every fraction that may lie within the band, so
@@ -162,7 +162,7 @@ bool EndOnTheGrid(const Series& band, double& result) {
     // The bisection reached it after `depth` halvings, each adding at most half a unit in
     // the last place of a value below twice its own, and the product here half a unit more.
     const int depth = GridBits - std::countr_zero(end);
-    const long double x = static_cast<long double>(end) * (Pi / 2.0L / 0x1p48L);
+    const long double x = static_cast<long double>(end) * (Pi / 2.0L / whole);
     return RoundsSurely(x, (depth + 2) * 0x1p-63L * x, result);
 }
 

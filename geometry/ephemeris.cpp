@@ -19,15 +19,6 @@ namespace {
 
 constexpr long double TwoPi = 2.0L * Pi;
 
-struct DiskLongitude {
-    long double lambda;  // ecliptic longitude of the star, degrees, not reduced
-    long double u;       // lambda - K, radians, not reduced
-    long double theta;   // rotation of the star since JD 2398220, radians, not reduced
-    long double l0;      // radians, 0 <= l0 < 2 pi
-    long double sinU, cosU;
-    bool quick;  // sinU and cosU are QuickSineCosine's; all else is the library's bit for bit
-};
-
 // An upper bound of |atan x - atan x'| as the library evaluates them, for |x - x'| <= error
 // and error a small fraction of |x|: the slope 1 / (1 + x^2) taken twice over (x' may lie
 // nearer 0), and two units in the last place of the library's arctangent at each of the two.
@@ -229,7 +220,7 @@ EphemerisMemo::Entry& EphemerisMemo::at(double jd) {
     const auto entryOf = [this](double t) {
         ++evaluations_;
         const DiskLongitude d = ComputeDiskLongitude(t);
-        return Entry{d.lambda, d.u, d.sinU, d.cosU, d.l0, TurnsOf(d), d.quick, false, {}};
+        return Entry{d, TurnsOf(d), false, {}};
     };
     if (!std::isfinite(jd)) return unkept_ = entryOf(jd);  // no key finds a NaN again
     // +0 and -0 are one instant; their bits differ.
@@ -271,14 +262,7 @@ EphemerisMemo::Entry& EphemerisMemo::at(double jd) {
 SolarAngles EphemerisMemo::solarEphemeris(double jd) {
     Entry& e = at(jd);
     if (!e.hasAngles) {
-        DiskLongitude d{};
-        d.lambda = e.lambda;
-        d.u = e.u;
-        d.quick = e.quick;
-        d.sinU = e.sinU;
-        d.cosU = e.cosU;
-        d.l0 = e.l0;
-        e.angles = AnglesOf(d);
+        e.angles = AnglesOf(e.disk);
         e.hasAngles = true;
     }
     return e.angles;

@@ -62,11 +62,10 @@ struct SolarAngles {
 // 5) The sines, cosines and arctangents are the library's (std::sin, std::cos, std::atan
 //    in extended precision) as far as any result can tell. They come from QuickSineCosine
 //    and QuickArcTangent, and each rounding they feed is checked to come out as with the
-//    library's: the two sums of lambda and
-//    the subtraction of theta from eta (SumRoundsAlike), the sign of eta and its side of
-//    180 degrees, and the doubles of B0's sine and of P (RoundsSurely). Where one is in
-//    doubt, which happens at a few instants in a hundred, that step is taken again with
-//    the library's sines and cosines.
+//    library's: the two sums of lambda and the subtraction of theta from eta
+//    (SumRoundsAlike), the sign of eta and its side of 180 degrees, and the doubles of
+//    B0's sine and of P (RoundsSurely). Where one is in doubt, which happens at a few
+//    instants in a hundred, that step is taken again with the library's functions.
 //
 // Reference:
 //
@@ -152,6 +151,17 @@ SolarAngles SolarEphemeris(double jd);
 std::int16_t FindRotationNumber(double jd);
 std::int16_t FindRotationNumber(double jd, long long& evaluations);
 
+// What one evaluation of the ephemeris at an instant is made of: all that L0 and the rotation
+// count need, and what the angles are formed from.
+struct DiskLongitude {
+    long double lambda;  // ecliptic longitude of the star, degrees, not reduced
+    long double u;       // lambda - K, radians, not reduced
+    long double theta;   // rotation of the star since JD 2398220, radians, not reduced
+    long double l0;      // radians, 0 <= l0 < 2 pi
+    long double sinU, cosU;
+    bool quick;  // sinU and cosU are QuickSineCosine's; all else is the library's bit for bit
+};
+
 // SolarEphemeris and FindRotationNumber with the evaluations already made remembered: the
 // same results bit for bit, without evaluating the ephemeris twice at one instant. The
 // observations of a series share instants: the next day's 0 h UT of one is the day's 0 h
@@ -167,9 +177,8 @@ private:
     // What the angles are made of, kept until they are asked for: the rotation count of an
     // instant needs only its turns.
     struct Entry {
-        long double lambda, u, sinU, cosU, l0;
+        DiskLongitude disk;
         long long turns;
-        bool quick;  // sinU and cosU near ones (QuickSineCosine)
         bool hasAngles;
         SolarAngles angles;
     };

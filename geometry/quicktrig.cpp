@@ -1,4 +1,4 @@
-// Sine and cosine of moderate arguments without the library's general argument reduction.
+// The near arctangent, and the check of a sum's rounding against an uncertain addend.
 #include "geometry/quicktrig.h"
 
 #include <cmath>

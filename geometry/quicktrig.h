@@ -1,6 +1,7 @@
 #pragma once
-// Sine and cosine of moderate arguments without the library's general argument reduction,
-// and the test that tells whether such a near value may stand in for the library's own.
+// Sine, cosine and arctangent in extended precision without the library's general argument
+// reduction, and the checks that tell whether a value formed from them rounds as the one
+// formed from the library's own.
 #include <cmath>
 
 namespace mg {

@@ -2,8 +2,6 @@
 #include "geometry/real48.h"
 
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace mg {
 

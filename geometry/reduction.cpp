@@ -62,8 +62,8 @@ void SpotSines::librarySigma() {
 }
 
 double SpotSines::latitude() {
-    long double northward = disk_.sinB0 * cosSigma_, towards = disk_.cosB0 * sinSigma_;
-    long double sinB = northward + towards * cosPQ_;
+    const long double northward = disk_.sinB0 * cosSigma_, towards = disk_.cosB0 * sinSigma_;
+    const long double sinB = northward + towards * cosPQ_;
     double rounded = static_cast<double>(sinB);
     if (!quickPQ_ && !quickSigma_) return rounded;
     // A relative error e in a factor moves a product by e and a unit of its rounding, the
@@ -75,25 +75,24 @@ double SpotSines::latitude() {
     if (RoundsSurely(sinB, error, rounded)) return rounded;
     if (quickPQ_) libraryPQ();
     librarySigma();
-    northward = disk_.sinB0 * cosSigma_, towards = disk_.cosB0 * sinSigma_;
-    sinB = northward + towards * cosPQ_;
-    return static_cast<double>(sinB);
+    return latitude();  // now from the library's alone
 }
 
 double SpotSines::longitude(long double b) {
     // At a pole cos b is 0 and the quotient is infinite or NaN; the arcsine takes both.
+    const auto sine = [this, b](long double cosB) { return sinSigma_ * sinPQ_ / cosB; };
     long double cosB;
-    const bool quickB = QuickCosine(b, cosB);
-    if (!quickB) cosB = std::cos(b);
-    long double sinCmd = sinSigma_ * sinPQ_ / cosB;
-    double rounded = static_cast<double>(sinCmd);
+    if (!QuickCosine(b, cosB)) {
+        if (!quickPQ_ && !quickSigma_) return static_cast<double>(sine(std::cos(b)));
+        cosB = std::cos(b);
+    }
+    const long double sinCmd = sine(cosB);
+    double rounded;
     // Up to three relative errors of QuickTrigError and four roundings.
-    if ((!quickPQ_ && !quickB && !quickSigma_) || RoundsSurely(sinCmd, 5 * QuickTrigError * std::fabs(sinCmd), rounded))
-        return rounded;
+    if (RoundsSurely(sinCmd, 5 * QuickTrigError * std::fabs(sinCmd), rounded)) return rounded;
     if (quickPQ_) libraryPQ();
     librarySigma();
-    sinCmd = sinSigma_ * sinPQ_ / std::cos(b);
-    return static_cast<double>(sinCmd);
+    return static_cast<double>(sine(std::cos(b)));
 }
 
 SpotReduction ReduceSpotPosition(const DiskOrientation& disk, const CentreAngle& centre, Real48 positionAngle) {
@@ -102,8 +101,7 @@ SpotReduction ReduceSpotPosition(const DiskOrientation& disk, const CentreAngle&
     SpotSines sines(disk, centre, positionAngle.value());
     r.latitude = Real48(ArcSineBisection(sines.latitude()));
     const long double b = r.latitude.value();
-    const double longitudeSine = sines.longitude(b);
-    r.longitude = Real48(ArcSineBisection(longitudeSine) + disk.l0);
+    r.longitude = Real48(ArcSineBisection(sines.longitude(b)) + disk.l0);
     long double l = r.longitude.value();
 
     r.latitude = Real48(b * 180.0L / Pi);
