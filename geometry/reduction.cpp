@@ -80,7 +80,7 @@ double SpotSines::latitude() {
 
 double SpotSines::longitude(long double b) {
     // At a pole cos b is 0 and the quotient is infinite or NaN; the arcsine takes both.
-    const auto sine = [this, b](long double cosB) { return sinSigma_ * sinPQ_ / cosB; };
+    const auto sine = [this](long double cosB) { return sinSigma_ * sinPQ_ / cosB; };
     long double cosB;
     if (!QuickCosine(b, cosB)) {
         if (!quickPQ_ && !quickSigma_) return static_cast<double>(sine(std::cos(b)));
