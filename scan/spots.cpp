@@ -59,7 +59,7 @@ void RestoreUnderLine(std::vector<Share>& shares, const cv::Mat& band, const cv:
     // Its middle: the circle through its edge, or where its edge is too short for one, the
     // middle of what is seen of it.
     std::optional<Circle> circle;
-    if (edge.size() >= 5) {
+    if (edge.size() >= 8) {
         circle = RobustCircle(edge, 0.5);
         if (!circle || circle->r < 1) return;
         double rms = 0;
@@ -182,6 +182,10 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
                 const cv::Point2d p = workOf(t, o);
                 const int px = static_cast<int>(std::lround(p.x)), py = static_cast<int>(std::lround(p.y));
                 if (px < 0 || py < 0 || px >= dark.cols || py >= dark.rows) continue;
+                // The band holds the pixels whose middles lie within it, however the line
+                // runs across the pixels.
+                const cv::Point2d u = limb.toUnit(toFull(px, py));
+                if (std::abs(u.x * e[0] + u.y * e[1] - line->offset) > half) continue;
                 const cv::Point2d a = workOf(t, line->offset - reachOut), b = workOf(t, line->offset + reachOut);
                 const auto va = Bilinear(before, a.x, a.y), vb = Bilinear(before, b.x, b.y);
                 dark.at<std::uint8_t>(py, px) =
@@ -213,16 +217,28 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
 
     cv::Mat labels, stats, centroids;
     const int n = cv::connectedComponentsWithStats(bin, labels, stats, centroids, 8, CV_32S);
-    // The ink: the limb line's contrast, or what the spots' cores reach when darker.
-    std::vector<std::uint8_t> core;
+    // The ink: the middle darkness of the spots' cores, two pixels and more inside their
+    // edge, where noise scatters both ways about it; without such cores, the limb line's
+    // contrast, or what the spots reach when darker.
+    cv::Mat deep;
+    cv::erode(bin, deep, cv::getStructuringElement(cv::MORPH_RECT, {5, 5}));
+    std::vector<std::uint8_t> core, inner;
     for (int y = 0; y < bin.rows; ++y) {
         const auto* b = bin.ptr<std::uint8_t>(y);
+        const auto* e = deep.ptr<std::uint8_t>(y);
         const auto* o = opened.ptr<std::uint8_t>(y);
-        for (int x = 0; x < bin.cols; ++x)
+        const auto* d = dark.ptr<std::uint8_t>(y);
+        for (int x = 0; x < bin.cols; ++x) {
             if (b[x]) core.push_back(o[x]);
+            if (e[x]) inner.push_back(d[x]);
+        }
     }
     double ink = contrast;
-    if (core.size() > 50) {
+    if (inner.size() > 50) {
+        const auto at = inner.begin() + static_cast<std::ptrdiff_t>(inner.size() / 2);
+        std::nth_element(inner.begin(), at, inner.end());
+        ink = std::max(0.5 * contrast, static_cast<double>(*at));
+    } else if (core.size() > 50) {
         const auto at = core.begin() + static_cast<std::ptrdiff_t>(core.size() * 9 / 10);
         std::nth_element(core.begin(), at, core.end());
         ink = std::max(ink, static_cast<double>(*at));
@@ -280,7 +296,8 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
                 onLine = onLine || brow[x];
                 // The opened darkness says where the spot is; the darkness itself how much
                 // of the pixel it covers, which the opening would shave off a small spot.
-                double f = orow[x] > 0.1 * ink ? std::min(1.0, drow[x] / ink) : 0.0;
+                // Not cut at 1: inside the spot the noise then averages out.
+                double f = orow[x] > 0.1 * ink ? drow[x] / ink : 0.0;
                 if (f > 0 && f < 1) f = ringShare(drow[x], box.x + x - mx, box.y + y - my);
                 if (f > 0) shares.push_back({box.x + x, box.y + y, f, brow[x] != 0});
             }
