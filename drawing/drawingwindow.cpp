@@ -424,7 +424,14 @@ void DrawingWindow::showBand(int band) {
     const int shown = (band % bands + bands) % bands;
     if (shown == shownBand()) return;
     tableBand_ = shown;
-    invalidate(false);
+    // The cells of the band before stay where the new one has none.
+    invalidate(true);
+}
+
+void DrawingWindow::selectionShown() {
+    const int before = shownBand();
+    tableBand_ = BandOf(selectedSpot);
+    invalidate(shownBand() != before);
 }
 
 int DrawingWindow::groupLimit() const { return shownFile_.empty() || archiveFile_ ? MaxGroups : MaxSpots; }
@@ -529,16 +536,14 @@ void DrawingWindow::nextSpot() {
     if (count == 0) return;
     const int next = selectedSpot + 1;
     selectedSpot = static_cast<std::uint8_t>(next > count ? 1 : next);
-    tableBand_ = BandOf(selectedSpot);
-    invalidate(false);
+    selectionShown();
 }
 
 void DrawingWindow::previousSpot() {
     const int count = currentObservation->spotCount;
     if (count == 0) return;
     selectedSpot = static_cast<std::uint8_t>(selectedSpot == 1 || !hasSelection() ? count : selectedSpot - 1);
-    tableBand_ = BandOf(selectedSpot);
-    invalidate(false);
+    selectionShown();
 }
 
 // --- observation commands ---

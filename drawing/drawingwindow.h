@@ -176,6 +176,8 @@ private:
     void onRightButtonUp(fw::Message& m);
 
     bool hasSelection() const;
+    // The selection changed: the band it is in shown, the table erased when that is another.
+    void selectionShown();
     void addSpot();
     void deleteSpot();
     void nextSpot();

@@ -172,10 +172,15 @@ TEST_F(ManyGroupsTest, TheBandShownFollowsTheSelectionAndTheObservation) {
     Spot s;
     s.number = 21;
     ASSERT_TRUE(w->currentObservation->appendGroup(s));
-    w->selectedSpot = 20;
-    w->runCommand(CM_NEXTSPOT);
+    w->selectedSpot = 19;
+    // Another band is painted on an erased table: the cells of the one before would stay.
+    EXPECT_EQ(ToString(repaintOf(*w, [&] { w->runCommand(CM_NEXTSPOT); })), ToString(Repaint::Drawn));
+    EXPECT_EQ(ToString(repaintOf(*w, [&] { w->runCommand(CM_NEXTSPOT); })), ToString(Repaint::Erased));
     EXPECT_EQ(w->selectedSpot, 21);
     EXPECT_EQ(w->shownBand(), 1);
+    EXPECT_EQ(ToString(repaintOf(*w, [&] { clickStrip(*w, 0); })), ToString(Repaint::Erased));
+    EXPECT_EQ(w->shownBand(), 0);
+    clickStrip(*w, BandGroups);
     EXPECT_EQ(w->overlays().tableBand, 1);
     clickCell(*w, fw::WM_LBUTTONDOWN, 2);
     EXPECT_EQ(w->selectedSpot, 21) << "band 1 has no second group";
