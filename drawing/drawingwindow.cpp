@@ -47,13 +47,8 @@ void Unlink(Observation* o, Observation*& head) {
     o->prev = o->next = nullptr;
 }
 
-// An archive by its name, or a file that is one already.
-bool ArchiveTarget(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ArchiveExtension || LooksLikeArchive(path);
-}
+// Defined with saving, below.
+bool ArchiveTarget(const std::string& path);
 
 // Steps kept for undoing; older ones are dropped.
 constexpr int UndoLimit = 500;
@@ -829,6 +824,18 @@ bool DrawingWindow::saveDataAs() {
     fileName = *chosen;
     return true;
 }
+
+namespace {
+
+// An archive by its name, or a file that is one already.
+bool ArchiveTarget(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ArchiveExtension || LooksLikeArchive(path);
+}
+
+}  // namespace
 
 bool DrawingWindow::writeToArchive(const std::string& path) {
     std::string error;
