@@ -1792,6 +1792,10 @@ Nothing was saved.</translation>
         <source>Změřená plocha skupin v mm²</source>
         <translation>Measured area of the groups in mm²</translation>
     </message>
+    <message>
+        <source>Načítám pozorování archivu %1…</source>
+        <translation>Loading the observations of the archive %1…</translation>
+    </message>
 </context>
 <context>
     <name>zorloss</name>
