@@ -53,12 +53,13 @@ bool ArchiveLoad::finished() const {
 bool ArchiveLoad::waitFor(const std::function<bool()>& giveUp,
                           const std::function<void(std::int64_t, std::int64_t)>& told) {
     std::unique_lock lock(mutex_);
-    while (!finished_) {
-        if (giveUp && giveUp()) return false;
+    // Told and asked at least once, ended or not: a person who gave up waiting has.
+    for (;;) {
         if (told) told(read_.load(std::memory_order_relaxed), total_);
+        if (giveUp && giveUp()) return false;
+        if (finished_) return true;
         done_.wait_for(lock, std::chrono::milliseconds(50));
     }
-    return true;
 }
 
 ArchiveLoad::Result ArchiveLoad::take() {

@@ -40,8 +40,9 @@ public:
     ArchiveLoad& operator=(const ArchiveLoad&) = delete;
 
     bool finished() const;
-    // Until the reading has ended or `giveUp` says so (asked a few times a second); `told`
-    // hears the observations read so far and the archive's count meanwhile. Whether it ended.
+    // Until the reading has ended or `giveUp` says so (asked a few times a second, and
+    // once even when it has ended); `told` hears the observations read so far and the
+    // archive's count before each asking. Whether it ended and was waited for to the end.
     bool waitFor(const std::function<bool()>& giveUp, const std::function<void(std::int64_t, std::int64_t)>& told);
     // What was read, once finished; the observations become the caller's.
     Result take();
