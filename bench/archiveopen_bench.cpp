@@ -5,10 +5,12 @@
 // is made once in the system's temporary folder (maculograf-open-bench-N) and kept.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <QApplication>
 #include <QWidget>
@@ -129,6 +131,25 @@ void BM_OpenArchive_WholeSeries(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenArchive_WholeSeries)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Closing the window a second after opening, its rest half read: the reading stops and
+// what it read is freed before the window is gone.
+void BM_CloseWhileReading(benchmark::State& state) {
+    const std::string path = ArchiveOf(int(state.range(0))).string();
+    Frame& f = TheFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        DrawingWindow* w = OpenDataFilePath(f.frame, f.observers, path);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (!w || !w->loading()) {
+            state.SkipWithError("the rest was read within a second");
+            return;
+        }
+        state.ResumeTiming();
+        w->closeWindow();
+    }
+}
+BENCHMARK(BM_CloseWhileReading)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace mg::bench

@@ -1,6 +1,7 @@
 // The archive: observations in an SQLite file.
 #include "data/archive.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -503,6 +504,9 @@ Observation* Archive::readLinked(const std::string& where, Series& series,
             if (batch.size() == BatchSize) {
                 pool.submit(std::move(batch));
                 batch = {};
+                // Reading no further ahead than the workers compute: a stop waits for a
+                // few batches only, and how far the reading has come is how far all has.
+                pool.waitUntilAtMost(std::max<std::size_t>(2, 2 * pool.threads()));
             }
             stopped = more && !more(++count);
             return !stopped;
