@@ -26,6 +26,8 @@
 
 namespace mg {
 
+class Archive;
+class ArchiveLoad;
 class ScanUnderlay;
 namespace scan {
 struct FoundGroup;
@@ -124,6 +126,17 @@ public:
     // keep their order), one undoable step; false when they were in order already.
     bool sortByDate();
 
+    // An archive's observations before the shown one, its last, read on a thread of their
+    // own (archiveload.h) from `archive`, in which a reading has begun and the last one was
+    // read; `total` is the archive's count. Until they are in, the commands that change the
+    // series or need all of it are greyed, and run from code they wait for the rest first.
+    void loadRest(Archive archive, std::int64_t total);
+    bool loading() const { return load_ != nullptr; }
+    // The whole series: waits (in the progress window) for the rest of an archive when it
+    // is still being read. False when the wait was cancelled or the reading failed; a
+    // failed reading is told and the window closes once the interface is idle again.
+    bool wholeSeries();
+
     // The file the series was last read from or written to; empty for none yet.
     const std::string& shownFile() const { return shownFile_; }
     void setShownFile(std::string path);
@@ -167,6 +180,9 @@ public:
     fw::FileDialogRequest fileDialog;
 
 private:
+    // fw::Window's, for every command of the window: a command that needs the whole
+    // series waits for it, and the word of a finished reading waits for the command.
+    void bindCommand(std::uint16_t command, std::function<void()> handler);
     void bindHandlers();
     void onActivate(fw::Message& m);
     // Has the frame decide its menu again, while this window is active.
@@ -189,6 +205,8 @@ private:
     void deleteObservation();
     void previousObservation();
     void nextObservation();
+    // showObservation with the place of `o` when it is known (nullopt: found when asked).
+    void showAt(Observation* o, std::optional<fw::SeriesPlace> place);
     bool writeTo(const std::string& path);
     // The whole series into the archive at `path` (made when missing), in one transaction.
     bool writeToArchive(const std::string& path);
@@ -261,6 +279,22 @@ private:
     // without a scan is shown.
     void rememberScans();
     void restoreScan();
+
+    // The reading of an archive's rest: the thread's word that it has ended, heard on the
+    // interface thread; the observations read put before the shown one.
+    void postLoadWord();
+    void loadEnded();
+    void takeLoaded();
+    // Hears the word now when no command of this window is running, else after it.
+    void settle();
+    std::unique_ptr<ArchiveLoad> load_;
+    bool loadFailed_ = false;  // the window holds the last observation only: never saved
+    std::string loadError_;
+    bool loadWordPending_ = false;
+    bool sortOfferPending_ = false;
+    int busy_ = 0;  // commands of this window running, and waits for the rest
+    // The place of the current observation, walked once after a change, not at each paint.
+    mutable std::optional<fw::SeriesPlace> place_;
 };
 
 }  // namespace mg

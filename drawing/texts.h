@@ -96,6 +96,8 @@ std::string EmptyFileText(std::string_view path);
 // The progress window of a long opening or saving.
 std::string OpeningText(std::string_view path);
 std::string SavingText(std::string_view path);
+// The progress window of a command that waits for the rest of an archive's series.
+std::string LoadingRestText(std::string_view path);
 std::string DamagedFileText(std::string_view path, std::size_t intactObservations);
 // A damaged file whose reading went on past the damage: where it is, and how many
 // observations were read before and after it.

@@ -1808,6 +1808,10 @@ Nothing was saved.</translation>
         <source>skupiny %1–%2 z %3</source>
         <translation>groups %1–%2 of %3</translation>
     </message>
+    <message>
+        <source>Načítám pozorování archivu %1…</source>
+        <translation>Loading the observations of the archive %1…</translation>
+    </message>
 </context>
 <context>
     <name>zorloss</name>
