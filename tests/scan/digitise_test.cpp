@@ -18,8 +18,8 @@ namespace {
 constexpr double Deg = std::numbers::pi / 180;
 
 // The drawing's groups, in millimetres of a 12.5 cm protocol: near the centre, near the
-// limb, on the N-S line, on grid lines, spots from 0.5 to 5 mm and a pair of the
-// smallest 1 mm apart.
+// limb, on the N-S line and touching it, across the E-W line, on grid lines, spots from
+// 0.5 to 5 mm and a pair of the smallest 1 mm apart.
 struct TrueGroup {
     std::vector<test::DrawnSpot> spots;
 };
@@ -37,6 +37,8 @@ std::vector<TrueGroup> Groups() {
         {{{0.1, -40, 2.0}}},                                   // on the N-S line
         {{At(30, 0.85, 1.0), At(32, 0.86, 1.2)}},              // near the limb, two
         {{At(180, 0.75, 1.5), At(186, 0.75, 0.7)}},
+        {{{1.3, 60, 2.0}}},   // touching the N-S line from one side
+        {{{-60, 0.2, 1.5}}},  // across the E-W line, off its middle
     };
 }
 
