@@ -229,7 +229,7 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
         const cv::Mat before = dark.clone();
         const double d[2] = {std::sin(line->angle), -std::cos(line->angle)};
         const double e[2] = {std::cos(line->angle), std::sin(line->angle)};
-        const double half = line->width / 2 + 0.7 / rw, reachOut = half + 0.7 / rw;
+        const double half = line->width / 2 + 0.7 / rw, reachOut = half + 0.3 / rw;
         auto workOf = [&](double t, double o) {
             return toWork(limb.toImage({t * d[0] + o * e[0], t * d[1] + o * e[1]}));
         };

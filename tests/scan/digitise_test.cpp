@@ -129,5 +129,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"worst_150dpi_line_along_the_pixels", 150, 0, 0.01, 0.005, false, 60, 6, 0.3, 300, 20}),
     [](const ::testing::TestParamInfo<Case>& row) { return row.param.name; });
 
+// A spot little wider than the N-S or E-W line it lies on is still found, with its area,
+// from 200 dpi up.
+TEST(DigitiseSpotsOnLines, SmallSpotsOnTheLinesAreFoundWithTheirArea) {
+    for (const double dpi : {200.0, 300.0, 600.0}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        test::ScanRecipe recipe;
+        recipe.dpi = dpi;
+        recipe.rotationDeg = 23;
+        recipe.noise = 4;
+        recipe.jpegQuality = 80;
+        recipe.angles = SolarEphemeris(JulianDate({15, 2024, 3}, 13 * 60));
+        recipe.spots = {{0, 30, 0.8}, {-70, 0, 0.8}};
+        DigitiseOptions options;
+        options.northHint = test::NorthInImage(recipe) + 10;
+        const Digitised d = Digitise(test::MakeScan(recipe), options);
+        ASSERT_EQ(d.spots.size(), 2U);
+        for (const FoundSpot& s : d.spots)
+            EXPECT_NEAR(s.drawn * 125 * 125, 0.16 * std::numbers::pi, 0.1 * 0.16 * std::numbers::pi);
+    }
+}
+
 }  // namespace
 }  // namespace mg::scan
