@@ -16,7 +16,7 @@
 
 namespace mg {
 
-inline constexpr int ArchiveSchemaVersion = 2;
+inline constexpr int ArchiveSchemaVersion = 3;
 inline constexpr std::string_view ArchiveExtension = ".mgdb";
 
 // The statements that bring an archive from schema version `to - 1` to `to` (1 creates

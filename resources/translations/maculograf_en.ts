@@ -1792,6 +1792,14 @@ Nothing was saved.</translation>
         <source>Změřená plocha skupin v mm²</source>
         <translation>Measured area of the groups in mm²</translation>
     </message>
+    <message>
+        <source>Sken %1 nelze přečíst; pod kresbu se nevrací.</source>
+        <translation>The scan %1 cannot be read; it is not laid under the drawing again.</translation>
+    </message>
+    <message>
+        <source>Sken %1 se od usazení změnil; pod kresbu se nevrací.</source>
+        <translation>The scan %1 has changed since it was fitted; it is not laid under the drawing again.</translation>
+    </message>
 </context>
 <context>
     <name>zorloss</name>
@@ -1842,6 +1850,10 @@ Nothing was saved.</translation>
     <message>
         <source>Soubor .zor neuloží: %1.</source>
         <translation>A .zor file will not keep: %1.</translation>
+    </message>
+    <message>
+        <source>skeny pod kresbami</source>
+        <translation>the scans under the drawings</translation>
     </message>
 </context>
 </TS>
