@@ -8,6 +8,7 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "data/archive.h"
 #include "drawing/filecommands.h"
 #include "drawing/scanrecords.h"
 #include "drawing/scanunderlay.h"
@@ -263,6 +264,27 @@ TEST_F(ScanCommands, AnArchivesObservationKeepsItsScanInTheRecord) {
     ASSERT_FALSE(ui.calls().empty());
     EXPECT_EQ(ui.calls().back().text, "Soubor .zor neuloží: skeny pod kresbami. Přesto uložit?");
     EXPECT_TRUE(ui.allConsumed());
+}
+
+// A series without a file keeps its scans with the window; saved as an archive, it takes them
+// into the records it writes.
+TEST_F(ScanCommands, ASeriesSavedAsAnArchiveTakesItsScans) {
+    ProbeWindow* w = openScan();
+    EXPECT_FALSE(w->currentObservation->details.scan) << "no file: the window keeps it";
+    const std::string archive = (dir / "nova.mgdb").string();
+    ui.onSaveFile(archive);
+    frame->command(CM_SAVEAS);
+    EXPECT_FALSE(w->modified());
+    std::string error;
+    auto a = Archive::open(archive, Archive::Mode::Existing, error);
+    ASSERT_TRUE(a) << error;
+    Series series;
+    Observation* o = a->readLast(series, error);
+    ASSERT_NE(o, nullptr) << error;
+    ASSERT_TRUE(o->details.scan);
+    EXPECT_EQ(o->details.scan->path, (dir / "drawing.png").string());
+    EXPECT_TRUE(o->details.scan == w->currentObservation->details.scan);
+    Observation::destroy(o);
 }
 
 TEST_F(ScanCommands, AFileThatIsNoDrawingIsSaidAndNothingIsShown) {
