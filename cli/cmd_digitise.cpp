@@ -80,7 +80,7 @@ void FillObservation(Observation& o, const CalendarDate& date, const ClockTime& 
             Real48(static_cast<long double>(g.polar.positionAngle) * std::numbers::pi_v<long double> / 180);
         s.distance = Real48(static_cast<long double>(std::min(g.polar.distance, 1.0)));
         s.groupSpots = static_cast<std::int16_t>(g.spots.size());
-        s.details.areaMm2 = g.areaMm2;
+        s.details.edit().areaMm2 = g.areaMm2;
         o.appendGroup(s);
     }
 }
@@ -113,7 +113,7 @@ void AppendToArchive(const DigitiseArgs& a, const CalendarDate& date, const Cloc
     std::error_code ec;
     std::filesystem::path image = std::filesystem::absolute(a.image, ec);
     if (ec) image = a.image;
-    o->details.scan = scan::ReferenceOf(image.lexically_normal().string(), std::move(sha), d.frame);
+    o->details.edit().scan = scan::ReferenceOf(image.lexically_normal().string(), std::move(sha), d.frame);
     sql::Transaction t(archive->db());
     if (!t.begun() || !archive->append(*o, error) || !t.commit())
         throw Failure{"cannot write " + a.into + ": " + (error.empty() ? "the archive is busy" : error) +

@@ -380,11 +380,11 @@ bool Archive::append(const Observation& first, std::string& error) {
             addGroup.bindBlob(5, Bytes(g.distance));
             addGroup.bind(6, std::int64_t(g.groupSpots));
             addGroup.bind(7, std::int64_t(g.centralSpots));
-            if (g.details.zurich) addGroup.bindText(8, std::string(1, ZurichLetter(*g.details.zurich)));
-            if (g.details.mcintosh) addGroup.bindText(9, g.details.mcintosh->text());
-            addGroup.bindOptional(10, g.details.penumbrae);
-            addGroup.bindOptional(11, g.details.areaMm2);
-            addGroup.bindOptional(12, g.details.region);
+            if (g.details->zurich) addGroup.bindText(8, std::string(1, ZurichLetter(*g.details->zurich)));
+            if (g.details->mcintosh) addGroup.bindText(9, g.details->mcintosh->text());
+            addGroup.bindOptional(10, g.details->penumbrae);
+            addGroup.bindOptional(11, g.details->areaMm2);
+            addGroup.bindOptional(12, g.details->region);
             if (!addGroup.run()) {
                 error = db_.error();
                 return false;
@@ -448,7 +448,7 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
             o->diskRadius = Real48Of(rows.blobView(9));
             o->seeing = static_cast<std::uint8_t>(rows.integer(10));
             o->imageQuality = static_cast<std::uint8_t>(rows.integer(11));
-            ObservationDetails& d = o->details;
+            ObservationDetails d;
             d.zorBlock = rows.blob(12);
             if (rows.blobView(13) == "counts") {
                 d.kind = ObservationKind::CountOnly;
@@ -483,6 +483,7 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
                                        rows.real(46),
                                        rows.integer(47) != 0};
             }
+            o->details = std::move(d);
         }
         if (rows.isNull(28)) continue;
         const std::int64_t slot = rows.integer(28);
@@ -499,11 +500,13 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
         g->distance = Real48Of(rows.blobView(31));
         g->groupSpots = static_cast<std::int16_t>(rows.integer(32));
         g->centralSpots = static_cast<std::int16_t>(rows.integer(33));
-        if (!rows.isNull(34)) g->details.zurich = ParseZurichClass(rows.text(34));
-        if (!rows.isNull(35)) g->details.mcintosh = McIntoshClass::parse(rows.text(35));
-        g->details.penumbrae = Narrow<std::int16_t>(rows.optionalInteger(36));
-        g->details.areaMm2 = rows.optionalReal(37);
-        g->details.region = Narrow<std::int32_t>(rows.optionalInteger(38));
+        GroupDetails d;
+        if (!rows.isNull(34)) d.zurich = ParseZurichClass(rows.text(34));
+        if (!rows.isNull(35)) d.mcintosh = McIntoshClass::parse(rows.text(35));
+        d.penumbrae = Narrow<std::int16_t>(rows.optionalInteger(36));
+        d.areaMm2 = rows.optionalReal(37);
+        d.region = Narrow<std::int32_t>(rows.optionalInteger(38));
+        g->details = d;  // null while nothing is recorded
         o->spots[static_cast<std::size_t>(slot)] = std::move(g);
         o->spotCount = static_cast<std::uint8_t>(slot);
     }

@@ -500,7 +500,7 @@ void DrawingWindow::editHeader() {
         dialog.instruments = TheInstruments();
         if (dialog.execute() == fw::IDOK) {
             o.details = dialog.details;
-            if (o.details.instrument) KeepInstrument(*o.details.instrument);
+            if (o.details->instrument) KeepInstrument(*o.details->instrument);
             const bool moved =
                 dialog.date != o.date || dialog.time.hour != o.time.hour || dialog.time.minute != o.time.minute;
             o.setHeader(dialog.date, dialog.time, dialog.diskRadius, dialog.seeing, dialog.imageQuality);

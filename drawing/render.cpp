@@ -430,13 +430,13 @@ void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLay
     // The table and the disk follow the layout; H places the table, W the instant on paper.
     const int h = clientHeight;
     // A day of counts has no positions: no disk, its counts beside the legend.
-    if (o.details.kind == ObservationKind::CountOnly) {
+    if (o.details->kind == ObservationKind::CountOnly) {
         PaintLegend(dc, o);
         dc.setTextColor(Black);
         dc.setBkColor(White);
         dc.textOut(layout.centreX - layout.drawnRadius, layout.centreY,
                    i18n::Arg(i18n::Tr("window", "Jen počty, bez kresby: g %1, f %2"),
-                             {FormatInt(o.details.counts.g), FormatInt(o.details.counts.f)}));
+                             {FormatInt(o.details->counts.g), FormatInt(o.details->counts.f)}));
         return;
     }
     const int w = layout.columnWidth;

@@ -110,7 +110,7 @@ void AddFoundGroup(Observation& o, const scan::FoundGroup& g) {
     o.addSpot(Real48(static_cast<long double>(g.polar.positionAngle)),
               Real48(static_cast<long double>(std::min(g.polar.distance, 1.0))),
               static_cast<std::uint8_t>(std::min<int>(number + 1, 255)), static_cast<std::int16_t>(g.spots.size()), 0);
-    o.spot(o.spotCount).details.areaMm2 = g.areaMm2;
+    o.spot(o.spotCount).details.edit().areaMm2 = g.areaMm2;
 }
 
 }  // namespace
@@ -311,9 +311,9 @@ bool DrawingWindow::putScanReferences(bool all) {
     for (Observation* o = firstObservation; o != nullptr; o = o->next) {
         const auto it = scans_.find(o);
         // A record that names a scan already follows it, whatever keeps the series.
-        if (it == scans_.end() || !(inRecord || o->details.scan)) continue;
-        if (o->details.scan == it->second->reference) continue;
-        o->details.scan = it->second->reference;
+        if (it == scans_.end() || !(inRecord || o->details->scan)) continue;
+        if (o->details->scan == it->second->reference) continue;
+        o->details.edit().scan = it->second->reference;
         changed = true;
     }
     return changed;
@@ -348,8 +348,8 @@ void DrawingWindow::rememberScans() {
 void DrawingWindow::restoreScan() {
     if (currentObservation == nullptr || currentScan()) return;
     ScanReference reference;
-    if (currentObservation->details.scan) {
-        reference = *currentObservation->details.scan;
+    if (currentObservation->details->scan) {
+        reference = *currentObservation->details->scan;
     } else {
         if (shownFile().empty() || archiveBacked()) return;
         const std::filesystem::path file(shownFile()), folder = file.parent_path();

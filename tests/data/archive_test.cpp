@@ -52,11 +52,11 @@ const RecordCase RecordCases[] = {
          o.seeing = 2;
          o.imageQuality = 3;
          o.diskRadius = Real48(7.5L);
-         o.details.transparency = 4;
-         o.details.instrument = Instrument{"Meniscas 180/1800", 180.0, 1800.0, ObservingMethod::Projection};
-         o.details.imageDiameterCm = 15.0;
-         o.details.facularFields = 6;
-         o.details.comment = "oblačno, \"mraky\"; sníh";
+         o.details.edit().transparency = 4;
+         o.details.edit().instrument = Instrument{"Meniscas 180/1800", 180.0, 1800.0, ObservingMethod::Projection};
+         o.details.edit().imageDiameterCm = 15.0;
+         o.details.edit().facularFields = 6;
+         o.details.edit().comment = "oblačno, \"mraky\"; sníh";
          Spot s = Group(3, 0.4L);
          s.details = {ZurichClass::G, McIntoshClass::parse("Ekc"), 5, 120.5, 13664};
          o.appendGroup(s);
@@ -64,13 +64,13 @@ const RecordCase RecordCases[] = {
      }},
     {"recorded as 0, not left out",
      [](Observation& o) {
-         o.details.facularFields = 0;
-         o.details.imageDiameterCm = 0.0;
-         o.details.instrument = Instrument{};  // an instrument of no known kind
+         o.details.edit().facularFields = 0;
+         o.details.edit().imageDiameterCm = 0.0;
+         o.details.edit().instrument = Instrument{};  // an instrument of no known kind
          Spot s = Group(1, 0.0L);
-         s.details.penumbrae = 0;
-         s.details.areaMm2 = 0.0;
-         s.details.region = 0;
+         s.details.edit().penumbrae = 0;
+         s.details.edit().areaMm2 = 0.0;
+         s.details.edit().region = 0;
          o.appendGroup(s);
      }},
     {"nothing recorded", [](Observation&) {}},
@@ -78,33 +78,33 @@ const RecordCase RecordCases[] = {
      [](Observation& o) {
          for (std::uint16_t i = 1; i <= 27; ++i) {
              Spot s = Group(i, 0.03L * i);
-             if (i == 25) s.details.mcintosh = McIntoshClass::parse("Hsx");
+             if (i == 25) s.details.edit().mcintosh = McIntoshClass::parse("Hsx");
              o.appendGroup(s);
          }
      }},
     {"a scan under the drawing, outside the archive's folder",
      [](Observation& o) {
-         o.details.scan = ScanReference{"/srv/skeny/2024-04-15 dopoledne.png",
-                                        "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef",
-                                        1240.375,
-                                        1601.5,
-                                        1180.25,
-                                        1179.0625,
-                                        -0.3125,
-                                        3.0,
-                                        true};
+         o.details.edit().scan = ScanReference{"/srv/skeny/2024-04-15 dopoledne.png",
+                                               "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef",
+                                               1240.375,
+                                               1601.5,
+                                               1180.25,
+                                               1179.0625,
+                                               -0.3125,
+                                               3.0,
+                                               true};
          o.appendGroup(Group(2, 0.5L));
      }},
     {"counts only, hemispheres known",
      [](Observation& o) {
-         o.details.kind = ObservationKind::CountOnly;
-         o.details.counts = DayCounts{5, 31, 2, 3, 11, 20};
+         o.details.edit().kind = ObservationKind::CountOnly;
+         o.details.edit().counts = DayCounts{5, 31, 2, 3, 11, 20};
          o.seeing = 255;
      }},
     {"counts only, hemispheres not known, 0 groups",
      [](Observation& o) {
-         o.details.kind = ObservationKind::CountOnly;
-         o.details.counts = DayCounts{0, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+         o.details.edit().kind = ObservationKind::CountOnly;
+         o.details.edit().counts = DayCounts{0, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
      }},
 };
 
@@ -163,9 +163,9 @@ TEST(Archive, AScanUnderTheArchivesFolderMovesWithIt) {
     Observation* second = Observation::create(series, first);
     SeriesGuard guard(first);
     const std::string sha(64, 'e');
-    first->details.scan =
+    first->details.edit().scan =
         ScanReference{(home / "skeny" / ".." / "skeny" / "0415.png").string(), sha, 1, 2, 3, 4, 0, 0, false};
-    second->details.scan = ScanReference{(dir.path() / "jinde.png").string(), sha, 1, 2, 3, 4, 0, 0, false};
+    second->details.edit().scan = ScanReference{(dir.path() / "jinde.png").string(), sha, 1, 2, 3, 4, 0, 0, false};
     std::string error;
     {
         Archive a = OpenNew(home / "a.mgdb");
@@ -187,12 +187,12 @@ TEST(Archive, AScanUnderTheArchivesFolderMovesWithIt) {
     Observation* read = b->read({}, back, error);
     SeriesGuard readGuard(read);
     ASSERT_TRUE(read && read->next);
-    ASSERT_TRUE(read->details.scan);
-    EXPECT_EQ(read->details.scan->path, (moved / "skeny" / "0415.png").string());
-    ASSERT_TRUE(read->next->details.scan);
-    EXPECT_EQ(read->next->details.scan->path, second->details.scan->path);
+    ASSERT_TRUE(read->details->scan);
+    EXPECT_EQ(read->details->scan->path, (moved / "skeny" / "0415.png").string());
+    ASSERT_TRUE(read->next->details->scan);
+    EXPECT_EQ(read->next->details->scan->path, second->details->scan->path);
 
-    second->details.scan.reset();
+    second->details.edit().scan.reset();
     ASSERT_TRUE(b->replaceAll(second, error)) << error;
     EXPECT_EQ(b->db().scalar("SELECT count(*) FROM scan").value_or(-1), 0);
     Observation::destroy(second);
@@ -325,10 +325,10 @@ TEST(Archive, MigratesEachEarlierVersion) {
             group.areaMm2 = 12.5;
         }
         EXPECT_TRUE(o->details == details);
-        EXPECT_FALSE(o->details.scan);
+        EXPECT_FALSE(o->details->scan);
         EXPECT_TRUE(o->spot(1).details == group);
         // The migrated archive takes a scan as a new one does.
-        o->details.scan = ScanReference{"/srv/s.png", std::string(64, '0'), 1, 2, 3, 4, 0, 0, true};
+        o->details.edit().scan = ScanReference{"/srv/s.png", std::string(64, '0'), 1, 2, 3, 4, 0, 0, true};
         ASSERT_TRUE(a->replaceAll(o, error)) << error;
         Observation* again = a->readLast(series, error);
         ASSERT_NE(again, nullptr) << error;
@@ -398,7 +398,7 @@ TEST(Archive, AKilledSaveLeavesTheOldOrTheNewSeries) {
         Series series;
         std::set<std::string> comments;
         ASSERT_TRUE(a->forEach(
-            {}, series, [&](const Observation& o) { return comments.insert(o.details.comment), true; }, error));
+            {}, series, [&](const Observation& o) { return comments.insert(o.details->comment), true; }, error));
         ASSERT_EQ(comments.size(), 1u) << n << " observations";
         const std::string c = *comments.begin();
         EXPECT_TRUE((c == "A" && n == 300) || (c == "B" && n == 500)) << c << " " << n;

@@ -239,8 +239,8 @@ TEST(PaintDrawing, ACountAboveTwentyDrawsTwentySpots) {
 // (McIntosh before Zurich); an unclassified one gets none. Off, nothing.
 TEST(PaintDrawing, GroupClassesBesideTheirNumbersWhenAsked) {
     Drawing d;
-    d.addSpot(0, 0, 3).details.mcintosh = McIntoshClass::parse("Dao");  // at the centre (232, 195)
-    d.addSpot(Pi / 2, 0.5L, 4).details.zurich = ZurichClass::J;         // (232 + 78, 195)
+    d.addSpot(0, 0, 3).details.edit().mcintosh = McIntoshClass::parse("Dao");  // at the centre (232, 195)
+    d.addSpot(Pi / 2, 0.5L, 4).details.edit().zurich = ZurichClass::J;         // (232 + 78, 195)
     d.addSpot(Pi, 0.5L, 5);
     DrawingOverlays overlays;
     overlays.groupClasses = true;
@@ -257,8 +257,8 @@ TEST(PaintDrawing, GroupClassesBesideTheirNumbersWhenAsked) {
 
 TEST(PaintDrawing, ACountOnlyDayDrawsNoDisk) {
     Drawing d;
-    d.o->details.kind = ObservationKind::CountOnly;
-    d.o->details.counts = DayCounts{4, 17, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    d.o->details.edit().kind = ObservationKind::CountOnly;
+    d.o->details.edit().counts = DayCounts{4, 17, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     const auto dc = d.paint();
     for (const auto& e : dc.ofKind(Op::Ellipse)) EXPECT_NE(e.x2 - e.x1, 2 * 156) << "the disk";
     EXPECT_EQ(dc.textsEqual("Jen počty, bez kresby: g 4, f 17").size(), 1u);

@@ -78,8 +78,8 @@ TEST_F(ScanCommands, ProposalsAreJoinedDividedDroppedAndAccepted) {
     // The pair's area-weighted centre, (10.6, 20.2) mm.
     const double x = (9 * 10 + 2.25 * 13) / 11.25, y = (9 * 20 + 2.25 * 21) / 11.25;
     EXPECT_NEAR(static_cast<double>(s.distance.value()), std::hypot(x, y) / 125, 0.002);
-    ASSERT_TRUE(s.details.areaMm2.has_value());
-    EXPECT_NEAR(*s.details.areaMm2, 11.25 * std::numbers::pi / 4, 1.0);
+    ASSERT_TRUE(s.details->areaMm2.has_value());
+    EXPECT_NEAR(*s.details->areaMm2, 11.25 * std::numbers::pi / 4, 1.0);
 
     frame->command(CM_SCANGROUPS);
     EXPECT_EQ(w->currentObservation->spotCount, 2);
@@ -107,8 +107,8 @@ TEST_F(ScanCommands, AClickInPlacingModeOpensTheSpotDialogFilledIn) {
     EXPECT_EQ(spots, "1");
     // The 2 mm spot's area offered, and kept.
     EXPECT_NEAR(std::stod(area), 3.14, 0.3);
-    ASSERT_TRUE(w->currentObservation->spot(1).details.areaMm2.has_value());
-    EXPECT_NEAR(*w->currentObservation->spot(1).details.areaMm2, std::stod(area), 0.01);
+    ASSERT_TRUE(w->currentObservation->spot(1).details->areaMm2.has_value());
+    EXPECT_NEAR(*w->currentObservation->spot(1).details->areaMm2, std::stod(area), 0.01);
     EXPECT_EQ(w->shownScan()->groups().size(), 2u) << "the placed proposal is taken out";
 }
 
@@ -220,18 +220,18 @@ TEST_F(ScanCommands, AnArchivesObservationKeepsItsScanInTheRecord) {
     ui.onOpenFile(writeScan());
     frame->command(CM_SCAN);
     ASSERT_NE(w->shownScan(), nullptr);
-    ASSERT_TRUE(w->currentObservation->details.scan);
-    EXPECT_EQ(w->currentObservation->details.scan->path, (dir / "drawing.png").string());
-    EXPECT_EQ(w->currentObservation->details.scan->sha256.size(), 64u);
+    ASSERT_TRUE(w->currentObservation->details->scan);
+    EXPECT_EQ(w->currentObservation->details->scan->path, (dir / "drawing.png").string());
+    EXPECT_EQ(w->currentObservation->details->scan->sha256.size(), 64u);
     EXPECT_TRUE(w->modified());
     frame->command(CM_UNDO);
     EXPECT_EQ(w->currentObservation->spotCount, 0) << "the step undone is the group's";
-    EXPECT_TRUE(w->currentObservation->details.scan) << "the scan stays, and so does its record";
+    EXPECT_TRUE(w->currentObservation->details->scan) << "the scan stays, and so does its record";
     frame->command(CM_REDO);
     frame->command(CM_SCANMIRROR);
-    ASSERT_TRUE(w->currentObservation->details.scan);
-    EXPECT_TRUE(w->currentObservation->details.scan->mirrored);
-    const ScanReference saved = *w->currentObservation->details.scan;
+    ASSERT_TRUE(w->currentObservation->details->scan);
+    EXPECT_TRUE(w->currentObservation->details->scan->mirrored);
+    const ScanReference saved = *w->currentObservation->details->scan;
     const std::size_t proposals = w->shownScan()->groups().size();
     frame->command(CM_SAVE);
     EXPECT_FALSE(w->modified());
@@ -240,7 +240,7 @@ TEST_F(ScanCommands, AnArchivesObservationKeepsItsScanInTheRecord) {
     DrawingWindow* again = OpenDataFilePath(*frame, observers, archive);
     ASSERT_NE(again, nullptr);
     ASSERT_NE(again->shownScan(), nullptr);
-    EXPECT_TRUE(again->currentObservation->details.scan == saved) << "bit for bit";
+    EXPECT_TRUE(again->currentObservation->details->scan == saved) << "bit for bit";
     EXPECT_TRUE(again->shownScan()->digitised().frame.mirrored);
     EXPECT_EQ(again->shownScan()->groups().size(), proposals);
     EXPECT_EQ(again->currentObservation->spotCount, 1);
@@ -255,7 +255,7 @@ TEST_F(ScanCommands, AnArchivesObservationKeepsItsScanInTheRecord) {
     EXPECT_EQ(third->shownScan(), nullptr);
     EXPECT_EQ(frame->status,
               "Sken " + (dir / "drawing.png").string() + " se od usazení změnil; pod kresbu se nevrací.");
-    EXPECT_TRUE(third->currentObservation->details.scan) << "the record is kept";
+    EXPECT_TRUE(third->currentObservation->details->scan) << "the record is kept";
     EXPECT_FALSE(third->modified());
 
     ui.onSaveFile((dir / "kresby.zor").string());
@@ -270,7 +270,7 @@ TEST_F(ScanCommands, AnArchivesObservationKeepsItsScanInTheRecord) {
 // into the records it writes.
 TEST_F(ScanCommands, ASeriesSavedAsAnArchiveTakesItsScans) {
     ProbeWindow* w = openScan();
-    EXPECT_FALSE(w->currentObservation->details.scan) << "no file: the window keeps it";
+    EXPECT_FALSE(w->currentObservation->details->scan) << "no file: the window keeps it";
     const std::string archive = (dir / "nova.mgdb").string();
     ui.onSaveFile(archive);
     frame->command(CM_SAVEAS);
@@ -281,9 +281,9 @@ TEST_F(ScanCommands, ASeriesSavedAsAnArchiveTakesItsScans) {
     Series series;
     Observation* o = a->readLast(series, error);
     ASSERT_NE(o, nullptr) << error;
-    ASSERT_TRUE(o->details.scan);
-    EXPECT_EQ(o->details.scan->path, (dir / "drawing.png").string());
-    EXPECT_TRUE(o->details.scan == w->currentObservation->details.scan);
+    ASSERT_TRUE(o->details->scan);
+    EXPECT_EQ(o->details->scan->path, (dir / "drawing.png").string());
+    EXPECT_TRUE(o->details->scan == w->currentObservation->details->scan);
     Observation::destroy(o);
 }
 
