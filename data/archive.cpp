@@ -112,17 +112,30 @@ std::int64_t DaysOf(std::int64_t y, std::int64_t m, std::int64_t d) {
     return era * 146097 + doe - 719468 - 10957;
 }
 
-constexpr const char* SelectColumns =
+constexpr const char* ObservationAndGroupColumns =
     "SELECT o.id, o.year, o.month, o.day, o.hour, o.minute, o.zone_offset, o.summer_time, b.name_cp1250,"
     " o.disk_radius, o.seeing, o.image_quality, o.zor_block, o.kind, o.count_g, o.count_f, o.count_gn,"
     " o.count_gs, o.count_fn, o.count_fs, o.transparency, o.instrument_name, o.aperture_mm, o.focal_length_mm,"
     " o.method, o.image_diameter_cm, o.facular_fields, o.comment,"
     " g.slot, g.number, g.position_angle, g.distance, g.group_spots, g.central_spots, g.zurich_class,"
-    " g.mcintosh_class, g.penumbrae, g.area_mm2, g.region,"
-    " s.path, s.sha256, s.limb_x, s.limb_y, s.limb_a, s.limb_b, s.limb_angle, s.north, s.mirrored"
-    " FROM observation o JOIN observer b ON b.id = o.observer_id"
-    " LEFT JOIN scan s ON s.observation_id = o.id"
-    " LEFT JOIN spot_group g ON g.observation_id = o.id";
+    " g.mcintosh_class, g.penumbrae, g.area_mm2, g.region,";
+
+// The reading's columns and joins, the scan's from column 39 on. An archive without a scan
+// is read without its join (nulls in its columns): the lookup for each observation costs
+// about 5 % of reading a million of them.
+const std::string& SelectColumns(bool scans) {
+    static const std::string with =
+        std::string(ObservationAndGroupColumns) +
+        " s.path, s.sha256, s.limb_x, s.limb_y, s.limb_a, s.limb_b, s.limb_angle, s.north, s.mirrored"
+        " FROM observation o JOIN observer b ON b.id = o.observer_id"
+        " LEFT JOIN scan s ON s.observation_id = o.id"
+        " LEFT JOIN spot_group g ON g.observation_id = o.id";
+    static const std::string without = std::string(ObservationAndGroupColumns) +
+                                       " NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"
+                                       " FROM observation o JOIN observer b ON b.id = o.observer_id"
+                                       " LEFT JOIN spot_group g ON g.observation_id = o.id";
+    return scans ? with : without;
+}
 
 // The folder a scan's relative path is taken from: the archive's own.
 std::filesystem::path FolderOf(const std::filesystem::path& archive) {
@@ -255,6 +268,8 @@ std::optional<Archive> Archive::open(const std::filesystem::path& file, Mode mod
     }
     return a;
 }
+
+bool Archive::hasScans() { return db_.scalar("SELECT EXISTS (SELECT 1 FROM scan)").value_or(1) != 0; }
 
 int Archive::schemaVersion() {
     const auto v = db_.scalar("PRAGMA user_version");
@@ -537,7 +552,7 @@ std::string RangeClause(const ArchiveRange& r) {
 
 bool Archive::forEach(const ArchiveRange& range, Series& series, const std::function<bool(const Observation&)>& each,
                       std::string& error) {
-    sql::Statement rows = db_.prepare(std::string(SelectColumns) + RangeClause(range) + " ORDER BY o.id, g.slot");
+    sql::Statement rows = db_.prepare(SelectColumns(hasScans()) + RangeClause(range) + " ORDER BY o.id, g.slot");
     return readRows(
         rows, series,
         [&](Observation* o) {
@@ -549,7 +564,7 @@ bool Archive::forEach(const ArchiveRange& range, Series& series, const std::func
 }
 
 Observation* Archive::read(const ArchiveRange& range, Series& series, std::string& error) {
-    sql::Statement rows = db_.prepare(std::string(SelectColumns) + RangeClause(range) + " ORDER BY o.id, g.slot");
+    sql::Statement rows = db_.prepare(SelectColumns(hasScans()) + RangeClause(range) + " ORDER BY o.id, g.slot");
     Observation* head = nullptr;
     Observation* last = nullptr;
     // The geometry on the pool's threads while the rows are read, as a .zor file's reading
@@ -583,7 +598,7 @@ Observation* Archive::read(const ArchiveRange& range, Series& series, std::strin
 
 Observation* Archive::readLast(Series& series, std::string& error) {
     sql::Statement rows =
-        db_.prepare(std::string(SelectColumns) + " WHERE o.id = (SELECT max(id) FROM observation) ORDER BY g.slot");
+        db_.prepare(SelectColumns(hasScans()) + " WHERE o.id = (SELECT max(id) FROM observation) ORDER BY g.slot");
     Observation* last = nullptr;
     if (!readRows(
             rows, series,

@@ -74,6 +74,8 @@ public:
 
 private:
     Archive(sql::Db db, std::filesystem::path path) : db_(std::move(db)), path_(std::move(path)) {}
+    // Whether any observation has a scan (the reading joins the table only then).
+    bool hasScans();
     // Each row's observation to `each`, its geometry computed first when `geometry`.
     bool readRows(sql::Statement& rows, Series& series, const std::function<bool(Observation*)>& each,
                   std::string& error, bool geometry = true);
