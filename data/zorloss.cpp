@@ -9,7 +9,7 @@ namespace mg {
 
 bool ZorLoss::any() const {
     return countOnly > 0 || groupsBeyond > 0 || groupClasses || penumbrae || areas || regions || transparency ||
-           instrument || imageDiameter || facularFields || comments;
+           instrument || imageDiameter || facularFields || comments || scans;
 }
 
 void NoteZorLoss(ZorLoss& l, const Observation& o) {
@@ -23,6 +23,7 @@ void NoteZorLoss(ZorLoss& l, const Observation& o) {
     l.imageDiameter |= d.imageDiameterCm.has_value();
     l.facularFields |= d.facularFields.has_value();
     l.comments |= !d.comment.empty();
+    l.scans |= d.scan.has_value();
     if (o.spotCount > MaxSpots) l.groupsBeyond += o.spotCount - MaxSpots;
     for (int i = 1; i <= o.spotCount; ++i) {
         const GroupDetails& g = o.spot(i).details;
@@ -52,8 +53,9 @@ std::string ZorLossSentence(const ZorLoss& l, TextLanguage language) {
             i18n::Arg(english ? "%1 count-only observations" : i18n::Tr("zorloss", "%1 pozorování jen s počty"),
                       {std::to_string(l.countOnly)}));
     if (l.groupsBeyond > 0)
-        parts.push_back(i18n::Arg(english ? "%1 groups beyond twenty in an observation"
-                                          : i18n::Tr("zorloss", "%1 skupin nad dvacet v pozorování"),
+        // The count as a total in brackets: a number before the noun would need its plural.
+        parts.push_back(i18n::Arg(english ? "groups beyond twenty in an observation (%1 in all)"
+                                          : i18n::Tr("zorloss", "skupiny nad dvacet v pozorování (celkem %1)"),
                                   {std::to_string(l.groupsBeyond)}));
     if (l.groupClasses) parts.push_back(text(MG_TR_NOOP("zorloss", "třídy skupin"), "group classes"));
     if (l.penumbrae) parts.push_back(text(MG_TR_NOOP("zorloss", "počty penumbr"), "numbers of penumbrae"));
@@ -64,6 +66,7 @@ std::string ZorLossSentence(const ZorLoss& l, TextLanguage language) {
     if (l.imageDiameter) parts.push_back(text(MG_TR_NOOP("zorloss", "průměr obrazu"), "image diameter"));
     if (l.facularFields) parts.push_back(text(MG_TR_NOOP("zorloss", "fakulová pole"), "facular fields"));
     if (l.comments) parts.push_back(text(MG_TR_NOOP("zorloss", "komentáře"), "comments"));
+    if (l.scans) parts.push_back(text(MG_TR_NOOP("zorloss", "skeny pod kresbami"), "the scans under the drawings"));
     std::string list;
     for (std::size_t i = 0; i < parts.size(); ++i) list += (i == 0 ? "" : ", ") + parts[i];
     return i18n::Arg(english ? "A .zor file will not keep: %1." : i18n::Tr("zorloss", "Soubor .zor neuloží: %1."),
