@@ -50,8 +50,8 @@ DrawingWindow* WindowShowing(fw::MdiFrame& frame, const std::string& path) {
 
 // An archive's last observation, read in a reading that stays begun in `archive` for the
 // rest of its series (the window reads that on a thread); `total` its count.
-SeriesRead ReadArchiveEnd(const std::string& path, Series& series, std::optional<Archive>& archive,
-                          std::int64_t& total, ArchiveStamp& stamp) {
+SeriesRead ReadArchiveEnd(const std::string& path, Series& series, std::optional<Archive>& archive, std::int64_t& total,
+                          ArchiveStamp& stamp) {
     SeriesRead r;
     std::string error;
     archive = Archive::open(path, Archive::Mode::Existing, error);
