@@ -170,7 +170,7 @@ void SaveOneChanged(benchmark::State& state, bool onlyChanged) {
         a->endReading();
         Observation* o = head;
         for (int k = 0; k < state.range(0) / 2; ++k) o = o->next;
-        o->details.comment = "opraveno";
+        o->details.edit().comment = "opraveno";
         state.ResumeTiming();
         const bool ok = onlyChanged ? a->save(head, stamp, error) : a->replaceAll(head, error);
         state.PauseTiming();

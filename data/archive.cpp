@@ -280,11 +280,11 @@ void BindGroupRow(Row& g, int slot, const Spot& spot) {
     g.bindBlob(5, Bytes(spot.distance));
     g.bind(6, std::int64_t(spot.groupSpots));
     g.bind(7, std::int64_t(spot.centralSpots));
-    if (spot.details.zurich) g.bindText(8, std::string(1, ZurichLetter(*spot.details.zurich)));
-    if (spot.details.mcintosh) g.bindText(9, spot.details.mcintosh->text());
-    g.bindOptional(10, spot.details.penumbrae);
-    g.bindOptional(11, spot.details.areaMm2);
-    g.bindOptional(12, spot.details.region);
+    if (spot.details->zurich) g.bindText(8, std::string(1, ZurichLetter(*spot.details->zurich)));
+    if (spot.details->mcintosh) g.bindText(9, spot.details->mcintosh->text());
+    g.bindOptional(10, spot.details->penumbrae);
+    g.bindOptional(11, spot.details->areaMm2);
+    g.bindOptional(12, spot.details->region);
 }
 
 // The values bound, as a 64-bit FNV-1a digest of each one's parameter, kind and bytes.
@@ -600,7 +600,7 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
             o->diskRadius = Real48Of(rows.blobView(9));
             o->seeing = static_cast<std::uint8_t>(rows.integer(10));
             o->imageQuality = static_cast<std::uint8_t>(rows.integer(11));
-            ObservationDetails& d = o->details;
+            ObservationDetails d;
             d.zorBlock = rows.blob(12);
             if (rows.blobView(13) == "counts") {
                 d.kind = ObservationKind::CountOnly;
@@ -623,6 +623,7 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
             d.imageDiameterCm = rows.optionalReal(25);
             d.facularFields = Narrow<std::int16_t>(rows.optionalInteger(26));
             if (!rows.isNull(27)) d.comment = rows.text(27);
+            o->details = std::move(d);
         }
         if (rows.isNull(28)) continue;
         const std::int64_t slot = rows.integer(28);
@@ -639,11 +640,13 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
         g->distance = Real48Of(rows.blobView(31));
         g->groupSpots = static_cast<std::int16_t>(rows.integer(32));
         g->centralSpots = static_cast<std::int16_t>(rows.integer(33));
-        if (!rows.isNull(34)) g->details.zurich = ParseZurichClass(rows.text(34));
-        if (!rows.isNull(35)) g->details.mcintosh = McIntoshClass::parse(rows.text(35));
-        g->details.penumbrae = Narrow<std::int16_t>(rows.optionalInteger(36));
-        g->details.areaMm2 = rows.optionalReal(37);
-        g->details.region = Narrow<std::int32_t>(rows.optionalInteger(38));
+        GroupDetails d;
+        if (!rows.isNull(34)) d.zurich = ParseZurichClass(rows.text(34));
+        if (!rows.isNull(35)) d.mcintosh = McIntoshClass::parse(rows.text(35));
+        d.penumbrae = Narrow<std::int16_t>(rows.optionalInteger(36));
+        d.areaMm2 = rows.optionalReal(37);
+        d.region = Narrow<std::int32_t>(rows.optionalInteger(38));
+        g->details = d;  // null while nothing is recorded
         o->spots[static_cast<std::size_t>(slot)] = std::move(g);
         o->spotCount = static_cast<std::uint8_t>(slot);
     }

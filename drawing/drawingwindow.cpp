@@ -49,6 +49,9 @@ void Unlink(Observation* o, Observation*& head) {
     o->prev = o->next = nullptr;
 }
 
+// Defined with saving, below.
+bool ArchiveTarget(const std::string& path);
+
 // Steps kept for undoing; older ones are dropped.
 constexpr int UndoLimit = 500;
 
@@ -362,6 +365,7 @@ DrawingOverlays DrawingWindow::overlays() const {
     DrawingOverlays o;
     o.gridStep = gridShown_ ? GridStep : 0;
     o.groupClasses = groupClassesShown_;
+    o.tableBand = shownBand();
     // The observation before this one in the series; the first has none to carry.
     if (previousGroupsShown_ && currentObservation != nullptr) o.previous = currentObservation->prev;
     return o;
@@ -375,6 +379,7 @@ void DrawingWindow::showAt(Observation* o, std::optional<fw::SeriesPlace> place)
     place_ = place;
     // The selection was a spot of another day.
     selectedSpot = 0;
+    tableBand_ = 0;
     restoreScan();
     commandsChanged();
     reportPlace(false);
@@ -407,6 +412,7 @@ void DrawingWindow::reportPlace(bool force) {
 
 void DrawingWindow::setShownFile(std::string path) {
     shownFile_ = std::move(path);
+    archiveFile_ = !shownFile_.empty() && ArchiveTarget(shownFile_);
     refreshCaption();
     restoreScan();
 }
@@ -452,20 +458,58 @@ int DrawingWindow::tableColumnAt(std::uint16_t x, std::uint16_t y) const {
     return offset / layout.columnWidth;
 }
 
+int DrawingWindow::tableGroupAt(std::uint16_t x, std::uint16_t y) const {
+    const int k = tableColumnAt(x, y);
+    if (k < 1 || k > BandGroups) return 0;
+    const int group = shownBand() * BandGroups + k;
+    return group <= currentObservation->spotCount ? group : 0;
+}
+
+int DrawingWindow::shownBand() const {
+    if (currentObservation == nullptr) return 0;
+    return std::clamp(tableBand_, 0, TableBands(*currentObservation) - 1);
+}
+
+void DrawingWindow::showBand(int band) {
+    const int bands = currentObservation != nullptr ? TableBands(*currentObservation) : 1;
+    const int shown = (band % bands + bands) % bands;
+    if (shown == shownBand()) return;
+    tableBand_ = shown;
+    // The cells of the band before stay where the new one has none.
+    invalidate(true);
+}
+
+void DrawingWindow::selectionShown() {
+    const int before = shownBand();
+    tableBand_ = BandOf(selectedSpot);
+    invalidate(shownBand() != before);
+}
+
+int DrawingWindow::groupLimit() const { return shownFile_.empty() || archiveFile_ ? MaxGroups : MaxSpots; }
+
 void DrawingWindow::onLeftButtonDown(fw::Message& m) {
     defaultProcessing(m);
     const fw::Words p = fw::MousePoint(m);
     if (scanClick(p.x, p.y)) return;
-    const int k = tableColumnAt(p.x, p.y);
-    if (k < 1 || k > currentObservation->spotCount) return;
+    // The arrows of the strip above a band: its first column back, its last one on.
+    const int height = clientRect().height();
+    if (TableBands(*currentObservation) > 1 && layout.columnWidth > 0 &&
+        p.y >= height - TableHeight - BandLabelHeight && p.y < height - TableHeight && p.x >= TableLeft) {
+        const int column = (p.x - TableLeft) / layout.columnWidth;
+        if (column == 0) showBand(shownBand() - 1);
+        if (column == BandGroups) showBand(shownBand() + 1);
+        return;
+    }
+    const int k = tableGroupAt(p.x, p.y);
+    if (k == 0) return;
     selectedSpot = static_cast<std::uint8_t>(k);
     invalidate(false);
 }
 
 void DrawingWindow::onRightButtonUp(fw::Message& m) {
     const fw::Words p = fw::MousePoint(m);
-    const int k = tableColumnAt(p.x, p.y);
-    if (k < 1 || k > currentObservation->spotCount) return;
+    const int k = tableGroupAt(p.x, p.y);
+    if (k == 0) return;
     if (k == selectedSpot) {
         EditSelectedSpot(false);
         seriesChanged(Change::Series);
@@ -500,17 +544,24 @@ void DrawingWindow::EditSelectedSpot(bool erase) {
 
 void DrawingWindow::addSpot() {
     Observation& o = *currentObservation;
-    if (o.spotCount >= MaxSpots) return;
+    if (o.spotCount >= groupLimit()) {
+        fw::ui().messageBox(this, groupLimit() == MaxSpots ? texts::ZorGroupLimitText : texts::GroupLimitText,
+                            texts::GroupLimitCaption, fw::MessageButtons::Ok);
+        return;
+    }
     recordChange([this, &o] {
         const long double radius = o.diskRadius.value();
         // A group has at least one spot: the dialog refuses fewer.
         SpotDialog dialog(this, Real48(), Real48(), o.diskRadius, static_cast<std::uint16_t>(o.spotCount + 1), 1, 0);
         if (dialog.execute() == fw::IDOK) {
-            o.addSpot(dialog.positionAngle, DistanceFraction(dialog.distance.value(), radius),
+            // Appended as any group, beyond the 20 that addSpot stops at, then set as typed.
+            o.appendGroup(Spot{});
+            o.setSpot(o.spotCount, dialog.positionAngle, DistanceFraction(dialog.distance.value(), radius),
                       static_cast<std::uint8_t>(dialog.number & 0xFF), dialog.groupSpots, dialog.centralSpots);
             o.spot(o.spotCount).details = dialog.details;
         }
         selectedSpot = o.spotCount;
+        tableBand_ = BandOf(selectedSpot);
         return texts::AddGroupStep(o.spotCount > 0 ? o.spot(o.spotCount).number : 0);
     });
     commandsChanged();
@@ -524,6 +575,7 @@ void DrawingWindow::deleteSpot() {
         const int number = o.spot(selectedSpot).number;
         if (ConfirmSpotDelete(this, number)) o.deleteSpot(selectedSpot);
         if (selectedSpot > o.spotCount) selectedSpot = o.spotCount;
+        tableBand_ = BandOf(selectedSpot);
         return texts::DeleteGroupStep(number);
     });
     commandsChanged();
@@ -535,14 +587,14 @@ void DrawingWindow::nextSpot() {
     if (count == 0) return;
     const int next = selectedSpot + 1;
     selectedSpot = static_cast<std::uint8_t>(next > count ? 1 : next);
-    invalidate(false);
+    selectionShown();
 }
 
 void DrawingWindow::previousSpot() {
     const int count = currentObservation->spotCount;
     if (count == 0) return;
     selectedSpot = static_cast<std::uint8_t>(selectedSpot == 1 || !hasSelection() ? count : selectedSpot - 1);
-    invalidate(false);
+    selectionShown();
 }
 
 // --- observation commands ---
@@ -556,7 +608,7 @@ void DrawingWindow::editHeader() {
         dialog.instruments = TheInstruments();
         if (dialog.execute() == fw::IDOK) {
             o.details = dialog.details;
-            if (o.details.instrument) KeepInstrument(*o.details.instrument);
+            if (o.details->instrument) KeepInstrument(*o.details->instrument);
             const bool moved =
                 dialog.date != o.date || dialog.time.hour != o.time.hour || dialog.time.minute != o.time.minute;
             o.setHeader(dialog.date, dialog.time, dialog.diskRadius, dialog.seeing, dialog.imageQuality);
@@ -793,6 +845,7 @@ void DrawingWindow::stepApplied(const SeriesEdit::View& view) {
     currentObservation = shown;
     place_.reset();
     selectedSpot = view.selectedSpot <= shown->spotCount ? view.selectedSpot : 0;
+    tableBand_ = BandOf(selectedSpot);
     commandsChanged();
     reportPlace(false);
     invalidate(true);

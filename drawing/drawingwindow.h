@@ -158,11 +158,21 @@ public:
 
     // Spot-table column under a click at (x, y), 0 for the header column, -1 for none.
     int tableColumnAt(std::uint16_t x, std::uint16_t y) const;
+    // The group whose cell of the band shown is under (x, y), 1.. ; 0 for none.
+    int tableGroupAt(std::uint16_t x, std::uint16_t y) const;
+
+    // The band of the table shown (render.h), from 0: the one of the selected group after a
+    // selection by key or by insertion, the first for another observation.
+    int shownBand() const;
+    void showBand(int band);
+    // The most groups an observation of this series takes: MaxGroups while it is kept in an
+    // archive or in no file yet, MaxSpots in a .zor file, whose block holds no more.
+    int groupLimit() const;
 
     Observation* currentObservation = nullptr;
     Observation* firstObservation = nullptr;
     DrawingLayout layout;           // centre, drawn radius and column width
-    std::uint8_t selectedSpot = 0;  // 1..20; 0 or above spotCount: none
+    std::uint8_t selectedSpot = 0;  // 1..spotCount; 0 or above spotCount: none
 
     // Save dialog settings of this window; fileName "*.zor" or empty means no name yet.
     std::string fileTitle;
@@ -182,6 +192,8 @@ private:
     void onRightButtonUp(fw::Message& m);
 
     bool hasSelection() const;
+    // The selection changed: the band it is in shown, the table erased when that is another.
+    void selectionShown();
     void addSpot();
     void deleteSpot();
     void nextSpot();
@@ -240,7 +252,9 @@ private:
     // Expires with the window: a command handler learns that it closed its own window.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::string shownFile_;
-    int untitledNumber_ = 0;  // the n of "Bez názvu n"
+    bool archiveFile_ = false;  // shownFile_ is an archive
+    int tableBand_ = 0;         // as shownBand() has it while the observation has that band
+    int untitledNumber_ = 0;    // the n of "Bez názvu n"
     fw::SeriesPlace reportedPlace_;
     bool gridShown_ = false;
     bool previousGroupsShown_ = false;

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < n; ++i) {
             last = mg::Observation::create(series, last);
             if (!head) head = last;
-            last->details.comment = label;
+            last->details.edit().comment = label;
             for (std::uint16_t g = 1; g <= 3; ++g) {
                 mg::Spot s;
                 s.number = g;
@@ -69,7 +69,7 @@ int SaveInPlace(mg::Archive& archive) {
         last = mg::Observation::create(series, last);
         if (!head) head = last;
         if (i == 300) firstMore = last;
-        last->details.comment = i < 100 ? "C" : "B";
+        last->details.edit().comment = i < 100 ? "C" : "B";
         last->time.minute = static_cast<std::int16_t>(i % 60);
         for (std::uint16_t g = 1; g <= 3; ++g) {
             mg::Spot s;
@@ -84,7 +84,7 @@ int SaveInPlace(mg::Archive& archive) {
     for (bool b = false;; b = !b) {
         int k = 0;
         for (mg::Observation* o = head; o && k < 300; o = o->next, ++k)
-            if (k >= 100) o->details.comment = b ? "B" : "A";
+            if (k >= 100) o->details.edit().comment = b ? "B" : "A";
         if (b) {
             lastOfA->next = firstMore;
             firstMore->prev = lastOfA;

@@ -24,7 +24,7 @@ void Fill(Observation& o, int i) {
     o.setObserverName("Nov\xE1k");
     o.date = CalendarDate{std::uint16_t(1 + i % 28), std::uint16_t(2000 + i / 28), std::uint16_t(i % 12)};
     o.time = ClockTime{std::uint16_t(8 + i % 5), std::int16_t(i % 60), 0, 0};
-    o.details.comment = Label(i);
+    o.details.edit().comment = Label(i);
     for (std::uint16_t g = 1; g <= 2; ++g) {
         Spot s;
         s.number = std::uint16_t(g + i);
@@ -79,7 +79,7 @@ const EditCase EditCases[] = {
     {"nothing", [](Series&, Observation*&) { return std::vector<Observation*>{}; }, 0},
     {"a comment in the middle",
      [](Series&, Observation*& head) {
-         Nth(head, 17)->details.comment = "opraveno";
+         Nth(head, 17)->details.edit().comment = "opraveno";
          return std::vector<Observation*>{};
      },
      6},
@@ -180,7 +180,7 @@ TEST_P(ArchiveSave, WritesWhatChangedAndLeavesTheSeries) {
     Observation* readBack = fresh->read({}, back, error);
     const Observation* r = readBack;
     for (const Observation* o = head; o; o = o->next, r = r->next) {
-        SCOPED_TRACE(o->details.comment);
+        SCOPED_TRACE(o->details->comment);
         ASSERT_NE(r, nullptr);
         ExpectSameRecord(*o, *r);
         EXPECT_EQ(o->archiveRow, r->archiveRow);
@@ -228,7 +228,7 @@ TEST(ArchiveSaveElsewhere, ASaveOfAnotherProgramMeanwhileWritesAll) {
     Series back;
     Observation* readBack = a->read({}, back, error);
     std::set<std::string> comments;
-    for (const Observation* o = readBack; o; o = o->next) comments.insert(o->details.comment);
+    for (const Observation* o = readBack; o; o = o->next) comments.insert(o->details->comment);
     EXPECT_EQ(comments.count("cizí"), 0u);
     EXPECT_EQ(comments.size(), 10u);
     Observation::destroySeries(readBack);

@@ -32,7 +32,7 @@ protected:
             last->time = ClockTime{9, static_cast<std::int16_t>(i % 60), 0, 0};
             for (int k = 1; k <= 2; ++k)
                 last->addSpot(Real48(20.0L * k + i % 7), Real48(0.1L * k), static_cast<std::uint8_t>(k), 2, 1);
-            last->details.comment = "den " + std::to_string(i);
+            last->details.edit().comment = "den " + std::to_string(i);
         }
         const std::filesystem::path file = dir / name;
         std::string error;
@@ -44,7 +44,7 @@ protected:
     DrawingWindow* open(const std::filesystem::path& file) {
         return OpenDataFilePath(*frame, observers, file.string());
     }
-    static int Label(const Observation& o) { return std::stoi(o.details.comment.substr(4)); }
+    static int Label(const Observation& o) { return std::stoi(o.details->comment.substr(4)); }
     static std::vector<int> Labels(const DrawingWindow& w) {
         std::vector<int> labels;
         for (const Observation* o = w.firstObservation; o != nullptr; o = o->next) labels.push_back(Label(*o));
@@ -84,7 +84,7 @@ TEST_F(ArchiveLoadTest, TheRestComesInFrontOfTheLastAsTheWholeReadingGivesIt) {
     const Observation* o = w->firstObservation;
     for (const Observation* e = expected; e != nullptr; e = e->next, prev = o, o = o->next) {
         ASSERT_NE(o, nullptr);
-        EXPECT_TRUE(o->sameContent(*e)) << o->details.comment;
+        EXPECT_TRUE(o->sameContent(*e)) << o->details->comment;
         EXPECT_EQ(o->prev, prev);
         EXPECT_EQ(o->series, &w->series());
     }
