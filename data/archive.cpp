@@ -429,10 +429,13 @@ ArchiveStamp Archive::stamp() {
     unsigned char head[28] = {};
     in.read(reinterpret_cast<char*>(head), sizeof head);
     if (in.gcount() != sizeof head || head[18] != 1 || head[19] != 1) return st;
-    sql::Statement counts = db_.prepare("SELECT count(*), coalesce(max(id), 0) FROM observation");
-    if (!counts.valid() || !counts.step()) return st;
-    st.count = counts.integer(0);
-    st.lastRow = counts.integer(1);
+    // Two queries: count(*) alone is counted on the smallest index, with max(id) beside it
+    // every row would be read.
+    const auto count = db_.scalar("SELECT count(*) FROM observation");
+    const auto lastRow = db_.scalar("SELECT coalesce(max(id), 0) FROM observation");
+    if (!count || !lastRow) return st;
+    st.count = *count;
+    st.lastRow = *lastRow;
     st.changeCounter = std::uint32_t(head[24]) << 24 | std::uint32_t(head[25]) << 16 | std::uint32_t(head[26]) << 8 |
                        std::uint32_t(head[27]);
     st.device = static_cast<std::uint64_t>(file.st_dev);
