@@ -75,7 +75,7 @@ void FillObservation(Observation& o, const CalendarDate& date, const ClockTime& 
             Real48(static_cast<long double>(g.polar.positionAngle) * std::numbers::pi_v<long double> / 180);
         s.distance = Real48(static_cast<long double>(std::min(g.polar.distance, 1.0)));
         s.groupSpots = static_cast<std::int16_t>(g.spots.size());
-        s.details.areaMm2 = g.areaMm2;
+        s.details.edit().areaMm2 = g.areaMm2;
         o.appendGroup(s);
     }
 }

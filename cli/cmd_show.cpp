@@ -72,7 +72,7 @@ void PrintDetails(const Observation& o) {
 
 void PrintGroupDetails(const Observation& o) {
     bool any = false;
-    for (int i = 1; i <= o.spotCount; ++i) any |= !o.spot(i).details.empty();
+    for (int i = 1; i <= o.spotCount; ++i) any |= !o.spot(i).details->empty();
     if (!any) return;
     std::cout << "       no  Zurich  McIntosh  penumbrae  area [mm2]        Pl        Pk  region\n";
     for (int i = 1; i <= o.spotCount; ++i) {

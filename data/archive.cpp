@@ -1,6 +1,7 @@
 // The archive: observations in an SQLite file.
 #include "data/archive.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -311,11 +312,11 @@ bool Archive::append(const Observation& first, std::string& error) {
             addGroup.bindBlob(5, Bytes(g.distance));
             addGroup.bind(6, std::int64_t(g.groupSpots));
             addGroup.bind(7, std::int64_t(g.centralSpots));
-            if (g.details.zurich) addGroup.bindText(8, std::string(1, ZurichLetter(*g.details.zurich)));
-            if (g.details.mcintosh) addGroup.bindText(9, g.details.mcintosh->text());
-            addGroup.bindOptional(10, g.details.penumbrae);
-            addGroup.bindOptional(11, g.details.areaMm2);
-            addGroup.bindOptional(12, g.details.region);
+            if (g.details->zurich) addGroup.bindText(8, std::string(1, ZurichLetter(*g.details->zurich)));
+            if (g.details->mcintosh) addGroup.bindText(9, g.details->mcintosh->text());
+            addGroup.bindOptional(10, g.details->penumbrae);
+            addGroup.bindOptional(11, g.details->areaMm2);
+            addGroup.bindOptional(12, g.details->region);
             if (!addGroup.run()) {
                 error = db_.error();
                 return false;
@@ -377,7 +378,7 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
             o->diskRadius = Real48Of(rows.blobView(9));
             o->seeing = static_cast<std::uint8_t>(rows.integer(10));
             o->imageQuality = static_cast<std::uint8_t>(rows.integer(11));
-            ObservationDetails& d = o->details;
+            ObservationDetails d;
             d.zorBlock = rows.blob(12);
             if (rows.blobView(13) == "counts") {
                 d.kind = ObservationKind::CountOnly;
@@ -400,6 +401,7 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
             d.imageDiameterCm = rows.optionalReal(25);
             d.facularFields = Narrow<std::int16_t>(rows.optionalInteger(26));
             if (!rows.isNull(27)) d.comment = rows.text(27);
+            o->details = std::move(d);
         }
         if (rows.isNull(28)) continue;
         const std::int64_t slot = rows.integer(28);
@@ -416,11 +418,13 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
         g->distance = Real48Of(rows.blobView(31));
         g->groupSpots = static_cast<std::int16_t>(rows.integer(32));
         g->centralSpots = static_cast<std::int16_t>(rows.integer(33));
-        if (!rows.isNull(34)) g->details.zurich = ParseZurichClass(rows.text(34));
-        if (!rows.isNull(35)) g->details.mcintosh = McIntoshClass::parse(rows.text(35));
-        g->details.penumbrae = Narrow<std::int16_t>(rows.optionalInteger(36));
-        g->details.areaMm2 = rows.optionalReal(37);
-        g->details.region = Narrow<std::int32_t>(rows.optionalInteger(38));
+        GroupDetails d;
+        if (!rows.isNull(34)) d.zurich = ParseZurichClass(rows.text(34));
+        if (!rows.isNull(35)) d.mcintosh = McIntoshClass::parse(rows.text(35));
+        d.penumbrae = Narrow<std::int16_t>(rows.optionalInteger(36));
+        d.areaMm2 = rows.optionalReal(37);
+        d.region = Narrow<std::int32_t>(rows.optionalInteger(38));
+        g->details = d;  // null while nothing is recorded
         o->spots[static_cast<std::size_t>(slot)] = std::move(g);
         o->spotCount = static_cast<std::uint8_t>(slot);
     }
@@ -463,9 +467,30 @@ bool Archive::forEach(const ArchiveRange& range, Series& series, const std::func
 }
 
 Observation* Archive::read(const ArchiveRange& range, Series& series, std::string& error) {
-    sql::Statement rows = db_.prepare(std::string(SelectColumns) + RangeClause(range) + " ORDER BY o.id, g.slot");
+    return readLinked(RangeClause(range), series, {}, error);
+}
+
+Observation* Archive::readBeforeLast(Series& series, const std::function<bool(std::int64_t)>& more,
+                                     std::string& error) {
+    return readLinked(" WHERE o.id < (SELECT max(id) FROM observation)", series, more, error);
+}
+
+bool Archive::beginReading(std::string& error) {
+    // Deferred: the shared lock comes with the first reading and stays to the end.
+    if (db_.exec("BEGIN")) return true;
+    error = db_.error();
+    return false;
+}
+
+void Archive::endReading() { db_.exec("COMMIT"); }
+
+Observation* Archive::readLinked(const std::string& where, Series& series,
+                                 const std::function<bool(std::int64_t)>& more, std::string& error) {
+    sql::Statement rows = db_.prepare(std::string(SelectColumns) + where + " ORDER BY o.id, g.slot");
     Observation* head = nullptr;
     Observation* last = nullptr;
+    std::int64_t count = 0;
+    bool stopped = false;
     // The geometry on the pool's threads while the rows are read, as a .zor file's reading
     // does it: in batches of consecutive observations, the same results bit for bit.
     constexpr std::size_t BatchSize = 256;
@@ -482,13 +507,17 @@ Observation* Archive::read(const ArchiveRange& range, Series& series, std::strin
             if (batch.size() == BatchSize) {
                 pool.submit(std::move(batch));
                 batch = {};
+                // Reading no further ahead than the workers compute: a stop waits for a
+                // few batches only, and how far the reading has come is how far all has.
+                pool.waitUntilAtMost(std::max<std::size_t>(2, 2 * pool.threads()));
             }
-            return true;
+            stopped = more && !more(++count);
+            return !stopped;
         },
         error, false);
     if (!batch.empty()) pool.submit(std::move(batch));
     pool.wait();
-    if (!ok) {
+    if (!ok || stopped) {
         Observation::destroySeries(head);
         return nullptr;
     }

@@ -260,8 +260,8 @@ Observation* ReadCountsCsv(const std::string& bytes, const std::string& name, Se
         o->setObserverName(observer);
         o->seeing = seeing;
         o->imageQuality = quality;
-        o->details.kind = ObservationKind::CountOnly;
-        o->details.counts = counts;
+        o->details.edit().kind = ObservationKind::CountOnly;
+        o->details.edit().counts = counts;
         if (!head) head = o;
         last = o;
     }

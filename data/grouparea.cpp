@@ -22,8 +22,8 @@ GroupAreas ComputeGroupAreas(double areaMm2, double radiusCm, double distance) {
 }
 
 GroupAreas ComputeGroupAreas(const Observation& o, const Spot& s) {
-    if (!s.details.areaMm2) return {};
-    return ComputeGroupAreas(*s.details.areaMm2, static_cast<double>(o.diskRadius.value()),
+    if (!s.details->areaMm2) return {};
+    return ComputeGroupAreas(*s.details->areaMm2, static_cast<double>(o.diskRadius.value()),
                              static_cast<double>(s.distance.value()));
 }
 

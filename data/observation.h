@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/boxed.h"
 #include "data/observationdetails.h"
 #include "geometry/calendar.h"
 #include "geometry/ephemeris.h"
@@ -31,7 +32,7 @@ struct Spot {
     Real48 centreAngle;    // radians
     std::int16_t groupSpots = 0;
     std::int16_t centralSpots = 0;
-    GroupDetails details;  // what the archive keeps beyond the data file
+    Boxed<GroupDetails> details;  // what the archive keeps beyond the data file; out of line
 };
 
 // The instant a new observation is stamped with. Tests give their own.
@@ -132,7 +133,7 @@ public:
     Observation* prev = nullptr;
     std::int16_t rotationNumber = 0;
     double julianDate = 0.0;
-    ObservationDetails details;  // what the archive keeps beyond the data file
+    Boxed<ObservationDetails> details;  // what the archive keeps beyond the data file; out of line
 
 private:
     Observation() = default;

@@ -75,7 +75,7 @@ void ApplyYearbookValues(const SolarAngles& dayStart, const SolarAngles& nextDay
 }
 
 DrawingEvaluation EvaluateDrawing(const Observation& o) {
-    if (o.details.kind == ObservationKind::CountOnly) return EvaluateDayCounts(o.details.counts);
+    if (o.details->kind == ObservationKind::CountOnly) return EvaluateDayCounts(o.details->counts);
     std::vector<GroupCount> groups;
     groups.reserve(o.spotCount);
     for (int i = 1; i <= o.spotCount; ++i) {

@@ -206,20 +206,20 @@ BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev
         p += older ? ZorOlderSpotLength : ZorSpotLength;
     }
     o->spotCount = std::uint8_t(n);
-    if (keepBlock) o->details.zorBlock.assign(reinterpret_cast<const char*>(block.data()), length);
+    if (keepBlock) o->details.edit().zorBlock.assign(reinterpret_cast<const char*>(block.data()), length);
     series.modified = flag;
     return BlockRead{BlockStatus::Read, o, offset, older};
 }
 
 bool ZorBlockStillFits(const Observation& o) {
-    if (o.details.zorBlock.empty() || o.details.kind != ObservationKind::Drawing) return false;
+    if (o.details->zorBlock.empty() || o.details->kind != ObservationKind::Drawing) return false;
     FileStream in;
-    in.openMemory(o.details.zorBlock);
+    in.openMemory(o.details->zorBlock);
     Series series;
     const BlockRead b = readObservationBlock(in, series, nullptr);
     if (b.status != BlockStatus::Read) return false;
     const Observation& d = *b.observation;
-    bool same = in.position() == o.details.zorBlock.size() && d.date == o.date && d.time == o.time &&
+    bool same = in.position() == o.details->zorBlock.size() && d.date == o.date && d.time == o.time &&
                 d.observerName() == o.observerName() && d.diskRadius.bytes() == o.diskRadius.bytes() &&
                 d.seeing == o.seeing && d.imageQuality == o.imageQuality && d.spotCount == o.spotCount;
     for (int i = 1; same && i <= d.spotCount; ++i) {
@@ -235,9 +235,9 @@ bool ZorBlockStillFits(const Observation& o) {
 
 void appendObservationBlock(std::string& out, const Observation& o) {
     // A day's counts have no place in a block; the groups beyond a block's twenty neither.
-    if (o.details.kind != ObservationKind::Drawing) return;
+    if (o.details->kind != ObservationKind::Drawing) return;
     if (ZorBlockStillFits(o)) {
-        out += o.details.zorBlock;
+        out += o.details->zorBlock;
         return;
     }
     const int groups = std::min<int>(o.spotCount, MaxSpots);

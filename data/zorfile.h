@@ -60,10 +60,10 @@ struct BlockRead {
 // stored (a month above 11 too: the calendar, the dialogs and the writer all carry one).
 // Leaves series.modified as it was.
 BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev);
-// The same, keeping the block's bytes in the observation's details.zorBlock when
+// The same, keeping the block's bytes in the observation's details->zorBlock when
 // `keepBlock` (for the archive, which writes them back unchanged: ZorBlockStillFits).
 BlockRead readObservationBlock(FileStream& in, Series& series, Observation* prev, bool keepBlock);
-// Whether o still holds exactly what its kept block (details.zorBlock) decodes to: date,
+// Whether o still holds exactly what its kept block (details->zorBlock) decodes to: date,
 // time, observer, radius, conditions and every group's number, position and counts, bit
 // for bit. The stored angles are not compared: every reading computes them afresh.
 bool ZorBlockStillFits(const Observation& o);

@@ -104,7 +104,7 @@ void AddFoundGroup(Observation& o, const scan::FoundGroup& g) {
     o.addSpot(Real48(static_cast<long double>(g.polar.positionAngle)),
               Real48(static_cast<long double>(std::min(g.polar.distance, 1.0))),
               static_cast<std::uint8_t>(std::min<int>(number + 1, 255)), static_cast<std::int16_t>(g.spots.size()), 0);
-    o.spot(o.spotCount).details.areaMm2 = g.areaMm2;
+    o.spot(o.spotCount).details.edit().areaMm2 = g.areaMm2;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr DayColumn Columns[] = {
     // A day of counts only has no positions, so no count of the disk's centre.
     {"rc", 5, K::Value,
      [](const DayRow& d, const DayIndices&) -> V {
-         if (d.taken.observation->details.kind == ObservationKind::CountOnly) return std::nullopt;
+         if (d.taken.observation->details->kind == ObservationKind::CountOnly) return std::nullopt;
          return d.evaluation.rc;
      }},
     {"F", 5, K::Value, [](const DayRow&, const DayIndices& x) { return x.facularFields; }},

@@ -40,8 +40,8 @@ protected:
         Observation* o = Observation::create(series, nullptr);
         o->date = CalendarDate{3, 2024, 4};
         o->time = ClockTime{10, 0, 0, 0};
-        o->details.transparency = 2;
-        o->details.instrument = Instrument{"Meniscas", 180.0, std::nullopt, ObservingMethod::Projection};
+        o->details.edit().transparency = 2;
+        o->details.edit().instrument = Instrument{"Meniscas", 180.0, std::nullopt, ObservingMethod::Projection};
         Spot s;
         s.number = 1;
         s.distance = Real48(0.0L);
@@ -49,12 +49,12 @@ protected:
         s.details = {ZurichClass::D, McIntoshClass::parse("Dao"), 2, 10.0, 13664};
         o->appendGroup(s);
         s.number = 2;
-        s.details = {};
+        s.details = GroupDetails{};
         o->appendGroup(s);
         Observation* c = Observation::create(series, o);
         c->date = CalendarDate{4, 2024, 4};
-        c->details.kind = ObservationKind::CountOnly;
-        c->details.counts = DayCounts{2, 7, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+        c->details.edit().kind = ObservationKind::CountOnly;
+        c->details.edit().counts = DayCounts{2, 7, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
         std::string error;
         auto a = Archive::open(dir_ / "a.mgdb", Archive::Mode::CreateIfMissing, error);
         ASSERT_TRUE(a) << error;

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < n; ++i) {
             last = mg::Observation::create(series, last);
             if (!head) head = last;
-            last->details.comment = label;
+            last->details.edit().comment = label;
             for (std::uint16_t g = 1; g <= 3; ++g) {
                 mg::Spot s;
                 s.number = g;

@@ -52,11 +52,11 @@ const RecordCase RecordCases[] = {
          o.seeing = 2;
          o.imageQuality = 3;
          o.diskRadius = Real48(7.5L);
-         o.details.transparency = 4;
-         o.details.instrument = Instrument{"Meniscas 180/1800", 180.0, 1800.0, ObservingMethod::Projection};
-         o.details.imageDiameterCm = 15.0;
-         o.details.facularFields = 6;
-         o.details.comment = "oblačno, \"mraky\"; sníh";
+         o.details.edit().transparency = 4;
+         o.details.edit().instrument = Instrument{"Meniscas 180/1800", 180.0, 1800.0, ObservingMethod::Projection};
+         o.details.edit().imageDiameterCm = 15.0;
+         o.details.edit().facularFields = 6;
+         o.details.edit().comment = "oblačno, \"mraky\"; sníh";
          Spot s = Group(3, 0.4L);
          s.details = {ZurichClass::G, McIntoshClass::parse("Ekc"), 5, 120.5, 13664};
          o.appendGroup(s);
@@ -64,13 +64,13 @@ const RecordCase RecordCases[] = {
      }},
     {"recorded as 0, not left out",
      [](Observation& o) {
-         o.details.facularFields = 0;
-         o.details.imageDiameterCm = 0.0;
-         o.details.instrument = Instrument{};  // an instrument of no known kind
+         o.details.edit().facularFields = 0;
+         o.details.edit().imageDiameterCm = 0.0;
+         o.details.edit().instrument = Instrument{};  // an instrument of no known kind
          Spot s = Group(1, 0.0L);
-         s.details.penumbrae = 0;
-         s.details.areaMm2 = 0.0;
-         s.details.region = 0;
+         s.details.edit().penumbrae = 0;
+         s.details.edit().areaMm2 = 0.0;
+         s.details.edit().region = 0;
          o.appendGroup(s);
      }},
     {"nothing recorded", [](Observation&) {}},
@@ -78,20 +78,20 @@ const RecordCase RecordCases[] = {
      [](Observation& o) {
          for (std::uint16_t i = 1; i <= 27; ++i) {
              Spot s = Group(i, 0.03L * i);
-             if (i == 25) s.details.mcintosh = McIntoshClass::parse("Hsx");
+             if (i == 25) s.details.edit().mcintosh = McIntoshClass::parse("Hsx");
              o.appendGroup(s);
          }
      }},
     {"counts only, hemispheres known",
      [](Observation& o) {
-         o.details.kind = ObservationKind::CountOnly;
-         o.details.counts = DayCounts{5, 31, 2, 3, 11, 20};
+         o.details.edit().kind = ObservationKind::CountOnly;
+         o.details.edit().counts = DayCounts{5, 31, 2, 3, 11, 20};
          o.seeing = 255;
      }},
     {"counts only, hemispheres not known, 0 groups",
      [](Observation& o) {
-         o.details.kind = ObservationKind::CountOnly;
-         o.details.counts = DayCounts{0, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+         o.details.edit().kind = ObservationKind::CountOnly;
+         o.details.edit().counts = DayCounts{0, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
      }},
 };
 
@@ -242,7 +242,7 @@ TEST(Archive, MigratesEachEarlierVersion) {
         ASSERT_EQ(o->spotCount, 1);
         EXPECT_EQ(o->spot(1).number, 7);
         EXPECT_TRUE(o->details == ObservationDetails{});
-        EXPECT_TRUE(o->spot(1).details.empty());
+        EXPECT_TRUE(o->spot(1).details->empty());
     }
 }
 
@@ -307,7 +307,7 @@ TEST(Archive, AKilledSaveLeavesTheOldOrTheNewSeries) {
         Series series;
         std::set<std::string> comments;
         ASSERT_TRUE(a->forEach(
-            {}, series, [&](const Observation& o) { return comments.insert(o.details.comment), true; }, error));
+            {}, series, [&](const Observation& o) { return comments.insert(o.details->comment), true; }, error));
         ASSERT_EQ(comments.size(), 1u) << n << " observations";
         const std::string c = *comments.begin();
         EXPECT_TRUE((c == "A" && n == 300) || (c == "B" && n == 500)) << c << " " << n;

@@ -47,8 +47,8 @@ TEST_F(CsvImport, EveryColumnInAnyOrderAndCase) {
     EXPECT_NE(r.warnings[0].find("\"R\""), std::string::npos);
     const auto v = readAll(a);
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0]->details.kind, ObservationKind::CountOnly);
-    EXPECT_EQ(v[0]->details.counts, (DayCounts{3, 12, 1, 2, 4, 8}));
+    EXPECT_EQ(v[0]->details->kind, ObservationKind::CountOnly);
+    EXPECT_EQ(v[0]->details->counts, (DayCounts{3, 12, 1, 2, 4, 8}));
     EXPECT_EQ(v[0]->date, (CalendarDate{1, 2024, 4}));
     EXPECT_EQ(v[0]->time.hour, 9);
     EXPECT_EQ(v[0]->time.minute, 30);
@@ -56,7 +56,7 @@ TEST_F(CsvImport, EveryColumnInAnyOrderAndCase) {
     EXPECT_EQ(v[0]->seeing, 2);
     EXPECT_EQ(v[0]->imageQuality, 3);
     // Empty cells: not known, not 0; no time: noon UT; no observer: the program's default.
-    EXPECT_EQ(v[1]->details.counts, (DayCounts{0, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(v[1]->details->counts, (DayCounts{0, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
     EXPECT_EQ(v[1]->time.hour, 12);
     EXPECT_EQ(v[1]->observerName(), "unknow");
     EXPECT_EQ(v[1]->seeing, 255);
@@ -93,7 +93,7 @@ TEST_F(CsvImport, EncodingsAndDelimiters) {
         EXPECT_EQ(v[0]->observerName(),
                   "\x8A\x9D"
                   "astn\xFD");  // Šťastný in code page 1250
-        EXPECT_EQ(v[0]->details.counts.f, 5);
+        EXPECT_EQ(v[0]->details->counts.f, 5);
     }
 }
 

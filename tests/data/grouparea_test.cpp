@@ -45,7 +45,7 @@ TEST(GroupArea, NothingWithoutAreaOrRadius) {
     Spot s;
     s.distance = Real48(0.5L);
     EXPECT_FALSE(ComputeGroupAreas(*o, s).pl.has_value());  // not recorded is not 0
-    s.details.areaMm2 = 10.0;
+    s.details.edit().areaMm2 = 10.0;
     EXPECT_NEAR(*ComputeGroupAreas(*o, s).pk, 203.71833 / (2 * 0.8660254), 1e-3);
     Observation::destroy(o);
 }

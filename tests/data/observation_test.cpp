@@ -198,10 +198,10 @@ TEST_F(SeriesFixture, CopyOfAnObservationHoldsAllOfItAndOnlyIt) {
     Observation* o = withSpots(3);
     Observation* next = make(o);
     Spot extra = o->spot(1);
-    extra.details.region = 13664;
+    extra.details.edit().region = 13664;
     for (int i = 0; i < 24; ++i) ASSERT_TRUE(o->appendGroup(extra));  // 27 groups
-    o->details.comment = "mraky";
-    o->details.transparency = 2;
+    o->details.edit().comment = "mraky";
+    o->details.edit().transparency = 2;
     o->julianDate = std::numeric_limits<double>::quiet_NaN();  // a damaged file's: equals itself
 
     const std::unique_ptr<Observation> copy = Observation::copyOf(*o);
@@ -210,7 +210,7 @@ TEST_F(SeriesFixture, CopyOfAnObservationHoldsAllOfItAndOnlyIt) {
     EXPECT_EQ(copy->prev, nullptr);
     EXPECT_TRUE(copy->sameContent(*o));
     ASSERT_EQ(copy->spotCount, 27);
-    EXPECT_EQ(copy->spot(27).details.region, 13664);
+    EXPECT_EQ(copy->spot(27).details->region, 13664);
     EXPECT_NE(&copy->spot(1), &o->spot(1)) << "spots of its own";
 
     // Put back into an observation with other groups, the content is the copy's; the
@@ -220,8 +220,8 @@ TEST_F(SeriesFixture, CopyOfAnObservationHoldsAllOfItAndOnlyIt) {
         void (*change)(Observation&);
     } rows[] = {
         {"a group less", [](Observation& x) { x.deleteSpot(2); }},
-        {"a group's detail", [](Observation& x) { x.spot(25).details.region = 1; }},
-        {"the comment", [](Observation& x) { x.details.comment.clear(); }},
+        {"a group's detail", [](Observation& x) { x.spot(25).details.edit().region = 1; }},
+        {"the comment", [](Observation& x) { x.details.edit().comment.clear(); }},
         {"the radius", [](Observation& x) { x.diskRadius = Real48(7.5L); }},
         {"all groups gone",
          [](Observation& x) {

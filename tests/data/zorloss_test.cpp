@@ -38,6 +38,7 @@ TEST(ZorLoss, GroupsBeyondTwentyStayInTheRecordAndOutOfTheBlock) {
     EXPECT_EQ(std::uint8_t(block[4]), MaxSpots);
     const ZorLoss loss = WhatZorDrops(o);
     EXPECT_EQ(loss.groupsBeyond, 2);
+    EXPECT_EQ(ZorLossSentence(loss), "Soubor .zor neuloží: skupiny nad dvacet v pozorování (celkem 2).");
     EXPECT_FALSE(loss.areas);
 }
 
@@ -47,8 +48,8 @@ TEST(ZorLoss, CountOnlyObservationsHaveNoBlockAndCountAsGiven) {
     Observation* a = Observation::create(series, nullptr);
     SeriesGuard guard(a);
     Observation* b = Observation::create(series, a);
-    b->details.kind = ObservationKind::CountOnly;
-    b->details.counts = DayCounts{3, 14, 1, std::nullopt, 9, std::nullopt};
+    b->details.edit().kind = ObservationKind::CountOnly;
+    b->details.edit().counts = DayCounts{3, 14, 1, std::nullopt, 9, std::nullopt};
     EXPECT_EQ(encodeObservationBlock(*b), "");
     const DrawingEvaluation e = EvaluateDrawing(*b);
     EXPECT_EQ(e.r, 44);
@@ -56,8 +57,8 @@ TEST(ZorLoss, CountOnlyObservationsHaveNoBlockAndCountAsGiven) {
     EXPECT_EQ(e.rs, 0);
 
     a->addSpot(Real48(30.0L), Real48(0.5L), 1, 3, 0);
-    a->spot(1).details.areaMm2 = 0.0;  // recorded as 0: dropped all the same
-    a->details.comment = "mraky";
+    a->spot(1).details.edit().areaMm2 = 0.0;  // recorded as 0: dropped all the same
+    a->details.edit().comment = "mraky";
     const ZorLoss loss = WhatZorDrops(a);
     EXPECT_EQ(loss.countOnly, 1);
     EXPECT_TRUE(loss.areas);

@@ -100,8 +100,8 @@ TEST_F(FileCommandsTest, ArchivesKeepTheDetailsAndAZorSaveAsksFirst) {
     ProbeWindow* w = newWindow();
     addSpots(*w, 2);
     ComputeObservationGeometry(*w->currentObservation);
-    w->currentObservation->spot(1).details.areaMm2 = 12.5;
-    w->currentObservation->details.comment = "oblaka";
+    w->currentObservation->spot(1).details.edit().areaMm2 = 12.5;
+    w->currentObservation->details.edit().comment = "oblaka";
     const std::filesystem::path archive = dir / "den.mgdb";
     ui.onSaveFile(archive.string());
     frame->command(CM_SAVEAS);
@@ -111,8 +111,8 @@ TEST_F(FileCommandsTest, ArchivesKeepTheDetailsAndAZorSaveAsksFirst) {
     DrawingWindow* again = open(archive);
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->currentObservation->spotCount, 2);
-    EXPECT_EQ(again->currentObservation->spot(1).details.areaMm2, 12.5);
-    EXPECT_EQ(again->currentObservation->details.comment, "oblaka");
+    EXPECT_EQ(again->currentObservation->spot(1).details->areaMm2, 12.5);
+    EXPECT_EQ(again->currentObservation->details->comment, "oblaka");
     EXPECT_FALSE(again->modified());
 
     const std::filesystem::path zor = dir / "den.zor";

@@ -76,8 +76,8 @@ TEST_F(ScanCommands, ProposalsAreJoinedDividedDroppedAndAccepted) {
     // The pair's area-weighted centre, (10.6, 20.2) mm.
     const double x = (9 * 10 + 2.25 * 13) / 11.25, y = (9 * 20 + 2.25 * 21) / 11.25;
     EXPECT_NEAR(static_cast<double>(s.distance.value()), std::hypot(x, y) / 125, 0.002);
-    ASSERT_TRUE(s.details.areaMm2.has_value());
-    EXPECT_NEAR(*s.details.areaMm2, 11.25 * std::numbers::pi / 4, 1.0);
+    ASSERT_TRUE(s.details->areaMm2.has_value());
+    EXPECT_NEAR(*s.details->areaMm2, 11.25 * std::numbers::pi / 4, 1.0);
 
     frame->command(CM_SCANGROUPS);
     EXPECT_EQ(w->currentObservation->spotCount, 2);
@@ -105,8 +105,8 @@ TEST_F(ScanCommands, AClickInPlacingModeOpensTheSpotDialogFilledIn) {
     EXPECT_EQ(spots, "1");
     // The 2 mm spot's area offered, and kept.
     EXPECT_NEAR(std::stod(area), 3.14, 0.3);
-    ASSERT_TRUE(w->currentObservation->spot(1).details.areaMm2.has_value());
-    EXPECT_NEAR(*w->currentObservation->spot(1).details.areaMm2, std::stod(area), 0.01);
+    ASSERT_TRUE(w->currentObservation->spot(1).details->areaMm2.has_value());
+    EXPECT_NEAR(*w->currentObservation->spot(1).details->areaMm2, std::stod(area), 0.01);
     EXPECT_EQ(w->shownScan()->groups().size(), 2u) << "the placed proposal is taken out";
 }
 

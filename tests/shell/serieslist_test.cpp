@@ -117,8 +117,8 @@ TEST_F(SeriesListTest, FitsItsColumnsBesideADefaultWindowInTheDefaultFrame) {
     o.addSpot(Real48(40.0L), Real48(0.3L), 3, 1, 0);
     const char* const classes[] = {"Fkc", "Eki", "Dkc"};
     for (int s = 1; s <= 3; ++s) {
-        o.spot(s).details.mcintosh = McIntoshClass::parse(classes[s - 1]);
-        o.spot(s).details.areaMm2 = 1111.1;
+        o.spot(s).details.edit().mcintosh = McIntoshClass::parse(classes[s - 1]);
+        o.spot(s).details.edit().areaMm2 = 1111.1;
     }
     list->show();  // shown again: the rows are made anew
     QApplication::processEvents();
@@ -140,11 +140,11 @@ TEST_F(SeriesListTest, ShowsTheClassesAndTheArea) {
     Observation& o = *w->currentObservation;
     o.addSpot(Real48(30.0L), Real48(0.2L), 2, 1, 0);
     o.addSpot(Real48(40.0L), Real48(0.3L), 3, 1, 0);
-    o.spot(1).details.mcintosh = McIntoshClass::parse("Dao");
-    o.spot(1).details.zurich = ZurichClass::D;
-    o.spot(1).details.areaMm2 = 10.0;
-    o.spot(3).details.zurich = ZurichClass::H;
-    o.spot(3).details.areaMm2 = 2.5;
+    o.spot(1).details.edit().mcintosh = McIntoshClass::parse("Dao");
+    o.spot(1).details.edit().zurich = ZurichClass::D;
+    o.spot(1).details.edit().areaMm2 = 10.0;
+    o.spot(3).details.edit().zurich = ZurichClass::H;
+    o.spot(3).details.edit().areaMm2 = 2.5;
     list->show();
     EXPECT_EQ(cell(0, Column::Classes), "Dao – H");
     EXPECT_EQ(cell(0, Column::Area), "12.5 mm²");
