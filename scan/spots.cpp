@@ -41,13 +41,13 @@ struct Share {
 };
 
 // The part of a spot under a line taken away, where the line was wider than the spot's
-// chord across it. The spot is taken as a circle: its middle is that of the circle
-// fitted to its edge beside the band (or, where that edge is short or gives a circle of
-// another size, the middle of what is seen), its radius the one whose circle shows
-// outside the band the area seen there; the band's pixels take their share of that
-// circle (by 4 x 4 points each) in place of what the sides gave them. An edge that is no
-// circle keeps what the sides gave. `nearBand` is the band widened by a pixel, whose
-// edge the line's blur still darkens.
+// chord across it. The spot is taken as a circle whose radius makes it show, outside the
+// band, the area seen there. Its middle along the band is that of what is seen; across
+// the band, where the spot shows on both sides, the one at which the circle shows each
+// side's area, and where on one side only, that of the circle fitted to its edge there.
+// The band's pixels then take their share of that circle (by 4 x 4 points each) in place
+// of what the sides gave them. An edge that is no circle keeps what the sides gave.
+// `nearBand` is the band widened by a pixel, whose edge the line's blur still darkens.
 void RestoreUnderLine(std::vector<Share>& shares, const cv::Mat& band, const cv::Mat& nearBand, const cv::Mat& labels,
                       int id) {
     std::vector<cv::Point2d> edge;

@@ -46,8 +46,8 @@ struct FoundSpot {
 //                near the limb gets the area it has on the sphere; pixels beyond 0.998 of
 //                the radius are taken at that distance.
 //             5) A spot not much wider than the N-S or E-W line it lies on is lost in it
-//                or keeps too little of its area: on generated scans, spots under 0.8 mm
-//                from 200 dpi up, and up to 1 mm at 150 dpi.
+//                or keeps too little of its area: on generated scans, spots up to 0.8 mm
+//                on the line's middle, up to 1.2 mm off it.
 std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, const LimbFit& fit);
 
 struct FoundGroup {
