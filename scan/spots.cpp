@@ -322,17 +322,16 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
                 if (own.at<std::uint8_t>(y, x))
                     reach2 = std::max(reach2, std::pow(box.x + x - mx, 2) + std::pow(box.y + y - my, 2));
         const double clear = std::sqrt(reach2) + 2.5;
-        // A pixel beside the spot may lie on a grid line that runs past it. The line's own
-        // darkness there is read where the line leaves the spot's reach on either side, in
-        // the direction along which both ends are darkest; only the darkness above it is
-        // the spot's, as a share of the ink above it.
+        // A pixel of the spot's edge, or beside it, may lie on a grid line that runs past
+        // or through the spot. The line's own darkness there is read where the line leaves
+        // the spot's reach on either side, in the direction along which both ends are
+        // darkest; only the darkness above it is the spot's, as a share of the ink above it.
         auto ringShare = [&](double d, double vx, double vy) {
+            const double rest = clear * clear - (vx * vx + vy * vy);
             double bg = 0;
-            for (int k = 0; k < LineDirections; ++k) {
+            for (int k = 0; k < LineDirections && rest > 0; ++k) {
                 const double t = std::numbers::pi * k / LineDirections, ex = std::cos(t), ey = std::sin(t);
-                const double along = vx * ex + vy * ey, rest = clear * clear - (vx * vx + vy * vy);
-                if (rest <= 0) break;
-                const double root = std::sqrt(along * along + rest);
+                const double along = vx * ex + vy * ey, root = std::sqrt(along * along + rest);
                 const auto va = Bilinear(dark, mx + vx + (root - along) * ex, my + vy + (root - along) * ey);
                 const auto vb = Bilinear(dark, mx + vx - (root + along) * ex, my + vy - (root + along) * ey);
                 bg = std::max(bg, std::min(va.value_or(0.0), vb.value_or(0.0)));
