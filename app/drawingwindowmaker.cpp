@@ -26,9 +26,12 @@ ShownSeries* DrawingWindowMaker::seriesOf(fw::MdiChild* child) const { return dy
 
 std::vector<reports::SeriesSource> DrawingWindowMaker::openSeries(fw::MdiFrame& frame) {
     std::vector<reports::SeriesSource> sources;
-    for (fw::MdiChild* child : frame.mdiChildren())
-        if (const auto* window = dynamic_cast<const DrawingWindow*>(child); window && window->firstObservation)
-            sources.push_back({window->windowName(), window->firstObservation, {}, window->shownFile()});
+    for (fw::MdiChild* child : frame.mdiChildren()) {
+        auto* window = dynamic_cast<DrawingWindow*>(child);
+        // A series counts whole or not at all: an archive's rest still being read is waited for.
+        if (window == nullptr || !window->wholeSeries() || window->firstObservation == nullptr) continue;
+        sources.push_back({window->windowName(), window->firstObservation, {}, window->shownFile()});
+    }
     return sources;
 }
 

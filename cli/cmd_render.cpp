@@ -52,17 +52,20 @@ std::optional<Format> FormatOf(const std::string& path) {
     return std::nullopt;
 }
 
-// The window erases its client area to white before a paint after a size change.
+// The window erases its client area to white before a paint after a size change. The
+// drawing is laid out for `size`; every band of a table of more than 20 groups beyond the
+// first adds its rows below it.
 void Paint(QPainter& painter, const Observation& o, std::uint8_t select, Size size, const DrawingOverlays& overlays) {
-    painter.fillRect(0, 0, size.width, size.height, Qt::white);
+    const int height = PaperDrawingHeight(o, size.height);
+    painter.fillRect(0, 0, size.width, height, Qt::white);
     fw::QPainterDevice dc(painter);
     PaintDrawing(dc, o, ComputeLayout(static_cast<std::uint16_t>(size.width), static_cast<std::uint16_t>(size.height)),
-                 select, size.width, size.height, overlays);
+                 select, size.width, height, overlays);
 }
 
 bool WritePng(QIODevice& device, const Observation& o, std::uint8_t select, Size size,
               const DrawingOverlays& overlays) {
-    QImage image(size.width, size.height, QImage::Format_RGB32);
+    QImage image(size.width, PaperDrawingHeight(o, size.height), QImage::Format_RGB32);
     {
         QPainter painter(&image);
         Paint(painter, o, select, size, overlays);
@@ -76,7 +79,8 @@ bool WritePdf(QIODevice& device, const Observation& o, std::uint8_t select, Size
               const DrawingOverlays& overlays) {
     QPdfWriter writer(&device);
     writer.setResolution(72);
-    writer.setPageSize(QPageSize(QSizeF(size.width, size.height), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageSize(QPageSize(QSizeF(size.width, PaperDrawingHeight(o, size.height)), QPageSize::Point, QString(),
+                                 QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(QString::fromStdString(DrawingCaption(o)));
     writer.setCreator(QStringLiteral("Maculograf"));
@@ -96,8 +100,8 @@ int RunRender(const RenderOptions& opt) {
     if (!format) return Fail("--out must end in .png or .pdf: " + opt.out);
     const auto size = ParseSize(opt.size, 1, MaxSide);
     if (!size) return Fail("bad --size '" + opt.size + "': give WxH, each from 1 to " + std::to_string(MaxSide));
-    if (opt.select < 0 || opt.select > MaxSpots)
-        return Fail("bad --select " + std::to_string(opt.select) + ": give 0 (none) to " + std::to_string(MaxSpots));
+    if (opt.select < 0 || opt.select > MaxGroups)
+        return Fail("bad --select " + std::to_string(opt.select) + ": give 0 (none) to " + std::to_string(MaxGroups));
 
     if (opt.grid < 0 || opt.grid > 90) {
         std::cerr << "maculograf-cli render: --grid must be a step of 1 to 90 degrees.\n";
@@ -169,7 +173,8 @@ void registerRender(CLI::App& app, int& exitCode) {
     cmd->add_option("--index", opt->index,
                     "observation number in the series, from 1; default: the last one in the file")
         ->check(NonEmptyNumber());
-    cmd->add_option("--size", opt->size, "client area WxH in pixels")->capture_default_str();
+    cmd->add_option("--size", opt->size, "client area WxH in pixels (45 more rows for each 20 groups beyond 20)")
+        ->capture_default_str();
     cmd->add_option("--select", opt->select, "selected spot, drawn black; 0: none")
         ->capture_default_str()
         ->check(NonEmptyNumber());

@@ -1,6 +1,7 @@
 // The archive: observations in an SQLite file.
 #include "data/archive.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -564,9 +565,30 @@ bool Archive::forEach(const ArchiveRange& range, Series& series, const std::func
 }
 
 Observation* Archive::read(const ArchiveRange& range, Series& series, std::string& error) {
-    sql::Statement rows = db_.prepare(SelectColumns(hasScans()) + RangeClause(range) + " ORDER BY o.id, g.slot");
+    return readLinked(RangeClause(range), series, {}, error);
+}
+
+Observation* Archive::readBeforeLast(Series& series, const std::function<bool(std::int64_t)>& more,
+                                     std::string& error) {
+    return readLinked(" WHERE o.id < (SELECT max(id) FROM observation)", series, more, error);
+}
+
+bool Archive::beginReading(std::string& error) {
+    // Deferred: the shared lock comes with the first reading and stays to the end.
+    if (db_.exec("BEGIN")) return true;
+    error = db_.error();
+    return false;
+}
+
+void Archive::endReading() { db_.exec("COMMIT"); }
+
+Observation* Archive::readLinked(const std::string& where, Series& series,
+                                 const std::function<bool(std::int64_t)>& more, std::string& error) {
+    sql::Statement rows = db_.prepare(SelectColumns(hasScans()) + where + " ORDER BY o.id, g.slot");
     Observation* head = nullptr;
     Observation* last = nullptr;
+    std::int64_t count = 0;
+    bool stopped = false;
     // The geometry on the pool's threads while the rows are read, as a .zor file's reading
     // does it: in batches of consecutive observations, the same results bit for bit.
     constexpr std::size_t BatchSize = 256;
@@ -583,13 +605,17 @@ Observation* Archive::read(const ArchiveRange& range, Series& series, std::strin
             if (batch.size() == BatchSize) {
                 pool.submit(std::move(batch));
                 batch = {};
+                // Reading no further ahead than the workers compute: a stop waits for a
+                // few batches only, and how far the reading has come is how far all has.
+                pool.waitUntilAtMost(std::max<std::size_t>(2, 2 * pool.threads()));
             }
-            return true;
+            stopped = more && !more(++count);
+            return !stopped;
         },
         error, false);
     if (!batch.empty()) pool.submit(std::move(batch));
     pool.wait();
-    if (!ok) {
+    if (!ok || stopped) {
         Observation::destroySeries(head);
         return nullptr;
     }

@@ -66,6 +66,16 @@ public:
     // The last observation in archive order, alone (nullptr when the archive is empty).
     Observation* readLast(Series& series, std::string& error);
 
+    // One state of the archive over several readings (a read transaction): from
+    // beginReading to endReading no save of another connection comes between them, so that
+    // readLast and then readBeforeLast give one series. False and error set when it cannot.
+    bool beginReading(std::string& error);
+    void endReading();
+    // The observations before the last one in archive order, linked as read links them
+    // (nullptr when there are none). `more` hears how many have been read after each one
+    // and returns false to stop: then nothing is returned and error stays empty.
+    Observation* readBeforeLast(Series& series, const std::function<bool(std::int64_t)>& more, std::string& error);
+
     // PRAGMA integrity_check and foreign_key_check both clean.
     bool integrityOk();
     int schemaVersion();
@@ -79,6 +89,9 @@ private:
     // Each row's observation to `each`, its geometry computed first when `geometry`.
     bool readRows(sql::Statement& rows, Series& series, const std::function<bool(Observation*)>& each,
                   std::string& error, bool geometry = true);
+    // The observations that `where` selects, linked, their geometry on the pool's threads.
+    Observation* readLinked(const std::string& where, Series& series, const std::function<bool(std::int64_t)>& more,
+                            std::string& error);
     sql::Db db_;
     std::filesystem::path path_;
 };

@@ -53,8 +53,9 @@ std::string ZorLossSentence(const ZorLoss& l, TextLanguage language) {
             i18n::Arg(english ? "%1 count-only observations" : i18n::Tr("zorloss", "%1 pozorování jen s počty"),
                       {std::to_string(l.countOnly)}));
     if (l.groupsBeyond > 0)
-        parts.push_back(i18n::Arg(english ? "%1 groups beyond twenty in an observation"
-                                          : i18n::Tr("zorloss", "%1 skupin nad dvacet v pozorování"),
+        // The count as a total in brackets: a number before the noun would need its plural.
+        parts.push_back(i18n::Arg(english ? "groups beyond twenty in an observation (%1 in all)"
+                                          : i18n::Tr("zorloss", "skupiny nad dvacet v pozorování (celkem %1)"),
                                   {std::to_string(l.groupsBeyond)}));
     if (l.groupClasses) parts.push_back(text(MG_TR_NOOP("zorloss", "třídy skupin"), "group classes"));
     if (l.penumbrae) parts.push_back(text(MG_TR_NOOP("zorloss", "počty penumbr"), "numbers of penumbrae"));

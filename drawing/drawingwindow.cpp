@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <QApplication>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
 #include "data/zorloss.h"
+#include "drawing/archiveload.h"
 #include "drawing/filecommands.h"
 #include "drawing/texts.h"
 #include "geometry/evaluation.h"
@@ -46,6 +48,9 @@ void Unlink(Observation* o, Observation*& head) {
     if (o->next != nullptr) o->next->prev = o->prev;
     o->prev = o->next = nullptr;
 }
+
+// Defined with saving, below.
+bool ArchiveTarget(const std::string& path);
 
 // Steps kept for undoing; older ones are dropped.
 constexpr int UndoLimit = 500;
@@ -104,6 +109,8 @@ DrawingWindow::DrawingWindow(fw::MdiFrame* frame, const ObserverList& observers,
 }
 
 DrawingWindow::~DrawingWindow() {
+    // The reading of an archive's rest stops first: its observations point to the series.
+    load_.reset();
     // The list lets go of the series first; the listener is taken out before it runs, so
     // that nothing can reach it again from here.
     if (Listener listener = std::move(seriesListener_)) listener(Change::Gone);
@@ -174,6 +181,46 @@ void DrawingWindow::bindHandlers() {
     bindCommand(CM_SCANREJECT, [this] { rejectScanGroup(); });
 }
 
+namespace {
+
+// The commands that change the series or read all of it: they wait for an archive's rest.
+bool NeedsWholeSeries(std::uint16_t command) {
+    switch (command) {
+    case CM_EDITSPOT:
+    case CM_ADDSPOT:
+    case CM_DELETESPOT:
+    case CM_HEADER:
+    case CM_ALMANACVALUES:
+    case CM_NEWOBSERVATION:
+    case CM_DELETEOBSERVATION:
+    case CM_PREVOBSERVATION:
+    case CM_NEXTOBSERVATION:
+    case CM_UNDO:
+    case CM_REDO:
+    case CM_SORTBYDATE:
+    case CM_SAVE:
+    case CM_SAVEAS:
+    case CM_SCANGROUPS:
+    case CM_SCANACCEPT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void DrawingWindow::bindCommand(std::uint16_t command, std::function<void()> handler) {
+    fw::Window::bindCommand(command, [this, command, handler = std::move(handler)] {
+        const std::weak_ptr<const bool> alive = alive_;
+        ++busy_;
+        if (!NeedsWholeSeries(command) || wholeSeries()) handler();
+        if (alive.expired()) return;
+        --busy_;
+        settle();
+    });
+}
+
 void DrawingWindow::bindSeriesCommand(std::uint16_t command, Change change, std::function<void()> handler) {
     bindCommand(command, [this, change, handler = std::move(handler)] {
         // Deleting the only observation closes the window inside the handler; its
@@ -236,6 +283,8 @@ void DrawingWindow::paint(paint::PaintDevice& dc) {
 }
 
 bool DrawingWindow::commandEnabled(std::uint16_t command) const {
+    // Until an archive's rest is in, the window shows its last observation and no more.
+    if ((load_ || loadFailed_) && NeedsWholeSeries(command)) return false;
     switch (command) {
     case CM_EDITSPOT:
     case CM_DELETESPOT:
@@ -316,16 +365,21 @@ DrawingOverlays DrawingWindow::overlays() const {
     DrawingOverlays o;
     o.gridStep = gridShown_ ? GridStep : 0;
     o.groupClasses = groupClassesShown_;
+    o.tableBand = shownBand();
     // The observation before this one in the series; the first has none to carry.
     if (previousGroupsShown_ && currentObservation != nullptr) o.previous = currentObservation->prev;
     return o;
 }
 
-void DrawingWindow::showObservation(Observation* o) {
+void DrawingWindow::showObservation(Observation* o) { showAt(o, std::nullopt); }
+
+void DrawingWindow::showAt(Observation* o, std::optional<fw::SeriesPlace> place) {
     if (o == nullptr) return;
     currentObservation = o;
+    place_ = place;
     // The selection was a spot of another day.
     selectedSpot = 0;
+    tableBand_ = 0;
     restoreScan();
     commandsChanged();
     reportPlace(false);
@@ -333,11 +387,18 @@ void DrawingWindow::showObservation(Observation* o) {
 }
 
 fw::SeriesPlace DrawingWindow::seriesPlace() const {
+    // While the rest of an archive is read, its last observation is shown.
+    if (load_) {
+        const auto total = static_cast<std::uint32_t>(load_->total());
+        return {total, total};
+    }
+    if (place_) return *place_;
     fw::SeriesPlace place;
     for (const Observation* o = firstObservation; o != nullptr; o = o->next) {
         ++place.count;
         if (o == currentObservation) place.index = place.count;
     }
+    place_ = place;
     return place;
 }
 
@@ -351,6 +412,7 @@ void DrawingWindow::reportPlace(bool force) {
 
 void DrawingWindow::setShownFile(std::string path) {
     shownFile_ = std::move(path);
+    archiveFile_ = !shownFile_.empty() && ArchiveTarget(shownFile_);
     refreshCaption();
     restoreScan();
 }
@@ -396,20 +458,58 @@ int DrawingWindow::tableColumnAt(std::uint16_t x, std::uint16_t y) const {
     return offset / layout.columnWidth;
 }
 
+int DrawingWindow::tableGroupAt(std::uint16_t x, std::uint16_t y) const {
+    const int k = tableColumnAt(x, y);
+    if (k < 1 || k > BandGroups) return 0;
+    const int group = shownBand() * BandGroups + k;
+    return group <= currentObservation->spotCount ? group : 0;
+}
+
+int DrawingWindow::shownBand() const {
+    if (currentObservation == nullptr) return 0;
+    return std::clamp(tableBand_, 0, TableBands(*currentObservation) - 1);
+}
+
+void DrawingWindow::showBand(int band) {
+    const int bands = currentObservation != nullptr ? TableBands(*currentObservation) : 1;
+    const int shown = (band % bands + bands) % bands;
+    if (shown == shownBand()) return;
+    tableBand_ = shown;
+    // The cells of the band before stay where the new one has none.
+    invalidate(true);
+}
+
+void DrawingWindow::selectionShown() {
+    const int before = shownBand();
+    tableBand_ = BandOf(selectedSpot);
+    invalidate(shownBand() != before);
+}
+
+int DrawingWindow::groupLimit() const { return shownFile_.empty() || archiveFile_ ? MaxGroups : MaxSpots; }
+
 void DrawingWindow::onLeftButtonDown(fw::Message& m) {
     defaultProcessing(m);
     const fw::Words p = fw::MousePoint(m);
     if (scanClick(p.x, p.y)) return;
-    const int k = tableColumnAt(p.x, p.y);
-    if (k < 1 || k > currentObservation->spotCount) return;
+    // The arrows of the strip above a band: its first column back, its last one on.
+    const int height = clientRect().height();
+    if (TableBands(*currentObservation) > 1 && layout.columnWidth > 0 &&
+        p.y >= height - TableHeight - BandLabelHeight && p.y < height - TableHeight && p.x >= TableLeft) {
+        const int column = (p.x - TableLeft) / layout.columnWidth;
+        if (column == 0) showBand(shownBand() - 1);
+        if (column == BandGroups) showBand(shownBand() + 1);
+        return;
+    }
+    const int k = tableGroupAt(p.x, p.y);
+    if (k == 0) return;
     selectedSpot = static_cast<std::uint8_t>(k);
     invalidate(false);
 }
 
 void DrawingWindow::onRightButtonUp(fw::Message& m) {
     const fw::Words p = fw::MousePoint(m);
-    const int k = tableColumnAt(p.x, p.y);
-    if (k < 1 || k > currentObservation->spotCount) return;
+    const int k = tableGroupAt(p.x, p.y);
+    if (k == 0) return;
     if (k == selectedSpot) {
         EditSelectedSpot(false);
         seriesChanged(Change::Series);
@@ -444,17 +544,24 @@ void DrawingWindow::EditSelectedSpot(bool erase) {
 
 void DrawingWindow::addSpot() {
     Observation& o = *currentObservation;
-    if (o.spotCount >= MaxSpots) return;
+    if (o.spotCount >= groupLimit()) {
+        fw::ui().messageBox(this, groupLimit() == MaxSpots ? texts::ZorGroupLimitText : texts::GroupLimitText,
+                            texts::GroupLimitCaption, fw::MessageButtons::Ok);
+        return;
+    }
     recordChange([this, &o] {
         const long double radius = o.diskRadius.value();
         // A group has at least one spot: the dialog refuses fewer.
         SpotDialog dialog(this, Real48(), Real48(), o.diskRadius, static_cast<std::uint16_t>(o.spotCount + 1), 1, 0);
         if (dialog.execute() == fw::IDOK) {
-            o.addSpot(dialog.positionAngle, DistanceFraction(dialog.distance.value(), radius),
+            // Appended as any group, beyond the 20 that addSpot stops at, then set as typed.
+            o.appendGroup(Spot{});
+            o.setSpot(o.spotCount, dialog.positionAngle, DistanceFraction(dialog.distance.value(), radius),
                       static_cast<std::uint8_t>(dialog.number & 0xFF), dialog.groupSpots, dialog.centralSpots);
             o.spot(o.spotCount).details = dialog.details;
         }
         selectedSpot = o.spotCount;
+        tableBand_ = BandOf(selectedSpot);
         return texts::AddGroupStep(o.spotCount > 0 ? o.spot(o.spotCount).number : 0);
     });
     commandsChanged();
@@ -468,6 +575,7 @@ void DrawingWindow::deleteSpot() {
         const int number = o.spot(selectedSpot).number;
         if (ConfirmSpotDelete(this, number)) o.deleteSpot(selectedSpot);
         if (selectedSpot > o.spotCount) selectedSpot = o.spotCount;
+        tableBand_ = BandOf(selectedSpot);
         return texts::DeleteGroupStep(number);
     });
     commandsChanged();
@@ -479,14 +587,14 @@ void DrawingWindow::nextSpot() {
     if (count == 0) return;
     const int next = selectedSpot + 1;
     selectedSpot = static_cast<std::uint8_t>(next > count ? 1 : next);
-    invalidate(false);
+    selectionShown();
 }
 
 void DrawingWindow::previousSpot() {
     const int count = currentObservation->spotCount;
     if (count == 0) return;
     selectedSpot = static_cast<std::uint8_t>(selectedSpot == 1 || !hasSelection() ? count : selectedSpot - 1);
-    invalidate(false);
+    selectionShown();
 }
 
 // --- observation commands ---
@@ -590,12 +698,17 @@ void DrawingWindow::deleteObservation() {
 
 void DrawingWindow::previousObservation() {
     if (currentObservation->prev == nullptr) return;
-    showObservation(currentObservation->prev);
+    // One step back along the series: its place follows without a walk over it.
+    std::optional<fw::SeriesPlace> place = place_;
+    if (place) --place->index;
+    showAt(currentObservation->prev, place);
 }
 
 void DrawingWindow::nextObservation() {
     if (currentObservation->next == nullptr) return;
-    showObservation(currentObservation->next);
+    std::optional<fw::SeriesPlace> place = place_;
+    if (place) ++place->index;
+    showAt(currentObservation->next, place);
 }
 
 // --- closing and saving ---
@@ -633,6 +746,7 @@ bool DrawingWindow::sortByDate() {
 }
 
 void DrawingWindow::insertInDateOrder(Observation* o) {
+    place_.reset();
     Observation* after = nullptr;
     for (Observation* p = firstObservation; p != nullptr; p = p->next)
         if (p != o && !ObservedLater(*p, *o)) after = p;
@@ -702,6 +816,7 @@ std::string DrawingWindow::redoName() const {
 }
 
 void DrawingWindow::relinkSeries(const SeriesOrder& order) {
+    place_.reset();
     const std::unordered_set<Observation*> kept(order.begin(), order.end());
     for (Observation* o = firstObservation; o != nullptr;) {
         Observation* next = o->next;
@@ -728,7 +843,9 @@ void DrawingWindow::stepApplied(const SeriesEdit::View& view) {
     putScanReferences(false);
     Observation* shown = view.shown != nullptr && view.shown->series != nullptr ? view.shown : firstObservation;
     currentObservation = shown;
+    place_.reset();
     selectedSpot = view.selectedSpot <= shown->spotCount ? view.selectedSpot : 0;
+    tableBand_ = BandOf(selectedSpot);
     commandsChanged();
     reportPlace(false);
     invalidate(true);
@@ -846,6 +963,114 @@ bool DrawingWindow::savedTo(const std::string& path) {
     setShownFile(path);
     rememberScans();
     return true;
+}
+
+}  // namespace mg
+
+namespace mg {
+
+// --- the rest of an archive ---
+
+void DrawingWindow::loadRest(Archive archive, std::int64_t total) {
+    load_ = std::make_unique<ArchiveLoad>(std::move(archive), *series_, total, [this, alive = std::weak_ptr(alive_)] {
+        // On the reading's thread: the word goes to the interface thread, which hears it
+        // when this window still exists.
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, alive] {
+                if (!alive.expired()) loadEnded();
+            },
+            Qt::QueuedConnection);
+    });
+    place_.reset();
+    commandsChanged();
+}
+
+void DrawingWindow::postLoadWord() {
+    QMetaObject::invokeMethod(
+        qApp,
+        [this, alive = std::weak_ptr(alive_)] {
+            if (!alive.expired()) loadEnded();
+        },
+        Qt::QueuedConnection);
+}
+
+void DrawingWindow::settle() {
+    if (busy_ > 0 || !loadWordPending_) return;
+    loadWordPending_ = false;
+    postLoadWord();
+}
+
+bool DrawingWindow::wholeSeries() {
+    if (load_) {
+        ++busy_;
+        const bool waited = fw::ui().runWithProgress(this, texts::LoadingRestText(shownFile_), [&](fw::Progress& p) {
+            load_->waitFor([&p] { return p.cancelled(); },
+                           [&p](std::int64_t done, std::int64_t total) {
+                               p.set(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total));
+                           });
+        });
+        --busy_;
+        if (!waited || !load_->finished()) {
+            settle();
+            return false;
+        }
+        takeLoaded();
+        // The question of the order or the failure is for the moment when nothing runs.
+        loadWordPending_ = true;
+        settle();
+    }
+    return !loadFailed_;
+}
+
+void DrawingWindow::loadEnded() {
+    if (busy_ > 0) {
+        loadWordPending_ = true;
+        return;
+    }
+    if (load_) {
+        if (!load_->finished()) return;
+        takeLoaded();
+    }
+    const std::weak_ptr<const bool> alive = alive_;
+    if (loadFailed_) {
+        if (loadError_.empty()) return;  // told already
+        const std::string error = std::exchange(loadError_, std::string());
+        fw::ui().messageBox(this, texts::ArchiveFailedText(shownFile_, error), texts::OpenErrorCaption,
+                            fw::MessageButtons::Ok);
+        // Nothing was changed, nothing can be: the window goes without asking.
+        if (!alive.expired()) closeWindow();
+        return;
+    }
+    // Once, as when a .zor file opens; declined, the series keeps the archive's order.
+    if (!std::exchange(sortOfferPending_, false)) return;
+    if (fw::ui().messageBox(this, texts::SortOfferText(shownFile_), texts::SortOfferCaption,
+                            fw::MessageButtons::YesNo) == fw::IDYES &&
+        !alive.expired())
+        runCommand(CM_SORTBYDATE);
+}
+
+void DrawingWindow::takeLoaded() {
+    ArchiveLoad::Result r = load_->take();
+    load_.reset();
+    place_.reset();
+    if (!r.error.empty()) {
+        loadFailed_ = true;
+        loadError_ = std::move(r.error);
+        commandsChanged();
+        return;
+    }
+    // Nothing could change the series meanwhile: it is still the last observation alone.
+    if (r.first != nullptr) {
+        sortOfferPending_ = !r.inDateOrder || ObservedLater(*r.last, *firstObservation);
+        r.last->next = firstObservation;
+        firstObservation->prev = r.last;
+        firstObservation = r.first;
+    }
+    seriesChanged(Change::Series);
+    commandsChanged();
+    reportPlace(false);
+    invalidate(true);
 }
 
 }  // namespace mg

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "data/seriessource.h"
@@ -47,6 +48,32 @@ DrawingWindow* WindowShowing(fw::MdiFrame& frame, const std::string& path) {
     return nullptr;
 }
 
+// An archive's last observation, read in a reading that stays begun in `archive` for the
+// rest of its series (the window reads that on a thread); `total` its count.
+SeriesRead ReadArchiveEnd(const std::string& path, Series& series, std::optional<Archive>& archive,
+                          std::int64_t& total) {
+    SeriesRead r;
+    std::string error;
+    archive = Archive::open(path, Archive::Mode::Existing, error);
+    if (!archive || !archive->beginReading(error)) {
+        archive.reset();
+        r.status = ReadStatus::CannotOpen;
+        r.message = error;
+        return r;
+    }
+    total = archive->count();
+    r.first = r.current = archive->readLast(series, error);
+    if (!error.empty()) {
+        archive.reset();
+        r.status = ReadStatus::Damaged;
+        r.message = error;
+        return r;
+    }
+    r.intact = r.first ? 1 : 0;
+    r.status = r.first ? ReadStatus::Whole : ReadStatus::Empty;
+    return r;
+}
+
 }  // namespace
 
 DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observers, const std::string& path) {
@@ -60,10 +87,13 @@ DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observe
     // Off the interface thread: a series of years takes seconds, and the window must go on
     // painting and offer to cancel. A cancelled opening opens nothing and says nothing.
     SeriesRead read;
+    std::optional<Archive> archive;
+    std::int64_t archiveCount = 0;
     const bool finished = fw::ui().runWithProgress(&frame, texts::OpeningText(path), [&](fw::Progress& progress) {
-        // An archive is told by its content, whatever its name.
+        // An archive is told by its content, whatever its name. Its last observation is
+        // shown at once; the window reads the rest on a thread of its own.
         if (LooksLikeArchive(path)) {
-            read = readAnySeries(path, *series);
+            read = ReadArchiveEnd(path, *series, archive, archiveCount);
             return;
         }
         read = readSeries(path, *series, 0, [&progress](std::uint64_t done, std::uint64_t total) {
@@ -110,6 +140,11 @@ DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observe
     window->setShownFile(path);
     frame.createMdiChild(window);
     TheRecentFiles().add(path);
+    // The window asks about the order once it has all of the archive.
+    if (archive) {
+        window->loadRest(std::move(*archive), archiveCount);
+        return window;
+    }
     if (damaged)
         fw::ui().messageBox(window,
                             read.intact > read.beforeDamage

@@ -54,18 +54,22 @@ std::error_code WriteSheetPdf(const std::filesystem::path& path, const Observati
 void PaintDrawingFitted(QPainter& painter, const QRectF& target, const Observation& o, std::uint8_t selectedSpot,
                         const DrawingOverlays& overlays, int clientWidth, int clientHeight) {
     if (clientWidth <= 0 || clientHeight <= 0 || target.isEmpty()) return;
-    const double scale = std::min(target.width() / clientWidth, target.height() / clientHeight);
+    // Paper shows every band of the table, below the drawing as the window lays it out.
+    DrawingOverlays paper = overlays;
+    paper.tableBand = DrawingOverlays::AllBands;
+    const int height = PaperDrawingHeight(o, clientHeight);
+    const double scale = std::min(target.width() / clientWidth, target.height() / height);
     painter.save();
     painter.translate(target.left() + (target.width() - scale * clientWidth) / 2,
-                      target.top() + (target.height() - scale * clientHeight) / 2);
+                      target.top() + (target.height() - scale * height) / 2);
     painter.scale(scale, scale);
-    painter.setClipRect(QRectF(0, 0, clientWidth, clientHeight));
-    painter.fillRect(QRectF(0, 0, clientWidth, clientHeight), Qt::white);
+    painter.setClipRect(QRectF(0, 0, clientWidth, height));
+    painter.fillRect(QRectF(0, 0, clientWidth, height), Qt::white);
     {
         fw::QPainterDevice dc(painter);
         PaintDrawing(dc, o,
                      ComputeLayout(static_cast<std::uint16_t>(clientWidth), static_cast<std::uint16_t>(clientHeight)),
-                     selectedSpot, clientWidth, clientHeight, overlays);
+                     selectedSpot, clientWidth, height, paper);
     }
     painter.restore();
 }

@@ -25,7 +25,8 @@ std::error_code WriteSheetPdf(const std::filesystem::path& path, const Observati
                               int gridStep);
 
 // Paints the drawing as a window of clientWidth x clientHeight shows it, on a white
-// ground, scaled evenly to fit `target` (in the painter's device units) and centred in it.
+// ground, scaled evenly to fit `target` (in the painter's device units) and centred in it;
+// every band of a table of more than 20 groups, the further ones below the drawing.
 void PaintDrawingFitted(QPainter& painter, const QRectF& target, const Observation& o, std::uint8_t selectedSpot,
                         const DrawingOverlays& overlays, int clientWidth, int clientHeight);
 

@@ -139,8 +139,27 @@ void Circle(paint::PaintDevice& dc, int x, int y, int radius) {
     dc.ellipse(x - radius, y - radius, x + radius, y + radius);
 }
 
+// Where a band of the table lies: its bottom line, the first group it shows, how many.
+struct Band {
+    int bottom = 0, first = 1, count = 0;
+};
+
+// The bands painted: the one shown at the bottom of the area, or every band with the last
+// at the bottom.
+std::vector<Band> BandsPainted(const Observation& o, int n, int tableBand, int h) {
+    const int bands = TableBands(o);
+    const auto band = [&](int b, int bottom) {
+        const int first = b * BandGroups + 1;
+        return Band{bottom, first, std::clamp(n - first + 1, 0, BandGroups)};
+    };
+    if (tableBand != DrawingOverlays::AllBands) return {band(std::clamp(tableBand, 0, bands - 1), h)};
+    std::vector<Band> out;
+    for (int b = 0; b < bands; ++b) out.push_back(band(b, h - (bands - 1 - b) * TableHeight));
+    return out;
+}
+
 void PaintSpots(paint::PaintDevice& dc, const Observation& o, const DrawingLayout& l, std::uint8_t selectedSpot, int n,
-                int h) {
+                std::span<const Band> bands) {
     const int cx = l.centreX, cy = l.centreY, r = l.drawnRadius, w = l.columnWidth;
 
     // One face for the whole table, chosen so that the widest value fits a cell from a
@@ -155,8 +174,8 @@ void PaintSpots(paint::PaintDevice& dc, const Observation& o, const DrawingLayou
     const int textWidth = w - 1 - CellTextInset;
     const CellForm form = ChooseCellForm(dc, widest, textWidth);
     const CellForm numberForm = form == CellForm::Whole ? CellForm::Tenths : form;  // a number is whole already
-    const std::array<int, 3> tops = {CellTop(dc, h - TableHeight), CellTop(dc, h - 2 * TableRowHeight),
-                                     CellTop(dc, h - TableRowHeight)};
+    // Where a text's cell starts below its row's line, the same in every row.
+    const int offset = CellTop(dc, 0);
 
     for (int i = 1; i <= n; ++i) {
         if (!o.spots[i]) continue;
@@ -172,18 +191,43 @@ void PaintSpots(paint::PaintDevice& dc, const Observation& o, const DrawingLayou
         const int y = cy - static_cast<int>(Round(std::cos(q) * d * r));
         Circle(dc, x, y, 5);
 
+        // Every group is on the disk; its cell only where its band is painted.
+        const auto band = std::find_if(bands.begin(), bands.end(),
+                                       [i](const Band& b) { return i >= b.first && i < b.first + b.count; });
+        if (band == bands.end()) continue;
+        const int top = band->bottom - TableHeight;
         // The cell's outline in its own colour: the table's lines are drawn over its edges,
         // and a second line inside them would take the column its texts need.
-        const int left = i * w + TableLeft;
+        const int column = i - band->first + 1;
+        const int left = column * w + TableLeft;
         dc.setPen(colour);
-        dc.rectangle(left, h - TableHeight, (i + 1) * w + TableLeft, h);
+        dc.rectangle(left, top, (column + 1) * w + TableLeft, band->bottom);
         dc.setPen(Black);
         const int textX = left + CellTextInset;
-        dc.textOut(textX, tops[0], CellText(dc, Cut(FormatInt(s.number, 2)), s.number, textWidth, numberForm));
-        dc.textOut(textX, tops[1], CellText(dc, Tenths(s.latitude.value()), s.latitude.value(), textWidth, form));
-        dc.textOut(textX, tops[2], CellText(dc, Tenths(s.longitude.value()), s.longitude.value(), textWidth, form));
+        dc.textOut(textX, top + offset, CellText(dc, Cut(FormatInt(s.number, 2)), s.number, textWidth, numberForm));
+        dc.textOut(textX, top + TableRowHeight + offset,
+                   CellText(dc, Tenths(s.latitude.value()), s.latitude.value(), textWidth, form));
+        dc.textOut(textX, top + 2 * TableRowHeight + offset,
+                   CellText(dc, Tenths(s.longitude.value()), s.longitude.value(), textWidth, form));
     }
     dc.setTextFace({});
+}
+
+// Above a window's band, which groups it shows of how many, between the arrows that a
+// click turns to the band before and after it.
+void PaintBandLabel(paint::PaintDevice& dc, const Band& band, int n, int w) {
+    dc.setBkColor(White);
+    dc.setTextColor(Black);
+    const std::string text = i18n::Arg(i18n::Tr("window", "skupiny %1–%2 z %3"),
+                                       {FormatInt(band.first), FormatInt(band.first + band.count - 1), FormatInt(n)});
+    // The line ends a blank row above the table's top line, descenders included.
+    const int top = band.bottom - TableHeight - 1 - dc.textExtent(text).height;
+    const auto centred = [&](const std::string& arrow, int column) {
+        dc.textOut(column * w + TableLeft + (w - dc.textExtent(arrow).width) / 2, top, arrow);
+    };
+    centred("\u25C0", 0);
+    centred("\u25B6", BandGroups);
+    dc.textOut(w + TableLeft + CellTextInset, top, text);
 }
 
 void PaintLegend(paint::PaintDevice& dc, const Observation& o) {
@@ -386,6 +430,15 @@ Rgb ReadableTextColour(Rgb background) {
     return ContrastRatio(Black, background) > ContrastRatio(White, background) ? Black : White;
 }
 
+int TableBands(const Observation& o) {
+    const int n = std::clamp<int>(o.spotCount, 0, MaxGroups);
+    return std::max(1, (n + BandGroups - 1) / BandGroups);
+}
+
+int PaperDrawingHeight(const Observation& o, int clientHeight) {
+    return clientHeight + (TableBands(o) - 1) * TableHeight;
+}
+
 DrawingLayout ComputeLayout(std::uint16_t clientWidth, std::uint16_t clientHeight) {
     DrawingLayout l;
     l.centreX = static_cast<std::int16_t>(clientWidth / 2);
@@ -440,8 +493,8 @@ void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLay
         return;
     }
     const int w = layout.columnWidth;
-    // The record holds at most 20 spots whatever its count says.
-    const int n = std::clamp<int>(o.spotCount, 0, MaxSpots);
+    const int n = std::clamp<int>(o.spotCount, 0, MaxGroups);
+    const std::vector<Band> bands = BandsPainted(o, n, overlays.tableBand, h);
 
     dc.setPen(Black);
     dc.setBrush(DiskColour);
@@ -451,13 +504,14 @@ void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLay
     if (overlays.previous) PaintCarriedGroups(dc, *overlays.previous, o, layout);
     dc.setTextColor(White);
 
-    PaintSpots(dc, o, layout, selectedSpot, n, h);
+    PaintSpots(dc, o, layout, selectedSpot, n, bands);
     if (overlays.groupClasses) PaintGroupClasses(dc, o, layout, n);
 
     dc.setBrush(White);
-    // The blank column after the last spot reaches one pixel past the column and five
-    // below the client area, as it always has.
-    dc.rectangle((n + 1) * w + TableLeft, h - TableHeight, (n + 2) * w + TableLeft + 1, h + 5);
+    // The blank column after the last spot of the bottom band reaches one pixel past the
+    // column and five below the client area, as it always has.
+    const int m = bands.back().count;
+    dc.rectangle((m + 1) * w + TableLeft, h - TableHeight, (m + 2) * w + TableLeft + 1, h + 5);
 
     PaintLegend(dc, o);
     if (overlays.instant) PaintInstant(dc, o, clientWidth);
@@ -466,7 +520,8 @@ void PaintDrawing(paint::PaintDevice& dc, const Observation& o, const DrawingLay
     PaintLimbScale(dc, layout);
     PaintCross(dc, layout);
     PaintAxis(dc, layout, o.angles.p);
-    PaintTableFrame(dc, w, h);
+    for (const Band& band : bands) PaintTableFrame(dc, w, band.bottom);
+    if (overlays.tableBand != DrawingOverlays::AllBands && TableBands(o) > 1) PaintBandLabel(dc, bands.front(), n, w);
 }
 
 }  // namespace mg

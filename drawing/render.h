@@ -18,6 +18,19 @@ inline constexpr int TableRowHeight = 15;
 inline constexpr int TableHeight = 3 * TableRowHeight;
 inline constexpr int TableLeft = 5;
 inline constexpr int TableColumns = 21;
+// An observation of more than 20 groups fills the table band by band, each band a table of
+// its own of 20 groups: groups 1-20, 21-40, ... A window shows one band at a time, above it a
+// strip naming it ("◀ skupiny 21–40 z 45 ▶", the arrows in the strip's first and last
+// columns); paper shows every band, one under another.
+inline constexpr int BandGroups = TableColumns - 1;
+inline constexpr int BandLabelHeight = 18;  // the strip a click turns the band in
+// Bands the observation's groups take, at least one.
+int TableBands(const Observation& o);
+// The band that holds group i (1..), from 0.
+inline constexpr int BandOf(int group) { return group >= 1 ? (group - 1) / BandGroups : 0; }
+// The height of a drawing on paper laid out for clientHeight: every band beyond the first
+// adds its rows below the drawing.
+int PaperDrawingHeight(const Observation& o, int clientHeight);
 // A table text's cell may be as high as its row and the line below it, which is drawn
 // over it; its digits stay a pixel clear of both lines.
 inline constexpr int TableTextHeight = TableRowHeight + 1;
@@ -30,7 +43,7 @@ inline constexpr int LegendValueX = 20;
 // it wherever the window is as large as a new one or larger.
 inline constexpr int ReadableDigitHeight = 8;
 
-// The fill of spot i (1..20) on the disk and in its table cell; each component wraps in
+// The fill of spot i (1..255) on the disk and in its table cell; each component wraps in
 // 8 bits: spot 4 is 44, 132, 90.
 paint::Rgb SpotColour(int i);
 
@@ -67,6 +80,9 @@ struct DrawingOverlays {
     // in its caption, a sheet of paper only on itself.
     bool instant = false;
     bool groupClasses = false;  // each group's class beside its number on the disk
+    // The band of the table shown (from 0), or every band, at the bottom of the area painted.
+    static constexpr int AllBands = -1;
+    int tableBand = AllBands;
 };
 
 // The observation's date and time as paper shows them: "30. dubna 2024 9:05 UT".

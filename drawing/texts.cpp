@@ -78,6 +78,9 @@ std::string OpenFailedText(std::string_view path, std::error_code error) {
 std::string EmptyFileText(std::string_view path) { return Arg(Tr("message", "Soubor %1 je prázdný."), {Quoted(path)}); }
 std::string OpeningText(std::string_view path) { return Arg(Tr("window", "Otevírám soubor %1…"), {Quoted(path)}); }
 std::string SavingText(std::string_view path) { return Arg(Tr("window", "Ukládám soubor %1…"), {Quoted(path)}); }
+std::string LoadingRestText(std::string_view path) {
+    return Arg(Tr("window", "Načítám pozorování archivu %1…"), {Quoted(path)});
+}
 
 // "pozorování" keeps its form for every count, but the verb and the adjective agree
 // with the numeral: 1 takes the singular, 2 to 4 the plural, 5 and more the genitive.

@@ -55,6 +55,12 @@ inline constexpr std::string_view AllFilterLabel = MG_TR_NOOP("message", "Všech
 inline constexpr std::string_view AllFilterPattern = "*.*";
 inline constexpr std::string_view DataExtension = "zor";
 
+// Insert on an observation that has as many groups as its series takes.
+inline constexpr std::string_view GroupLimitCaption = MG_TR_NOOP("message", "Vložení skupiny");
+inline constexpr std::string_view ZorGroupLimitText =
+    MG_TR_NOOP("message", "Soubor .zor uloží nejvýše 20 skupin pozorování; další udrží archiv (Ulož jako… *.mgdb).");
+inline constexpr std::string_view GroupLimitText = MG_TR_NOOP("message", "Pozorování může mít nejvýše 255 skupin.");
+
 // Saving to a .zor file what it cannot keep: the sentence of ZorLossSentence, then this.
 inline constexpr std::string_view ZorLossQuestion = MG_TR_NOOP("message", "Přesto uložit?");
 inline constexpr std::string_view ZorLossCaption = MG_TR_NOOP("message", "Uložení do souboru .zor");
@@ -90,6 +96,8 @@ std::string EmptyFileText(std::string_view path);
 // The progress window of a long opening or saving.
 std::string OpeningText(std::string_view path);
 std::string SavingText(std::string_view path);
+// The progress window of a command that waits for the rest of an archive's series.
+std::string LoadingRestText(std::string_view path);
 std::string DamagedFileText(std::string_view path, std::size_t intactObservations);
 // A damaged file whose reading went on past the damage: where it is, and how many
 // observations were read before and after it.

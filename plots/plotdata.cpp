@@ -121,8 +121,7 @@ std::vector<ButterflyMark> ButterflyMarks(std::span<const Observation* const> da
     for (const Observation* o : dayObservations) {
         const int day = DayNumber(o->date);
         std::set<int> seen;
-        const int count = std::min<int>(o->spotCount, MaxSpots);
-        for (int i = 1; i <= count; ++i) {
+        for (int i = 1; i <= o->spotCount; ++i) {
             const Spot& s = o->spot(i);
             if (s.number != 0 && !seen.insert(s.number).second) continue;
             out.push_back({day, static_cast<double>(s.latitude.value()), s.number});

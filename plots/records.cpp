@@ -41,7 +41,7 @@ void AddCopy(RecordSet& set, const Observation* first, const std::string& label)
         c->rotationNumber = o->rotationNumber;
         c->julianDate = o->julianDate;
         c->spotCount = o->spotCount;
-        for (int i = 1; i <= o->spotCount && i <= MaxSpots; ++i) c->spots[i] = std::make_unique<Spot>(o->spot(i));
+        for (int i = 1; i <= o->spotCount; ++i) c->spots[i] = std::make_unique<Spot>(o->spot(i));
         ++f.intact;
     }
     f.series->modified = false;

@@ -10,6 +10,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "scan/circlefit.h"
 #include "scan/sampling.h"
 
 namespace mg::scan {
@@ -51,33 +52,6 @@ std::optional<Limb> LimbThroughPoints(cv::Point2d p1, cv::Point2d p2, cv::Point2
 
 namespace {
 
-struct Circle {
-    double x = 0, y = 0, r = 0;
-};
-
-// Kasa's fit: x^2 + y^2 + D x + E y + F = 0 by linear least squares, about the points'
-// mean for conditioning (I. Kasa, IEEE Trans. Instrum. Meas. 25 (1976) 8-14).
-std::optional<Circle> KasaFit(const std::vector<cv::Point2d>& pts) {
-    if (pts.size() < 3) return std::nullopt;
-    double mx = 0, my = 0;
-    for (const auto& p : pts) mx += p.x, my += p.y;
-    mx /= static_cast<double>(pts.size());
-    my /= static_cast<double>(pts.size());
-    double suu = 0, suv = 0, svv = 0, suz = 0, svz = 0, sz = 0;
-    for (const auto& p : pts) {
-        const double u = p.x - mx, v = p.y - my, z = u * u + v * v;
-        suu += u * u, suv += u * v, svv += v * v, suz += u * z, svz += v * z, sz += z;
-    }
-    // With centred coordinates the normal equations split: [suu suv; suv svv] (D, E) = -(suz, svz).
-    const double det = suu * svv - suv * suv;
-    if (std::abs(det) < 1e-12 * (suu + svv) * (suu + svv)) return std::nullopt;
-    const double dd = -(svv * suz - suv * svz) / det, ee = -(suu * svz - suv * suz) / det;
-    const double ff = -sz / static_cast<double>(pts.size());
-    const double r2 = dd * dd / 4 + ee * ee / 4 - ff;
-    if (!(r2 > 0)) return std::nullopt;
-    return Circle{mx - dd / 2, my - ee / 2, std::sqrt(r2)};
-}
-
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     const auto mid = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
@@ -95,17 +69,6 @@ std::vector<cv::Point2d> Keep(const std::vector<cv::Point2d>& pts, const std::ve
     for (std::size_t i = 0; i < pts.size(); ++i)
         if (absr[i] <= limit) kept.push_back(pts[i]);
     return kept;
-}
-
-std::optional<Circle> RobustCircle(std::vector<cv::Point2d> pts, double floor) {
-    std::optional<Circle> c = KasaFit(pts);
-    for (int pass = 0; pass < 4 && c; ++pass) {
-        std::vector<double> e(pts.size());
-        for (std::size_t i = 0; i < pts.size(); ++i) e[i] = std::hypot(pts[i].x - c->x, pts[i].y - c->y) - c->r;
-        pts = Keep(pts, e, floor);
-        c = KasaFit(pts);
-    }
-    return c;
 }
 
 std::optional<Limb> EllipseFit(const std::vector<cv::Point2d>& pts, cv::Point2d origin) {
@@ -273,6 +236,40 @@ LimbFit Summary(const Limb& limb, const std::vector<RayHit>& hits, const std::ve
 }
 
 }  // namespace
+
+// By linear least squares about the points' mean, for conditioning (I. Kasa, IEEE
+// Trans. Instrum. Meas. 25 (1976) 8-14).
+std::optional<Circle> KasaFit(const std::vector<cv::Point2d>& pts) {
+    if (pts.size() < 3) return std::nullopt;
+    double mx = 0, my = 0;
+    for (const auto& p : pts) mx += p.x, my += p.y;
+    mx /= static_cast<double>(pts.size());
+    my /= static_cast<double>(pts.size());
+    double suu = 0, suv = 0, svv = 0, suz = 0, svz = 0, sz = 0;
+    for (const auto& p : pts) {
+        const double u = p.x - mx, v = p.y - my, z = u * u + v * v;
+        suu += u * u, suv += u * v, svv += v * v, suz += u * z, svz += v * z, sz += z;
+    }
+    // With centred coordinates the normal equations split: [suu suv; suv svv] (D, E) = -(suz, svz).
+    const double det = suu * svv - suv * suv;
+    if (std::abs(det) < 1e-12 * (suu + svv) * (suu + svv)) return std::nullopt;
+    const double dd = -(svv * suz - suv * svz) / det, ee = -(suu * svz - suv * suz) / det;
+    const double ff = -sz / static_cast<double>(pts.size());
+    const double r2 = dd * dd / 4 + ee * ee / 4 - ff;
+    if (!(r2 > 0)) return std::nullopt;
+    return Circle{mx - dd / 2, my - ee / 2, std::sqrt(r2)};
+}
+
+std::optional<Circle> RobustCircle(std::vector<cv::Point2d> pts, double floor) {
+    std::optional<Circle> c = KasaFit(pts);
+    for (int pass = 0; pass < 4 && c; ++pass) {
+        std::vector<double> e(pts.size());
+        for (std::size_t i = 0; i < pts.size(); ++i) e[i] = std::hypot(pts[i].x - c->x, pts[i].y - c->y) - c->r;
+        pts = Keep(pts, e, floor);
+        c = KasaFit(pts);
+    }
+    return c;
+}
 
 std::optional<LimbFit> FindLimb(const cv::Mat& grey) {
     CV_Assert(grey.type() == CV_8UC1);

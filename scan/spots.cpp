@@ -11,6 +11,7 @@
 
 #include "geometry/real48.h"
 #include "geometry/reduction.h"
+#include "scan/circlefit.h"
 #include "scan/sampling.h"
 
 namespace mg::scan {
@@ -25,9 +26,82 @@ constexpr double OpeningDiameter = 0.0032;
 constexpr double PaperReach = 0.056;
 constexpr double SpotThreshold = 0.45;
 constexpr double LimbRho = 0.998;
+// Directions looked along for a line passing a spot: every 7.5 degrees.
+constexpr int LineDirections = 24;
 
 // The odd size nearest below v + 1, at least 3.
 int Odd(double v) { return std::max(3, 2 * static_cast<int>(std::floor(v / 2)) + 1); }
+
+// A work pixel's share of a spot: how much of it the ink covers, and whether it lies in
+// the band of a line taken away.
+struct Share {
+    int x = 0, y = 0;
+    double f = 0;
+    bool inBand = false;
+};
+
+// The part of a spot under a line taken away, where the line was wider than the spot's
+// chord across it: the spot's edge on either side fitted by a circle, whose radius is
+// then the one that gives the area seen beside the band; the band's pixels take their
+// share of that circle (by 4 x 4 points each) in place of what the sides gave them.
+// Shapes that are no circle keep what the sides gave. `nearBand` is the band widened by a
+// pixel, whose edge the line's blur still darkens.
+void RestoreUnderLine(std::vector<Share>& shares, const cv::Mat& band, const cv::Mat& nearBand, const cv::Mat& labels,
+                      int id) {
+    std::vector<cv::Point2d> edge;
+    double outside = 0, mx = 0, my = 0;
+    for (const Share& q : shares) {
+        if (q.inBand) continue;
+        outside += q.f, mx += q.f * q.x, my += q.f * q.y;
+        if (q.f > 0.2 && q.f < 0.8 && !nearBand.at<std::uint8_t>(q.y, q.x)) edge.emplace_back(q.x, q.y);
+    }
+    if (outside <= 0) return;
+    // Its middle: the circle through its edge, or where its edge is too short for one, the
+    // middle of what is seen of it.
+    std::optional<Circle> circle;
+    if (edge.size() >= 8) {
+        circle = RobustCircle(edge, 0.5);
+        if (!circle || circle->r < 1) return;
+        double rms = 0;
+        for (const auto& p : edge) rms += std::pow(std::hypot(p.x - circle->x, p.y - circle->y) - circle->r, 2);
+        if (std::sqrt(rms / static_cast<double>(edge.size())) > std::max(0.7, 0.15 * circle->r)) return;
+    } else {
+        circle = Circle{mx / outside, my / outside, std::sqrt(outside / std::numbers::pi)};
+    }
+    // The band's pixels that a somewhat larger circle could reach.
+    const double reach = 1.5 * circle->r + 4;
+    std::vector<cv::Point> under;
+    const int x0 = std::max(0, static_cast<int>(std::floor(circle->x - reach - 1)));
+    const int x1 = std::min(band.cols - 1, static_cast<int>(std::ceil(circle->x + reach + 1)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(circle->y - reach - 1)));
+    const int y1 = std::min(band.rows - 1, static_cast<int>(std::ceil(circle->y + reach + 1)));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const int l = labels.at<int>(y, x);
+            if (band.at<std::uint8_t>(y, x) && (l == 0 || l == id)) under.emplace_back(x, y);
+        }
+    auto cover = [&](cv::Point p, double r) {
+        int in = 0;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const double dx = p.x + (i + 0.5) / 4 - 0.5 - circle->x, dy = p.y + (j + 0.5) / 4 - 0.5 - circle->y;
+                in += dx * dx + dy * dy <= r * r;
+            }
+        return in / 16.0;
+    };
+    auto seen = [&](double r) {
+        double inBand = 0;
+        for (const auto& p : under) inBand += cover(p, r);
+        return std::numbers::pi * r * r - inBand;
+    };
+    double lo = 0.5, hi = reach;
+    if (seen(lo) > outside || seen(hi) < outside) return;
+    for (int k = 0; k < 30; ++k) (seen(0.5 * (lo + hi)) < outside ? lo : hi) = 0.5 * (lo + hi);
+    const double r = 0.5 * (lo + hi);
+    std::erase_if(shares, [](const Share& q) { return q.inBand; });
+    for (const auto& p : under)
+        if (const double f = cover(p, r); f > 0) shares.push_back({p.x, p.y, f, true});
+}
 
 }  // namespace
 
@@ -63,7 +137,20 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
     cv::dilate(low, low, cv::getStructuringElement(cv::MORPH_RECT, {reach, reach}));
     cv::blur(low, low, {reach, reach});
     cv::resize(low, paper, work.size(), 0, 0, cv::INTER_LINEAR);
-    cv::subtract(paper, work, dark);
+    // A shadow dims the ink as much as the paper: the darkness is taken as a fraction of
+    // the local paper's grey, in grey levels of the sheet's typical paper, so that a spot
+    // in the shadow keeps its area.
+    {
+        std::vector<std::uint8_t> sample;
+        for (int y = 0; y < low.rows; ++y)
+            for (int x = 0; x < low.cols; ++x) sample.push_back(low.at<std::uint8_t>(y, x));
+        const auto mid = sample.begin() + static_cast<std::ptrdiff_t>(sample.size() / 2);
+        std::nth_element(sample.begin(), mid, sample.end());
+        const double typical = std::max<double>(*mid, 1);
+        cv::Mat lit;
+        cv::divide(work, cv::max(paper, 1), lit, typical);
+        cv::subtract(cv::Scalar(typical), lit, dark, cv::noArray(), CV_8U);
+    }
     // The brightest within reach lies above the paper's mean by what the noise adds: the
     // paper's typical darkness, taken off again so that it does not add to the areas.
     {
@@ -78,6 +165,7 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
     // run over the paper: inside the line's band the darkness is the lesser of the two
     // sides' just beyond it, so that a spot drawn over the line keeps what lies on it.
     const double north = frame.northUnit;
+    cv::Mat band = cv::Mat::zeros(work.size(), CV_8U);
     for (const double angle : {north, north + std::numbers::pi / 2}) {
         const auto line = MeasureLine(grey, limb, angle);
         if (!line || line->support < 60) continue;
@@ -94,10 +182,15 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
                 const cv::Point2d p = workOf(t, o);
                 const int px = static_cast<int>(std::lround(p.x)), py = static_cast<int>(std::lround(p.y));
                 if (px < 0 || py < 0 || px >= dark.cols || py >= dark.rows) continue;
+                // The band holds the pixels whose middles lie within it, however the line
+                // runs across the pixels.
+                const cv::Point2d u = limb.toUnit(toFull(px, py));
+                if (std::abs(u.x * e[0] + u.y * e[1] - line->offset) > half) continue;
                 const cv::Point2d a = workOf(t, line->offset - reachOut), b = workOf(t, line->offset + reachOut);
                 const auto va = Bilinear(before, a.x, a.y), vb = Bilinear(before, b.x, b.y);
                 dark.at<std::uint8_t>(py, px) =
                     static_cast<std::uint8_t>(std::lround(std::min(va.value_or(0.0), vb.value_or(0.0))));
+                band.at<std::uint8_t>(py, px) = 255;
             }
     }
     // Where the thinnest spot is under three pixels across, an opening would take it away
@@ -124,16 +217,28 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
 
     cv::Mat labels, stats, centroids;
     const int n = cv::connectedComponentsWithStats(bin, labels, stats, centroids, 8, CV_32S);
-    // The ink: the limb line's contrast, or what the spots' cores reach when darker.
-    std::vector<std::uint8_t> core;
+    // The ink: the middle darkness of the spots' cores, two pixels and more inside their
+    // edge, where noise scatters both ways about it; without such cores, the limb line's
+    // contrast, or what the spots reach when darker.
+    cv::Mat deep;
+    cv::erode(bin, deep, cv::getStructuringElement(cv::MORPH_RECT, {5, 5}));
+    std::vector<std::uint8_t> core, inner;
     for (int y = 0; y < bin.rows; ++y) {
         const auto* b = bin.ptr<std::uint8_t>(y);
+        const auto* e = deep.ptr<std::uint8_t>(y);
         const auto* o = opened.ptr<std::uint8_t>(y);
-        for (int x = 0; x < bin.cols; ++x)
+        const auto* d = dark.ptr<std::uint8_t>(y);
+        for (int x = 0; x < bin.cols; ++x) {
             if (b[x]) core.push_back(o[x]);
+            if (e[x]) inner.push_back(d[x]);
+        }
     }
     double ink = contrast;
-    if (core.size() > 50) {
+    if (inner.size() > 50) {
+        const auto at = inner.begin() + static_cast<std::ptrdiff_t>(inner.size() / 2);
+        std::nth_element(inner.begin(), at, inner.end());
+        ink = std::max(0.5 * contrast, static_cast<double>(*at));
+    } else if (core.size() > 50) {
         const auto at = core.begin() + static_cast<std::ptrdiff_t>(core.size() * 9 / 10);
         std::nth_element(core.begin(), at, core.end());
         ink = std::max(ink, static_cast<double>(*at));
@@ -141,6 +246,8 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
 
     const double pixelArea = limb.pixelArea() / (sx * sy);
     const cv::Mat ring = cv::getStructuringElement(cv::MORPH_RECT, {3, 3});
+    cv::Mat nearBand;
+    cv::dilate(band, nearBand, ring);
     std::vector<FoundSpot> spots;
     for (int id = 1; id < n; ++id) {
         if (stats.at<int>(id, cv::CC_STAT_AREA) < 3) continue;
@@ -151,27 +258,61 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
         const cv::Mat own = labels(box) == id;
         cv::Mat near;
         cv::dilate(own, near, ring);
-        FoundSpot s;
-        double cx = 0, cy = 0;
+        const double mx = centroids.at<double>(id, 0), my = centroids.at<double>(id, 1);
+        double reach2 = 0;
+        for (int y = 0; y < box.height; ++y)
+            for (int x = 0; x < box.width; ++x)
+                if (own.at<std::uint8_t>(y, x))
+                    reach2 = std::max(reach2, std::pow(box.x + x - mx, 2) + std::pow(box.y + y - my, 2));
+        const double clear = std::sqrt(reach2) + 2.5;
+        // A pixel beside the spot may lie on a grid line that runs past it. The line's own
+        // darkness there is read where the line leaves the spot's reach on either side, in
+        // the direction along which both ends are darkest; only the darkness above it is
+        // the spot's, as a share of the ink above it.
+        auto ringShare = [&](double d, double vx, double vy) {
+            double bg = 0;
+            for (int k = 0; k < LineDirections; ++k) {
+                const double t = std::numbers::pi * k / LineDirections, ex = std::cos(t), ey = std::sin(t);
+                const double along = vx * ex + vy * ey, rest = clear * clear - (vx * vx + vy * vy);
+                if (rest <= 0) break;
+                const double root = std::sqrt(along * along + rest);
+                const auto va = Bilinear(dark, mx + vx + (root - along) * ex, my + vy + (root - along) * ey);
+                const auto vb = Bilinear(dark, mx + vx - (root + along) * ex, my + vy - (root + along) * ey);
+                bg = std::max(bg, std::min(va.value_or(0.0), vb.value_or(0.0)));
+            }
+            if (bg < 0.1 * ink) return std::min(1.0, d / ink);
+            return bg < ink ? std::clamp((d - bg) / (ink - bg), 0.0, 1.0) : 0.0;
+        };
+        std::vector<Share> shares;
+        bool onLine = false;
         for (int y = 0; y < box.height; ++y) {
             const auto* nr = near.ptr<std::uint8_t>(y);
             const auto* lr = labels.ptr<int>(box.y + y) + box.x;
             const auto* orow = opened.ptr<std::uint8_t>(box.y + y) + box.x;
             const auto* drow = dark.ptr<std::uint8_t>(box.y + y) + box.x;
+            const auto* brow = band.ptr<std::uint8_t>(box.y + y) + box.x;
             for (int x = 0; x < box.width; ++x) {
                 if (!nr[x] || (lr[x] != 0 && lr[x] != id)) continue;
+                onLine = onLine || brow[x];
                 // The opened darkness says where the spot is; the darkness itself how much
                 // of the pixel it covers, which the opening would shave off a small spot.
-                const double f = orow[x] > 0.1 * ink ? std::min(1.0, drow[x] / ink) : 0.0;
-                if (f <= 0) continue;
-                const cv::Point2d p = toFull(box.x + x, box.y + y);
-                const cv::Point2d u = limb.toUnit(p);
-                const double rho2 = std::min(u.x * u.x + u.y * u.y, LimbRho * LimbRho);
-                const double a = f * pixelArea;
-                s.drawn += a;
-                s.corrected += a / std::sqrt(1 - rho2);
-                cx += a * p.x, cy += a * p.y;
+                // Not cut at 1: inside the spot the noise then averages out.
+                double f = orow[x] > 0.1 * ink ? drow[x] / ink : 0.0;
+                if (f > 0 && f < 1) f = ringShare(drow[x], box.x + x - mx, box.y + y - my);
+                if (f > 0) shares.push_back({box.x + x, box.y + y, f, brow[x] != 0});
             }
+        }
+        if (onLine) RestoreUnderLine(shares, band, nearBand, labels, id);
+        FoundSpot s;
+        double cx = 0, cy = 0;
+        for (const Share& q : shares) {
+            const cv::Point2d p = toFull(q.x, q.y);
+            const cv::Point2d u = limb.toUnit(p);
+            const double rho2 = std::min(u.x * u.x + u.y * u.y, LimbRho * LimbRho);
+            const double a = q.f * pixelArea;
+            s.drawn += a;
+            s.corrected += a / std::sqrt(1 - rho2);
+            cx += a * p.x, cy += a * p.y;
         }
         if (s.drawn <= 0) continue;
         s.centre = {cx / s.drawn, cy / s.drawn};

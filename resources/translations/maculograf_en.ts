@@ -1259,6 +1259,18 @@ Nothing was saved.</translation>
         <source>Na obrázku %1 se nenašla čára N–S.</source>
         <translation>No N–S line was found on the image %1.</translation>
     </message>
+    <message>
+        <source>Vložení skupiny</source>
+        <translation>Inserting a group</translation>
+    </message>
+    <message>
+        <source>Soubor .zor uloží nejvýše 20 skupin pozorování; další udrží archiv (Ulož jako… *.mgdb).</source>
+        <translation>A .zor file keeps at most 20 groups of an observation; an archive keeps more (Save as… *.mgdb).</translation>
+    </message>
+    <message>
+        <source>Pozorování může mít nejvýše 255 skupin.</source>
+        <translation>An observation can have at most 255 groups.</translation>
+    </message>
 </context>
 <context>
     <name>report</name>
@@ -1800,16 +1812,20 @@ Nothing was saved.</translation>
         <source>Sken %1 se od usazení změnil; pod kresbu se nevrací.</source>
         <translation>The scan %1 has changed since it was fitted; it is not laid under the drawing again.</translation>
     </message>
+    <message>
+        <source>skupiny %1–%2 z %3</source>
+        <translation>groups %1–%2 of %3</translation>
+    </message>
+    <message>
+        <source>Načítám pozorování archivu %1…</source>
+        <translation>Loading the observations of the archive %1…</translation>
+    </message>
 </context>
 <context>
     <name>zorloss</name>
     <message>
         <source>%1 pozorování jen s počty</source>
         <translation>%1 count-only observations</translation>
-    </message>
-    <message>
-        <source>%1 skupin nad dvacet v pozorování</source>
-        <translation>%1 groups beyond twenty in an observation</translation>
     </message>
     <message>
         <source>třídy skupin</source>
@@ -1854,6 +1870,10 @@ Nothing was saved.</translation>
     <message>
         <source>skeny pod kresbami</source>
         <translation>the scans under the drawings</translation>
+    </message>
+    <message>
+        <source>skupiny nad dvacet v pozorování (celkem %1)</source>
+        <translation>groups beyond twenty in an observation (%1 in all)</translation>
     </message>
 </context>
 </TS>

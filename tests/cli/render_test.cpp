@@ -143,7 +143,7 @@ TEST_F(RenderCommand, RefusesWithAMessageAndExitCodeOne) {
         {"size not a number", q(series) + out + " --size wide", "--size"},
         {"size negative", q(series) + out + " --size=-5x200", "--size"},
         {"size beyond the limit", q(series) + out + " --size 6000x200", "--size"},
-        {"selection beyond 20", q(series) + out + " --select 21", "--select"},
+        {"selection beyond 255", q(series) + out + " --select 256", "--select"},
         {"unknown picture type", q(series) + " --out " + q(dir / "out.jpg"), ".png or .pdf"},
         {"folder that does not exist", q(series) + " --out " + q(dir / "no" / "out.png"), "cannot write"},
     };

@@ -38,6 +38,7 @@ TEST(ZorLoss, GroupsBeyondTwentyStayInTheRecordAndOutOfTheBlock) {
     EXPECT_EQ(std::uint8_t(block[4]), MaxSpots);
     const ZorLoss loss = WhatZorDrops(o);
     EXPECT_EQ(loss.groupsBeyond, 2);
+    EXPECT_EQ(ZorLossSentence(loss), "Soubor .zor neuloží: skupiny nad dvacet v pozorování (celkem 2).");
     EXPECT_FALSE(loss.areas);
 }
 

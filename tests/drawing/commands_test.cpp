@@ -3,6 +3,7 @@
 #include "resources/commands.h"
 #include "data/observation_geometry.h"
 #include "data/zorfile.h"
+#include "drawing/texts.h"
 #include "geometry/ephemeris.h"
 #include "geometry/evaluation.h"
 #include "resources/controls.h"
@@ -29,13 +30,17 @@ protected:
 
 // ---- add spot ----
 
-TEST_F(CommandsTest, InsertWithTwentySpotsDoesNothing) {
+// A series of a .zor file keeps 20 groups an observation: Insert says so and changes nothing.
+TEST_F(CommandsTest, InsertWithTwentySpotsOfAZorFileOnlySaysWhy) {
     ProbeWindow* w = newWindow();
     addSpots(*w, 20);
+    w->setShownFile((dir / "den.zor").string());
     w->selectedSpot = 4;
     w->series().modified = false;
+    ui.onMessageBox(fw::IDOK);
     EXPECT_EQ(repaintOf(*w, [&] { frame->command(CM_ADDSPOT); }), Repaint::None);
-    EXPECT_TRUE(ui.calls().empty());
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].text, texts::ZorGroupLimitText);
     EXPECT_EQ(w->selectedSpot, 4);
     EXPECT_FALSE(w->modified());
 }

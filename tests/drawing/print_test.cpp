@@ -66,6 +66,37 @@ TEST(PaintDrawingFitted, AtItsOwnSizeItIsTheWindowsPicture) {
     EXPECT_EQ(page.pixel(100 + 2 * 464, 400), QColor(Qt::red).rgb());
 }
 
+// Whichever band the window shows, paper has every band, below the drawing laid out as the
+// window lays it out: 25 groups, one band more than a window's height holds.
+TEST(PaintDrawingFitted, PaperShowsEveryBandBelowTheDrawing) {
+    const OneObservation one;
+    for (std::uint16_t i = 2; i <= 25; ++i) {
+        Spot s;
+        s.number = i;
+        s.positionAngle = Real48(0.25L * i);
+        s.distance = Real48(0.03L * i);
+        ASSERT_TRUE(one.o->appendGroup(s));
+    }
+    const int height = PaperDrawingHeight(*one.o, 440);
+    ASSERT_EQ(height, 440 + TableHeight);
+    QImage expected(464, height, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        fw::QPainterDevice dc(painter);
+        PaintDrawing(dc, *one.o, ComputeLayout(464, 440), 1, 464, height, DrawingOverlays{});
+    }
+    DrawingOverlays window;
+    window.tableBand = 1;
+    QImage fitted(464, height, QImage::Format_RGB32);
+    fitted.fill(Qt::red);
+    {
+        QPainter painter(&fitted);
+        PaintDrawingFitted(painter, QRectF(0, 0, 464, height), *one.o, 1, window, 464, 440);
+    }
+    EXPECT_EQ(fitted, expected);
+}
+
 TEST(PrintFiles, DrawingAndSheetArePdfPages) {
     const OneObservation one;
     const fs::path dir = fs::temp_directory_path() / ("mg_print_" + std::to_string(::getpid()));

@@ -226,13 +226,84 @@ TEST(PaintDrawing, TwentySpotsFillTheTable) {
     EXPECT_EQ(rects.back().brush, White);
 }
 
-TEST(PaintDrawing, ACountAboveTwentyDrawsTwentySpots) {
+TEST(PaintDrawing, ACountAboveItsSlotsDrawsTheSlotsThereAre) {
     Drawing d;
     d.addSpots(20);
     d.o->spotCount = 25;  // a damaged record; the slots end at 20
-    const auto dc = d.paint();
-    EXPECT_EQ(SpotCells(dc).size(), 20u);
+    const auto dc = d.paint(0, Layout, H + TableHeight);
+    EXPECT_EQ(SpotCells(dc, H).size(), 20u) << "the first band, above the second";
+    EXPECT_EQ(SpotCells(dc, H + TableHeight).size(), 0u);
+    EXPECT_EQ(SpotSymbols(dc).size(), 20u);
     d.o->spotCount = 20;
+}
+
+// Groups beyond twenty fill bands of twenty. Paper (every band) puts the first band where
+// a window has its table and each further one below it; a window shows one band, named in
+// the strip above it. Every group is on the disk either way.
+TEST(PaintDrawing, GroupsBeyondTwentyFillFurtherBands) {
+    Drawing d;
+    d.addSpots(45);
+    ASSERT_EQ(TableBands(*d.o), 3);
+    const int paper = PaperDrawingHeight(*d.o, H);
+    ASSERT_EQ(paper, H + 2 * TableHeight);
+    const auto all = d.paint(0, Layout, paper);
+    EXPECT_EQ(SpotSymbols(all).size(), 45u);
+    for (const auto& [bottom, count] : {std::pair{H, 20u}, {H + TableHeight, 20u}, {paper, 5u}}) {
+        const auto cells = SpotCells(all, bottom);
+        ASSERT_EQ(cells.size(), count) << bottom;
+        EXPECT_EQ(cells.front().x1, 21 + 5) << bottom;
+    }
+    ASSERT_EQ(CellTexts(all, 5, paper - TableHeight).size(), 1u);
+    EXPECT_EQ(CellTexts(all, 5, paper - TableHeight)[0].text, "45");
+    EXPECT_EQ(CellTexts(all, 20, H - TableHeight)[0].text, "20");
+    EXPECT_EQ(all.textsEqual("b:").size(), 3u) << "each band names its rows";
+    EXPECT_TRUE(all.textsEqual("skupiny 41–45 z 45").empty()) << "paper names no band";
+    EXPECT_EQ(all.ofKind(Op::Rectangle).back().x1, 6 * 21 + 5) << "the blank column after group 45";
+
+    DrawingOverlays window;
+    for (int band : {2, 7}) {  // a band beyond the last shows the last
+        window.tableBand = band;
+        RecordingPaintDevice dc;
+        PaintDrawing(dc, *d.o, Layout, 3, W, H, window);
+        EXPECT_EQ(SpotSymbols(dc).size(), 45u);
+        const auto cells = SpotCells(dc, H);
+        ASSERT_EQ(cells.size(), 5u) << band;
+        EXPECT_EQ(CellTexts(dc, 1, H - TableHeight)[0].text, "41");
+        EXPECT_EQ(CellTexts(dc, 5, H - TableHeight)[0].text, "45");
+        EXPECT_EQ(dc.textsEqual("b:").size(), 1u);
+        const auto label = dc.textsEqual("skupiny 41–45 z 45");
+        ASSERT_EQ(label.size(), 1u);
+        EXPECT_EQ(label[0].y1, H - TableHeight - 1 - RecordingPaintDevice::extentOf(label[0].text, {}).height);
+        EXPECT_EQ(label[0].x1, 21 + TableLeft + CellTextInset);
+        ASSERT_EQ(dc.textsEqual("\u25C0").size(), 1u);
+        ASSERT_EQ(dc.textsEqual("\u25B6").size(), 1u);
+        EXPECT_LT(dc.textsEqual("\u25C0")[0].x1, 21 + TableLeft) << "in the first column";
+        EXPECT_GE(dc.textsEqual("\u25B6")[0].x1, 20 * 21 + TableLeft) << "in the last column";
+        // Group 3, selected, is black on the disk though its band is not shown.
+        const auto symbols = SpotSymbols(dc);
+        EXPECT_EQ(symbols[2].brush, Black);
+    }
+}
+
+// Up to twenty groups a window's band 0 paints what paper and every earlier caller paint,
+// call for call, and names no band.
+TEST(PaintDrawing, TheFirstBandOfAWindowIsTheTableAsItWas) {
+    for (int n : {0, 7, 20}) {
+        Drawing d;
+        d.addSpots(n);
+        DrawingOverlays window;
+        window.tableBand = 0;
+        RecordingPaintDevice shown;
+        PaintDrawing(shown, *d.o, Layout, 2, W, H, window);
+        const auto paper = d.paint(2);
+        ASSERT_EQ(shown.calls().size(), paper.calls().size()) << n;
+        for (std::size_t i = 0; i < paper.calls().size(); ++i) {
+            const auto &a = shown.calls()[i], &b = paper.calls()[i];
+            EXPECT_TRUE(a.op == b.op && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+                        a.text == b.text && a.colour == b.colour)
+                << n << ", call " << i;
+        }
+    }
 }
 
 // With the check item on, a classified group's number and class stand beside its symbol

@@ -147,5 +147,64 @@ TEST(SpotTablePicture, TheMinusOfASouthernLatitudeIsSeen) {
     }
 }
 
+// Groups 21-40 hold the same values as 1-20: their band reads as the first does, in a
+// window that shows it under its strip and on paper below the first band.
+TEST(SpotTablePicture, AFurtherBandReadsAsTheFirst) {
+    const TwentySpots spots;
+    Observation& o = *spots.o;
+    for (int i = 1; i <= 20; ++i) {
+        o.spots[20 + i] = std::make_unique<Spot>(*o.spots[i]);
+        if (i < 20) o.spots[20 + i]->number = static_cast<std::uint16_t>(20 + i);
+    }
+    o.spotCount = 40;
+    for (const auto& size : Sizes) {
+        const DrawingLayout layout =
+            ComputeLayout(static_cast<std::uint16_t>(size.w), static_cast<std::uint16_t>(size.h));
+        const int w = layout.columnWidth;
+        for (const bool paper : {false, true}) {
+            DrawingOverlays overlays;
+            overlays.tableBand = paper ? DrawingOverlays::AllBands : 1;
+            const int height = paper ? PaperDrawingHeight(o, size.h) : size.h;
+            QImage image(size.w, height, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                fw::QPainterDevice dc(painter);
+                PaintDrawing(dc, o, layout, 23, size.w, height, overlays);
+            }
+            // The band of groups 21-40 ends with the picture either way.
+            for (int column = 0; column <= 20; ++column) {
+                for (int row = 0; row < 3; ++row) {
+                    SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h) + (paper ? ", paper" : "") +
+                                 ", column " + std::to_string(column) + ", row " + std::to_string(row));
+                    const int lineLeft = column * w + TableLeft, lineRight = (column + 1) * w + TableLeft;
+                    const int lineTop = height - TableHeight + row * TableRowHeight;
+                    const int lineBottom = lineTop + TableRowHeight;
+                    const Ink ink =
+                        InkIn(image, column == 0 ? 0 : lineLeft + 1, lineTop + 1, lineRight - 1, lineBottom - 1);
+                    ASSERT_TRUE(ink.any());
+                    EXPECT_GE(ink.height(), ReadableDigitHeight);
+                    EXPECT_GE(ink.weakestContrast, 4.5);
+                    if (column > 0) {
+                        EXPECT_GT(ink.left, lineLeft + 1);
+                    }
+                    EXPECT_LT(ink.right, lineRight - 1);
+                    EXPECT_GT(ink.top, lineTop + 1);
+                    EXPECT_LT(ink.bottom, lineBottom - 1);
+                }
+            }
+            // The window's strip names the band in readable digits, clear of the table's line.
+            if (!paper) {
+                const int bandTop = height - TableHeight;
+                const Ink label =
+                    InkIn(image, w + TableLeft, bandTop - BandLabelHeight, 7 * w + TableLeft, bandTop - 1);
+                ASSERT_TRUE(label.any());
+                EXPECT_GE(label.height(), ReadableDigitHeight);
+                EXPECT_LT(label.bottom, bandTop - 1);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mg

@@ -104,5 +104,28 @@ TEST(AddCopy, OutlivesTheSeriesItCopies) {
     EXPECT_EQ(after.observers, before.observers);
 }
 
+// A window's observation of more than twenty groups is copied whole: its day counts them
+// all and the butterfly diagram marks them all.
+TEST(AddCopy, KeepsGroupsBeyondTwenty) {
+    Series original;
+    Observation* o = Observation::create(original, nullptr);
+    o->date = CalendarDate{5, 2001, 3};
+    for (std::uint16_t i = 1; i <= 25; ++i) {
+        Spot s;
+        s.number = i;
+        s.positionAngle = Real48(0.2L * i);
+        s.distance = Real48(0.02L * i);
+        s.groupSpots = 2;
+        ASSERT_TRUE(o->appendGroup(s));
+    }
+    RecordSet set;
+    AddCopy(set, o, "okno");
+    Observation::destroySeries(o);
+    const PlotData p = ComputePlotData(set.observations());
+    ASSERT_EQ(p.days.size(), 1u);
+    EXPECT_EQ(p.days[0].r, 10 * 25 + 2 * 25);
+    EXPECT_EQ(p.marks.size(), 25u);
+}
+
 }  // namespace
 }  // namespace mg::plots

@@ -46,11 +46,11 @@ struct Case {
     bool mirrored;
     int jpeg;
     double noise, shadow, notchFrom, notch;
-    // Areas: within 10 % from 200 dpi up. At 150 dpi a spot of 0.5 mm covers 7 pixels and
-    // one drawn over the N-S line loses the line's band where it is narrower than the band's
-    // reach: within 30 %.
-    double areaTolerance;
 };
+
+// Areas within 10 % at every resolution: at 150 dpi a spot of 0.5 mm covers 7 pixels, and
+// the 1.5 mm spot on the N-S line lies mostly under the line's band.
+constexpr double AreaTolerance = 0.10;
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -110,19 +110,21 @@ TEST_P(DigitiseAccuracy, LimbNorthGroupsAndAreasAsDrawn) {
         EXPECT_EQ(found->spots.size(), g.spots.size());
         EXPECT_NEAR(got.b, want.b, 0.5);
         EXPECT_LT(AngleGap(got.l, want.l), 0.5);
-        EXPECT_NEAR(found->pk, pk, c.areaTolerance * pk);
-        EXPECT_NEAR(found->areaMm2, a * std::numbers::pi / 4, c.areaTolerance * a * std::numbers::pi / 4);
+        EXPECT_NEAR(found->pk, pk, AreaTolerance * pk);
+        EXPECT_NEAR(found->areaMm2, a * std::numbers::pi / 4, AreaTolerance * a * std::numbers::pi / 4);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GeneratedScans, DigitiseAccuracy,
-    ::testing::Values(Case{"clean_150dpi_upright", 150, 0, 0, 0, false, 0, 0, 0, 0, 0, 0.30},
-                      Case{"turned_37_jpeg_noise_shadow_300dpi", 300, 37, 0, 0, false, 80, 4, 0.25, 0, 0, 0.10},
-                      Case{"upside_down_skewed_notched_200dpi", 200, 200, 0.01, 0, false, 85, 3, 0.1, 60, 30, 0.10},
-                      Case{"skewed_notched_400dpi", 400, 143, 0.01, 0, false, 85, 3, 0.1, 60, 30, 0.10},
-                      Case{"mirrored_stretched_600dpi", 600, -12, 0, 0.01, true, 75, 5, 0.2, 0, 0, 0.10},
-                      Case{"worst_150dpi", 150, 95, 0.01, 0.005, false, 60, 6, 0.3, 300, 20, 0.30}),
+    ::testing::Values(Case{"clean_150dpi_upright", 150, 0, 0, 0, false, 0, 0, 0, 0, 0},
+                      Case{"turned_37_jpeg_noise_shadow_300dpi", 300, 37, 0, 0, false, 80, 4, 0.25, 0, 0},
+                      Case{"upside_down_skewed_notched_200dpi", 200, 200, 0.01, 0, false, 85, 3, 0.1, 60, 30},
+                      Case{"skewed_notched_400dpi", 400, 143, 0.01, 0, false, 85, 3, 0.1, 60, 30},
+                      Case{"mirrored_stretched_600dpi", 600, -12, 0, 0.01, true, 75, 5, 0.2, 0, 0},
+                      Case{"worst_150dpi", 150, 95, 0.01, 0.005, false, 60, 6, 0.3, 300, 20},
+                      // The N-S line along a column of pixels, where its band is widest.
+                      Case{"worst_150dpi_line_along_the_pixels", 150, 0, 0.01, 0.005, false, 60, 6, 0.3, 300, 20}),
     [](const ::testing::TestParamInfo<Case>& row) { return row.param.name; });
 
 }  // namespace

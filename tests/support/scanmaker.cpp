@@ -100,28 +100,33 @@ cv::Mat MakeScan(const ScanRecipe& s) {
         limb.push_back(at(R * std::sin(q * Deg), R * std::cos(q * Deg)));
     }
     Polyline(img, limb, s.ink, Thickness(s.limbWidthMm, s.dpi));
-    // Spots by their exact coverage: filled at eight times the resolution and averaged
-    // down (OpenCV's anti-aliased fill draws a shape half a pixel too large).
-    constexpr int k = 8;
+    // Spots by their coverage of each pixel, counted at 16 x 16 points of it taken back to
+    // the protocol (the sheet's map is affine). A filled polygon, even at a finer
+    // resolution, keeps the pixels its edge touches and draws a small spot too large.
+    const cv::Point2d o = at(0, 0), ux = at(1, 0) - o, uy = at(0, 1) - o;
+    const double det = ux.x * uy.y - ux.y * uy.x;
+    constexpr int k = 16;
     for (const DrawnSpot& spot : s.spots) {
-        std::vector<cv::Point2d> ring;
-        for (int i = 0; i < 96; ++i) {
-            const double a = 2 * std::numbers::pi * i / 96, r = spot.diameterMm / 2;
-            ring.push_back(at(spot.x + r * std::cos(a), spot.y + r * std::sin(a)));
-        }
-        cv::Rect box = cv::boundingRect(std::vector<cv::Point2f>(ring.begin(), ring.end()));
-        box = cv::Rect(box.x - 2, box.y - 2, box.width + 4, box.height + 4) & cv::Rect(0, 0, img.cols, img.rows);
-        if (box.empty()) continue;
-        cv::Mat fine = cv::Mat::zeros(box.height * k, box.width * k, CV_8U), cover;
-        std::vector<cv::Point> poly;
-        for (const auto& p : ring)
-            poly.push_back(Fixed({(p.x - box.x + 0.5) * k - 0.5, (p.y - box.y + 0.5) * k - 0.5}));
-        cv::fillPoly(fine, std::vector<std::vector<cv::Point>>{poly}, cv::Scalar(255), cv::LINE_8, Shift);
-        cv::resize(fine, cover, box.size(), 0, 0, cv::INTER_AREA);
-        for (int y = 0; y < box.height; ++y)
-            for (int x = 0; x < box.width; ++x) {
-                auto& v = img.at<std::uint8_t>(box.y + y, box.x + x);
-                const double drawn = s.paper - cover.at<std::uint8_t>(y, x) / 255.0 * (s.paper - s.ink);
+        const double r = spot.diameterMm / 2;
+        const cv::Point2d c = at(spot.x, spot.y);
+        const double reach = r * std::max(std::hypot(ux.x, uy.x), std::hypot(ux.y, uy.y)) + 2;
+        const cv::Rect box =
+            cv::Rect(
+                cv::Point(static_cast<int>(std::floor(c.x - reach)), static_cast<int>(std::floor(c.y - reach))),
+                cv::Point(static_cast<int>(std::ceil(c.x + reach)) + 1, static_cast<int>(std::ceil(c.y + reach)) + 1)) &
+            cv::Rect(0, 0, img.cols, img.rows);
+        for (int y = box.y; y < box.y + box.height; ++y)
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                int in = 0;
+                for (int i = 0; i < k; ++i)
+                    for (int j = 0; j < k; ++j) {
+                        const double px = x - 0.5 + (i + 0.5) / k - c.x, py = y - 0.5 + (j + 0.5) / k - c.y;
+                        const double mx = (px * uy.y - py * uy.x) / det, my = (py * ux.x - px * ux.y) / det;
+                        in += mx * mx + my * my <= r * r;
+                    }
+                if (in == 0) continue;
+                auto& v = img.at<std::uint8_t>(y, x);
+                const double drawn = s.paper - static_cast<double>(in) / (k * k) * (s.paper - s.ink);
                 v = static_cast<std::uint8_t>(std::min<long>(v, std::lround(drawn)));
             }
     }

@@ -1,0 +1,155 @@
+// Opening an archive of 1,000,000 observations (one a day from 1 January 1950, three groups
+// each) in the program: from "open this file" to the window painting its last observation,
+// as Soubor › Otevření dat does it on the offscreen platform, and on to the whole series. Run it on two cores as an
+// observer's computer has them: taskset -c 0,1 build/bench/archiveopen_bench. The archive
+// is made once in the system's temporary folder (maculograf-open-bench-N) and kept.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "data/archive.h"
+#include "data/observers.h"
+#include "drawing/drawingwindow.h"
+#include "drawing/filecommands.h"
+#include "shell/framework/window.h"
+
+namespace mg::bench {
+namespace {
+
+class EpochClock : public Clock {
+public:
+    std::chrono::system_clock::time_point now() const override { return {}; }
+};
+
+bool Make(const std::filesystem::path& file, int n) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    std::string error;
+    auto a = Archive::open(file, Archive::Mode::CreateIfMissing, error);
+    if (!a) return false;
+    EpochClock clock;
+    Series series(clock);
+    CalendarDate date{1, 1950, 0};
+    sql::Transaction t(a->db());
+    constexpr int Chunk = 10000;
+    for (int done = 0; done < n; done += Chunk) {
+        Observation* head = nullptr;
+        Observation* last = nullptr;
+        for (int k = done; k < done + Chunk && k < n; ++k) {
+            last = Observation::create(series, last);
+            if (!head) head = last;
+            last->setObserverName("Nov\xE1kov\xE1");
+            last->date = date;
+            NextDay(date);
+            last->time = ClockTime{std::uint16_t(7 + k % 9), std::int16_t((k * 7) % 60), 0, 0};
+            last->seeing = std::uint8_t(1 + k % 5);
+            for (int i = 1; i <= 3; ++i)
+                last->addSpot(Real48(37.0L * i + k % 100), Real48(0.1L * i + 0.001L * (k % 300)), std::uint8_t(i), 4,
+                              1);
+        }
+        if (!a->append(*head, error)) return false;
+        Observation::destroySeries(head);
+    }
+    return t.commit();
+}
+
+const std::filesystem::path& ArchiveOf(int n) {
+    static std::map<int, std::filesystem::path> made;
+    auto it = made.find(n);
+    if (it != made.end()) return it->second;
+    const auto folder = std::filesystem::temp_directory_path() / ("maculograf-open-bench-" + std::to_string(n));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "series.mgdb";
+    std::string error;
+    auto a = Archive::open(file, Archive::Mode::Existing, error);
+    if (!a || a->count() != n) {
+        a.reset();
+        Make(file, n);
+    }
+    return made.emplace(n, file).first->second;
+}
+
+struct Frame {
+    fw::MdiFrame frame{"Maculograf"};
+    ObserverList observers{{"unknow", "Novák/Jan"}};
+    Frame() {
+        frame.create();
+        frame.widget()->resize(1200, 900);
+        frame.widget()->show();
+        QApplication::processEvents();
+    }
+};
+
+Frame& TheFrame() {
+    static Frame f;
+    return f;
+}
+
+// state.range(0): the archive's observations.
+void BM_OpenArchive_LastShown(benchmark::State& state) {
+    const std::string path = ArchiveOf(int(state.range(0))).string();
+    Frame& f = TheFrame();
+    for (auto _ : state) {
+        DrawingWindow* w = OpenDataFilePath(f.frame, f.observers, path);
+        if (!w || !w->currentObservation || w->currentObservation->next) {
+            state.SkipWithError("the archive did not open at its last observation");
+            return;
+        }
+        w->updateWindow();
+        state.PauseTiming();
+        delete w;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenArchive_LastShown)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From "open this file" to the whole series in the window, its rest read on a thread: what
+// the first command that needs all of it waits for at most.
+void BM_OpenArchive_WholeSeries(benchmark::State& state) {
+    const std::string path = ArchiveOf(int(state.range(0))).string();
+    Frame& f = TheFrame();
+    for (auto _ : state) {
+        DrawingWindow* w = OpenDataFilePath(f.frame, f.observers, path);
+        if (!w || !w->wholeSeries()) {
+            state.SkipWithError("the archive's series did not come whole");
+            return;
+        }
+        w->updateWindow();
+        state.PauseTiming();
+        delete w;
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenArchive_WholeSeries)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Closing the window a second after opening, its rest half read: the reading stops and
+// what it read is freed before the window is gone.
+void BM_CloseWhileReading(benchmark::State& state) {
+    const std::string path = ArchiveOf(int(state.range(0))).string();
+    Frame& f = TheFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        DrawingWindow* w = OpenDataFilePath(f.frame, f.observers, path);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        if (!w || !w->loading()) {
+            state.SkipWithError("the rest was read within a second");
+            return;
+        }
+        state.ResumeTiming();
+        w->closeWindow();
+    }
+}
+BENCHMARK(BM_CloseWhileReading)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace mg::bench
