@@ -11,7 +11,7 @@ std::vector<CarriedGroup> CarryGroups(const Observation& from, const Observation
     std::vector<CarriedGroup> out;
     if (from.julianDate == 0.0 || to.julianDate == 0.0) return out;
     const double days = to.julianDate - from.julianDate;
-    const int n = std::clamp<int>(from.spotCount, 0, MaxSpots);
+    const int n = std::clamp<int>(from.spotCount, 0, MaxGroups);
     for (int i = 1; i <= n; ++i) {
         if (!from.spots[i]) continue;
         const Spot& s = from.spot(i);

@@ -282,14 +282,6 @@ private:
     // undone, and the record follows it (putScanReferences after each step).
     void rememberScans();
     void restoreScan();
-    // Whether the series' file is an archive.
-    bool archiveBacked() const;
-    // Each scan's reference written into its observation's record where the series keeps
-    // them there (or `all`); true when a record changed.
-    bool putScanReferences(bool all);
-    // A scan fitted anew (limb, N-S line or mirror): its reference follows, and is kept.
-    void refitted(ScanUnderlay& underlay);
-    std::string scanStatus_;  // the status bar's sentence on a scan not laid back
 
     // The reading of an archive's rest: the thread's word that it has ended, heard on the
     // interface thread; the observations read put before the shown one.
@@ -306,6 +298,14 @@ private:
     int busy_ = 0;  // commands of this window running, and waits for the rest
     // The place of the current observation, walked once after a change, not at each paint.
     mutable std::optional<fw::SeriesPlace> place_;
+    // Whether the series' file is an archive.
+    bool archiveBacked() const;
+    // Each scan's reference written into its observation's record where the series keeps
+    // them there (or `all`); true when a record changed.
+    bool putScanReferences(bool all);
+    // A scan fitted anew (limb, N-S line or mirror): its reference follows, and is kept.
+    void refitted(ScanUnderlay& underlay);
+    std::string scanStatus_;  // the status bar's sentence on a scan not laid back
 };
 
 }  // namespace mg

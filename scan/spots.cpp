@@ -41,11 +41,13 @@ struct Share {
 };
 
 // The part of a spot under a line taken away, where the line was wider than the spot's
-// chord across it: the spot's edge on either side fitted by a circle, whose radius is
-// then the one that gives the area seen beside the band; the band's pixels take their
-// share of that circle (by 4 x 4 points each) in place of what the sides gave them.
-// Shapes that are no circle keep what the sides gave. `nearBand` is the band widened by a
-// pixel, whose edge the line's blur still darkens.
+// chord across it. The spot is taken as a circle: its middle is that of the circle
+// fitted to its edge beside the band (or, where that edge is short or gives a circle of
+// another size, the middle of what is seen), its radius the one whose circle shows
+// outside the band the area seen there; the band's pixels take their share of that
+// circle (by 4 x 4 points each) in place of what the sides gave them. An edge that is no
+// circle keeps what the sides gave. `nearBand` is the band widened by a pixel, whose
+// edge the line's blur still darkens.
 void RestoreUnderLine(std::vector<Share>& shares, const cv::Mat& band, const cv::Mat& nearBand, const cv::Mat& labels,
                       int id) {
     std::vector<cv::Point2d> edge;
@@ -56,51 +58,106 @@ void RestoreUnderLine(std::vector<Share>& shares, const cv::Mat& band, const cv:
         if (q.f > 0.2 && q.f < 0.8 && !nearBand.at<std::uint8_t>(q.y, q.x)) edge.emplace_back(q.x, q.y);
     }
     if (outside <= 0) return;
-    // Its middle: the circle through its edge, or where its edge is too short for one, the
-    // middle of what is seen of it.
-    std::optional<Circle> circle;
-    if (edge.size() >= 8) {
-        circle = RobustCircle(edge, 0.5);
-        if (!circle || circle->r < 1) return;
-        double rms = 0;
-        for (const auto& p : edge) rms += std::pow(std::hypot(p.x - circle->x, p.y - circle->y) - circle->r, 2);
-        if (std::sqrt(rms / static_cast<double>(edge.size())) > std::max(0.7, 0.15 * circle->r)) return;
-    } else {
-        circle = Circle{mx / outside, my / outside, std::sqrt(outside / std::numbers::pi)};
-    }
-    // The band's pixels that a somewhat larger circle could reach.
-    const double reach = 1.5 * circle->r + 4;
+    // The band's pixels that the spot could reach: within half its size again around
+    // what the sides gave.
+    int bx0 = shares.front().x, bx1 = bx0, by0 = shares.front().y, by1 = by0;
+    for (const Share& q : shares)
+        bx0 = std::min(bx0, q.x), bx1 = std::max(bx1, q.x), by0 = std::min(by0, q.y), by1 = std::max(by1, q.y);
+    const int grow = (std::max(bx1 - bx0, by1 - by0) + 1) / 2 + 4;
     std::vector<cv::Point> under;
-    const int x0 = std::max(0, static_cast<int>(std::floor(circle->x - reach - 1)));
-    const int x1 = std::min(band.cols - 1, static_cast<int>(std::ceil(circle->x + reach + 1)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(circle->y - reach - 1)));
-    const int y1 = std::min(band.rows - 1, static_cast<int>(std::ceil(circle->y + reach + 1)));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
+    for (int y = std::max(0, by0 - grow); y <= std::min(band.rows - 1, by1 + grow); ++y)
+        for (int x = std::max(0, bx0 - grow); x <= std::min(band.cols - 1, bx1 + grow); ++x) {
             const int l = labels.at<int>(y, x);
             if (band.at<std::uint8_t>(y, x) && (l == 0 || l == id)) under.emplace_back(x, y);
         }
-    auto cover = [&](cv::Point p, double r) {
-        int in = 0;
+    if (under.size() < 3) return;
+    // The band's middle line here: the principal axis of its pixels; `n` across it.
+    cv::Point2d m(0, 0);
+    for (const auto& p : under) m += cv::Point2d(p.x, p.y);
+    m *= 1.0 / static_cast<double>(under.size());
+    double sxx = 0, sxy = 0, syy = 0;
+    for (const auto& p : under) {
+        const double dx = p.x - m.x, dy = p.y - m.y;
+        sxx += dx * dx, sxy += dx * dy, syy += dy * dy;
+    }
+    const double along = 0.5 * std::atan2(2 * sxy, sxx - syy);
+    const cv::Point2d u(std::cos(along), std::sin(along)), n(-u.y, u.x);
+    auto across = [&](cv::Point2d p) { return (p - m).dot(n); };
+    double seenPlus = 0;
+    for (const Share& q : shares)
+        if (!q.inBand && across({static_cast<double>(q.x), static_cast<double>(q.y)}) > 0) seenPlus += q.f;
+    const double seenMinus = outside - seenPlus;
+    // A pixel's share of a circle, by 4 x 4 points, and the part of it on the band's plus side.
+    struct Cover {
+        double all = 0, plus = 0;
+    };
+    auto cover = [&](cv::Point p, cv::Point2d c, double r) {
+        Cover k;
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) {
-                const double dx = p.x + (i + 0.5) / 4 - 0.5 - circle->x, dy = p.y + (j + 0.5) / 4 - 0.5 - circle->y;
-                in += dx * dx + dy * dy <= r * r;
+                const cv::Point2d q(p.x + (i + 0.5) / 4 - 0.5, p.y + (j + 0.5) / 4 - 0.5);
+                if ((q - c).dot(q - c) > r * r) continue;
+                k.all += 1.0 / 16;
+                if (across(q) > 0) k.plus += 1.0 / 16;
             }
-        return in / 16.0;
+        return k;
     };
-    auto seen = [&](double r) {
-        double inBand = 0;
-        for (const auto& p : under) inBand += cover(p, r);
-        return std::numbers::pi * r * r - inBand;
+    // What a circle shows outside the band, in all and on the plus side.
+    auto shows = [&](cv::Point2d c, double r) {
+        Cover hidden;
+        for (const auto& p : under) {
+            const Cover k = cover(p, c, r);
+            hidden.all += k.all, hidden.plus += k.plus;
+        }
+        const double o = std::clamp(across(c) / r, -1.0, 1.0);
+        const double plus = r * r * (std::numbers::pi - std::acos(o) + o * std::sqrt(1 - o * o));
+        return Cover{std::numbers::pi * r * r - hidden.all, plus - hidden.plus};
     };
-    double lo = 0.5, hi = reach;
-    if (seen(lo) > outside || seen(hi) < outside) return;
-    for (int k = 0; k < 30; ++k) (seen(0.5 * (lo + hi)) < outside ? lo : hi) = 0.5 * (lo + hi);
-    const double r = 0.5 * (lo + hi);
+    const double largest = grow + 0.5 * std::max(bx1 - bx0, by1 - by0);
+    // The radius about a middle whose circle shows the area seen outside the band.
+    auto radius = [&](cv::Point2d c) -> std::optional<double> {
+        double lo = 0.5, hi = largest;
+        if (shows(c, lo).all > outside || shows(c, hi).all < outside) return std::nullopt;
+        for (int k = 0; k < 24; ++k) (shows(c, 0.5 * (lo + hi)).all < outside ? lo : hi) = 0.5 * (lo + hi);
+        return 0.5 * (lo + hi);
+    };
+    // The middle along the band: that of what is seen, which the band cuts alike on either
+    // side of it.
+    cv::Point2d c(mx / outside, my / outside);
+    std::optional<double> r;
+    if (seenPlus >= 1 && seenMinus >= 1) {
+        // Seen on both sides: the middle across the band is where the circle shows each
+        // side's area, which a circle's edge fitted to two short arcs gives poorly.
+        double lo = -largest, hi = largest;
+        auto at = [&](double o) { return c + (o - across(c)) * n; };
+        for (int k = 0; k < 24; ++k) {
+            const double o = 0.5 * (lo + hi);
+            const auto ro = radius(at(o));
+            if (!ro) break;
+            (shows(at(o), *ro).plus < seenPlus ? lo : hi) = o;
+        }
+        c = at(0.5 * (lo + hi));
+        r = radius(c);
+    } else if (edge.size() >= 8) {
+        // Seen on one side: the circle through its edge, where it has about that radius.
+        const auto circle = RobustCircle(edge, 0.5);
+        if (circle && circle->r >= 1) {
+            double rms = 0;
+            for (const auto& p : edge) rms += std::pow(std::hypot(p.x - circle->x, p.y - circle->y) - circle->r, 2);
+            // A spread edge is no circle: it keeps what the sides gave.
+            if (std::sqrt(rms / static_cast<double>(edge.size())) > std::max(0.7, 0.15 * circle->r)) return;
+            r = radius({circle->x, circle->y});
+            if (r && std::abs(*r - circle->r) <= 0.2 * circle->r + 0.5)
+                c = {circle->x, circle->y};
+            else
+                r.reset();
+        }
+    }
+    if (!r) r = radius(c);
+    if (!r) return;
     std::erase_if(shares, [](const Share& q) { return q.inBand; });
     for (const auto& p : under)
-        if (const double f = cover(p, r); f > 0) shares.push_back({p.x, p.y, f, true});
+        if (const double f = cover(p, c, *r).all; f > 0) shares.push_back({p.x, p.y, f, true});
 }
 
 }  // namespace
@@ -172,7 +229,7 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
         const cv::Mat before = dark.clone();
         const double d[2] = {std::sin(line->angle), -std::cos(line->angle)};
         const double e[2] = {std::cos(line->angle), std::sin(line->angle)};
-        const double half = line->width / 2 + 0.7 / rw, reachOut = half + 0.7 / rw;
+        const double half = line->width / 2 + 0.7 / rw, reachOut = half + 0.3 / rw;
         auto workOf = [&](double t, double o) {
             return toWork(limb.toImage({t * d[0] + o * e[0], t * d[1] + o * e[1]}));
         };

@@ -1805,20 +1805,20 @@ Nothing was saved.</translation>
         <translation>Measured area of the groups in mm²</translation>
     </message>
     <message>
-        <source>Sken %1 nelze přečíst; pod kresbu se nevrací.</source>
-        <translation>The scan %1 cannot be read; it is not laid under the drawing again.</translation>
-    </message>
-    <message>
-        <source>Sken %1 se od usazení změnil; pod kresbu se nevrací.</source>
-        <translation>The scan %1 has changed since it was fitted; it is not laid under the drawing again.</translation>
-    </message>
-    <message>
         <source>skupiny %1–%2 z %3</source>
         <translation>groups %1–%2 of %3</translation>
     </message>
     <message>
         <source>Načítám pozorování archivu %1…</source>
         <translation>Loading the observations of the archive %1…</translation>
+    </message>
+    <message>
+        <source>Sken %1 nelze přečíst; pod kresbu se nevrací.</source>
+        <translation>The scan %1 cannot be read; it is not laid under the drawing again.</translation>
+    </message>
+    <message>
+        <source>Sken %1 se od usazení změnil; pod kresbu se nevrací.</source>
+        <translation>The scan %1 has changed since it was fitted; it is not laid under the drawing again.</translation>
     </message>
 </context>
 <context>
@@ -1868,12 +1868,12 @@ Nothing was saved.</translation>
         <translation>A .zor file will not keep: %1.</translation>
     </message>
     <message>
-        <source>skeny pod kresbami</source>
-        <translation>the scans under the drawings</translation>
-    </message>
-    <message>
         <source>skupiny nad dvacet v pozorování (celkem %1)</source>
         <translation>groups beyond twenty in an observation (%1 in all)</translation>
+    </message>
+    <message>
+        <source>skeny pod kresbami</source>
+        <translation>the scans under the drawings</translation>
     </message>
 </context>
 </TS>

@@ -196,6 +196,21 @@ TEST(CarriedGroups, RingsWhereTheRotationTakesYesterdaysGroups) {
               std::fabs(before));
 }
 
+// Every group of yesterday's drawing is carried, beyond the twentieth too.
+TEST(CarriedGroups, EveryGroupOfADrawingOfMoreThanTwenty) {
+    const TwoDays days;
+    for (std::uint16_t i = 1; i <= 25; ++i) {
+        Spot s;
+        s.number = static_cast<std::uint16_t>(100 + i);
+        s.positionAngle = Real48(0.25L * i);
+        s.distance = Real48(0.01L * i);  // near the centre: none goes behind the limb in a day
+        ASSERT_TRUE(days.first->appendGroup(s));
+    }
+    const RecordingPaintDevice dc = days.paint(DrawingOverlays{0, days.first});
+    EXPECT_EQ(dc.textsEqual("125").size(), 1u);
+    EXPECT_EQ(dc.ofKind(Op::EllipseOutline).size(), 2u + 25u);
+}
+
 TEST(CarriedGroups, NothingWithoutComputedDates) {
     Series series;
     Observation* a = Observation::create(series, nullptr);

@@ -18,8 +18,8 @@ namespace {
 constexpr double Deg = std::numbers::pi / 180;
 
 // The drawing's groups, in millimetres of a 12.5 cm protocol: near the centre, near the
-// limb, on the N-S line, on grid lines, spots from 0.5 to 5 mm and a pair of the
-// smallest 1 mm apart.
+// limb, on the N-S line and touching it, across the E-W line, on grid lines, spots from
+// 0.5 to 5 mm and a pair of the smallest 1 mm apart.
 struct TrueGroup {
     std::vector<test::DrawnSpot> spots;
 };
@@ -37,6 +37,8 @@ std::vector<TrueGroup> Groups() {
         {{{0.1, -40, 2.0}}},                                   // on the N-S line
         {{At(30, 0.85, 1.0), At(32, 0.86, 1.2)}},              // near the limb, two
         {{At(180, 0.75, 1.5), At(186, 0.75, 0.7)}},
+        {{{1.3, 60, 2.0}}},   // touching the N-S line from one side
+        {{{-60, 0.2, 1.5}}},  // across the E-W line, off its middle
     };
 }
 
@@ -126,6 +128,27 @@ INSTANTIATE_TEST_SUITE_P(
                       // The N-S line along a column of pixels, where its band is widest.
                       Case{"worst_150dpi_line_along_the_pixels", 150, 0, 0.01, 0.005, false, 60, 6, 0.3, 300, 20}),
     [](const ::testing::TestParamInfo<Case>& row) { return row.param.name; });
+
+// A spot little wider than the N-S or E-W line it lies on is still found, with its area,
+// from 200 dpi up.
+TEST(DigitiseSpotsOnLines, SmallSpotsOnTheLinesAreFoundWithTheirArea) {
+    for (const double dpi : {200.0, 300.0, 600.0}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        test::ScanRecipe recipe;
+        recipe.dpi = dpi;
+        recipe.rotationDeg = 23;
+        recipe.noise = 4;
+        recipe.jpegQuality = 80;
+        recipe.angles = SolarEphemeris(JulianDate({15, 2024, 3}, 13 * 60));
+        recipe.spots = {{0, 30, 0.8}, {-70, 0, 0.8}};
+        DigitiseOptions options;
+        options.northHint = test::NorthInImage(recipe) + 10;
+        const Digitised d = Digitise(test::MakeScan(recipe), options);
+        ASSERT_EQ(d.spots.size(), 2U);
+        for (const FoundSpot& s : d.spots)
+            EXPECT_NEAR(s.drawn * 125 * 125, 0.16 * std::numbers::pi, 0.1 * 0.16 * std::numbers::pi);
+    }
+}
 
 }  // namespace
 }  // namespace mg::scan
