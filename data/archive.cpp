@@ -349,11 +349,10 @@ void BindGroupRow(Row& g, int slot, const Spot& spot) {
     g.bindOptional(12, spot.details->region);
 }
 
-// The values bound, as a 64-bit FNV-1a digest of each one's parameter, kind and bytes.
-// The scan's row, but for its observation's id (1); `path` as the row keeps it.
+// A scan row's parameter 1 (the observation's row) is bound by the caller.
 template <class Row>
-void BindScanRow(Row& s, const ScanReference& r, std::string_view path) {
-    s.bindText(2, path);
+void BindScanRow(Row& s, const ScanReference& r, const std::filesystem::path& folder) {
+    s.bindText(2, StoredScanPath(r.path, folder));
     s.bindText(3, r.sha256);
     s.bind(4, r.limbX);
     s.bind(5, r.limbY);
@@ -364,6 +363,7 @@ void BindScanRow(Row& s, const ScanReference& r, std::string_view path) {
     s.bind(10, std::int64_t(r.mirrored));
 }
 
+// The values bound, as a 64-bit FNV-1a digest of each one's parameter, kind and bytes.
 class DigestRow {
 public:
     void bindNull(int i) { mix(i, 'n', {}); }
@@ -404,10 +404,11 @@ std::uint64_t ArchiveRowDigest(const Observation& o) {
         row.mix(0, 'g', {});
         BindGroupRow(row, i, o.spot(i));
     }
-    // The path as the record holds it: the archive's own form of it follows from the folder.
-    if (const auto& scan = o.details->scan) {
+    if (o.details->scan) {
+        // The path as the observation holds it: the folder it is kept against is the
+        // archive's, the same at every save.
         row.mix(0, 's', {});
-        BindScanRow(row, *scan, scan->path);
+        BindScanRow(row, *o.details->scan, {});
     }
     // Never 0, which says "no row".
     return row.value() == 0 ? 1 : row.value();
@@ -415,7 +416,7 @@ std::uint64_t ArchiveRowDigest(const Observation& o) {
 
 struct Archive::Inserts {
     sql::Statement findObserver, addObserver, addObservation, addGroup, addScan;
-    std::filesystem::path folder;  // the archive's, which a scan's path is kept relative to
+    std::filesystem::path folder;  // the archive's, which a scan's path is kept against
     std::string lastName;
     std::int64_t lastObserver = -1;
 };
@@ -472,9 +473,9 @@ std::int64_t Archive::insert(Inserts& in, const Observation& o, std::int64_t id,
         return 0;
     }
     const std::int64_t row = db_.lastInsertId();
-    if (const auto& scan = o.details->scan) {
+    if (o.details->scan) {
         in.addScan.bind(1, row);
-        BindScanRow(in.addScan, *scan, StoredScanPath(scan->path, in.folder));
+        BindScanRow(in.addScan, *o.details->scan, in.folder);
         if (!in.addScan.run()) {
             error = db_.error();
             return 0;
@@ -525,10 +526,13 @@ ArchiveStamp Archive::stamp() {
     unsigned char head[28] = {};
     in.read(reinterpret_cast<char*>(head), sizeof head);
     if (in.gcount() != sizeof head || head[18] != 1 || head[19] != 1) return st;
-    sql::Statement counts = db_.prepare("SELECT count(*), coalesce(max(id), 0) FROM observation");
-    if (!counts.valid() || !counts.step()) return st;
-    st.count = counts.integer(0);
-    st.lastRow = counts.integer(1);
+    // Two queries: count(*) alone is counted on the smallest index, with max(id) beside it
+    // every row would be read.
+    const auto count = db_.scalar("SELECT count(*) FROM observation");
+    const auto lastRow = db_.scalar("SELECT coalesce(max(id), 0) FROM observation");
+    if (!count || !lastRow) return st;
+    st.count = *count;
+    st.lastRow = *lastRow;
     st.changeCounter = std::uint32_t(head[24]) << 24 | std::uint32_t(head[25]) << 16 | std::uint32_t(head[26]) << 8 |
                        std::uint32_t(head[27]);
     st.device = static_cast<std::uint64_t>(file.st_dev);
@@ -584,7 +588,7 @@ bool Archive::save(Observation* first, ArchiveStamp& since, std::string& error) 
     // Another program's save since, or another file under the name: the rows are not the
     // ones the series knows, and all of them are written.
     plan(since.valid() && before == since);
-    // The rows no observation keeps go, with their groups (and their scans, by the cascade).
+    // The rows no observation keeps go, with their groups.
     sql::Statement rows = db_.prepare("SELECT id FROM observation ORDER BY id");
     sql::Statement drop = db_.prepare("DELETE FROM observation WHERE id = ?");
     sql::Statement dropGroups = db_.prepare("DELETE FROM spot_group WHERE observation_id = ?");
