@@ -5,6 +5,8 @@
 
 #include "data/archive.h"
 #include "data/observation_geometry.h"
+#include "data/zorfile.h"
+#include "drawing/filecommands.h"
 #include "drawing/render.h"
 #include "drawing/texts.h"
 #include "resources/commands.h"
@@ -162,6 +164,24 @@ TEST_F(ManyGroupsTest, InsertBeyondWhatTheSeriesKeepsIsRefusedInOneSentence) {
         EXPECT_EQ(lastCall().caption, texts::GroupLimitCaption);
         EXPECT_EQ(w->modified(), modified);
         EXPECT_TRUE(ui.unexpected().empty());
+    }
+}
+
+// A window opened from a file takes its limit from the file's kind, by content.
+TEST_F(ManyGroupsTest, AnOpenedFileSetsTheLimitByItsKind) {
+    Series series;
+    Observation* o = Observation::create(series, nullptr);
+    o->addSpot(Real48(30.0L), Real48(0.2L), 1, 1, 0);
+    const std::filesystem::path zor = dir / "den.zor", archive = dir / "den-archiv";  // no extension
+    ASSERT_TRUE(writeSeries(zor, *o).ok);
+    std::string error;
+    auto written = Archive::open(archive, Archive::Mode::CreateIfMissing, error);
+    ASSERT_TRUE(written && written->replaceAll(o, error)) << error;
+    Observation::destroySeries(o);
+    for (const auto& [file, limit] : {std::pair{zor, MaxSpots}, {archive, MaxGroups}}) {
+        DrawingWindow* w = OpenDataFilePath(*frame, observers, file.string());
+        ASSERT_NE(w, nullptr) << file;
+        EXPECT_EQ(w->groupLimit(), limit) << file;
     }
 }
 
