@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QString>
+
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
@@ -25,6 +29,7 @@
 #include "data/zorfile.h"
 #include "scan/digitise.h"
 #include "scan/image.h"
+#include "scan/reference.h"
 
 namespace mg::cli {
 
@@ -80,9 +85,19 @@ void FillObservation(Observation& o, const CalendarDate& date, const ClockTime& 
     }
 }
 
-// An archive takes any number of groups and keeps their areas, in one transaction.
-void AppendToArchive(const DigitiseArgs& a, const CalendarDate& date, const ClockTime& time,
-                     const std::vector<scan::FoundGroup>& groups) {
+// The file's SHA-256 in hex, read in pieces; empty when it cannot be read.
+std::string Sha256Of(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file)) return {};
+    return hash.result().toHex().toStdString();
+}
+
+// An archive takes any number of groups and keeps their areas and the scan with its fit,
+// in one transaction.
+void AppendToArchive(const DigitiseArgs& a, const CalendarDate& date, const ClockTime& time, const scan::Digitised& d) {
+    const std::vector<scan::FoundGroup>& groups = d.groups;
     if (groups.size() > static_cast<std::size_t>(MaxGroups))
         throw Failure{a.image + " has " + std::to_string(groups.size()) + " groups, more than an observation holds (" +
                       std::to_string(MaxGroups) + "); " + a.into + " was left as it was."};
@@ -93,6 +108,12 @@ void AppendToArchive(const DigitiseArgs& a, const CalendarDate& date, const Cloc
     const std::unique_ptr<Observation, void (*)(Observation*)> o(Observation::create(series, nullptr),
                                                                  Observation::destroySeries);
     FillObservation(*o, date, time, a.radius, groups);
+    std::string sha = Sha256Of(a.image);
+    if (sha.empty()) throw Failure{"cannot read " + a.image + " again; " + a.into + " was left as it was."};
+    std::error_code ec;
+    std::filesystem::path image = std::filesystem::absolute(a.image, ec);
+    if (ec) image = a.image;
+    o->details.edit().scan = scan::ReferenceOf(image.lexically_normal().string(), std::move(sha), d.frame);
     sql::Transaction t(archive->db());
     if (!t.begun() || !archive->append(*o, error) || !t.commit())
         throw Failure{"cannot write " + a.into + ": " + (error.empty() ? "the archive is busy" : error) +
@@ -100,12 +121,12 @@ void AppendToArchive(const DigitiseArgs& a, const CalendarDate& date, const Cloc
 }
 
 // A .zor series: read whole, the observation appended, written through the safe writer.
-void Append(const DigitiseArgs& a, const CalendarDate& date, const ClockTime& time,
-            const std::vector<scan::FoundGroup>& groups) {
+void Append(const DigitiseArgs& a, const CalendarDate& date, const ClockTime& time, const scan::Digitised& d) {
+    const std::vector<scan::FoundGroup>& groups = d.groups;
     std::error_code exists;
     const bool there = std::filesystem::exists(a.into, exists);
     if ((there && LooksLikeArchive(a.into)) || (!there && std::filesystem::path(a.into).extension() == ".mgdb"))
-        return AppendToArchive(a, date, time, groups);
+        return AppendToArchive(a, date, time, d);
     if (groups.size() > static_cast<std::size_t>(MaxSpots))
         throw Failure{a.image + " has " + std::to_string(groups.size()) + " groups, more than an observation of " +
                       a.into + " holds (" + std::to_string(MaxSpots) + "); " + a.into + " was left as it was."};
@@ -201,7 +222,7 @@ void RunDigitise(const DigitiseArgs& a, int& exitCode) {
                             g.polar.distance * a.radius, h.b, h.l, g.spots.size(), g.pl, g.pk);
             }
         }
-        if (!a.into.empty()) Append(a, date, time, d.groups);
+        if (!a.into.empty()) Append(a, date, time, d);
     } catch (const Failure& f) {
         std::cerr << "maculograf-cli: " << f.sentence << "\n";
         exitCode = 1;
@@ -227,7 +248,8 @@ void registerDigitise(CLI::App& app, int& exitCode) {
                 "one JSON object: limb {x, y, r} in pixels, north in degrees clockwise from the image's up, "
                 "groups [{q, vz, b, l, spots, area_mm2, pl, pk}]");
     c->add_option("--into", args->into,
-                  "append the groups as an observation to this series (.zor, up to 20 groups) or archive (.mgdb)");
+                  "append the groups as an observation to this series (.zor, up to 20 groups) or archive (.mgdb, "
+                  "with the areas and the scan's path, SHA-256 and fit)");
     c->callback([args, &exitCode] { Guarded(exitCode, [&] { RunDigitise(*args, exitCode); }); });
 }
 

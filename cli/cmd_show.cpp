@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "data/stagedfile.h"
 #include "data/zorfile.h"
 #include "geometry/ephemeris.h"
+#include "scan/reference.h"
 
 namespace mg::cli {
 namespace {
@@ -67,6 +69,7 @@ void PrintDetails(const Observation& o) {
                   << Optional(d.instrument->focalLengthMm, " mm") << "  method "
                   << (d.instrument->method ? ObservingMethodName(*d.instrument->method) : "not recorded") << "\n";
     if (!d.comment.empty()) std::cout << "  comment " << d.comment << "\n";
+    if (d.scan) std::cout << "  scan " << d.scan->path << "  SHA-256 " << d.scan->sha256 << "\n";
     if (d.kind == ObservationKind::CountOnly) std::cout << "  counts only, no positions\n";
 }
 
@@ -152,6 +155,22 @@ void AddObservationDetails(Json& j, const Observation& o) {
     j["image_diameter_cm"] = OrNull(d.imageDiameterCm);
     j["facular_fields"] = OrNull(d.facularFields);
     j["comment"] = d.comment.empty() ? Json(nullptr) : Json(d.comment);
+    if (d.scan) {
+        // The angles as digitise gives north: degrees, north clockwise from the image's up.
+        const ScanReference& r = *d.scan;
+        j["scan"] = {{"path", r.path},
+                     {"sha256", r.sha256},
+                     {"limb",
+                      {{"x", r.limbX},
+                       {"y", r.limbY},
+                       {"a", r.limbA},
+                       {"b", r.limbB},
+                       {"angle", r.limbAngle * 180 / std::numbers::pi}}},
+                     {"north", scan::FrameOf(r).northDegrees()},
+                     {"mirror", r.mirrored}};
+    } else {
+        j["scan"] = nullptr;
+    }
     if (d.kind == ObservationKind::CountOnly)
         j["counts"] = {{"g", d.counts.g},           {"f", d.counts.f},           {"gn", OrNull(d.counts.gn)},
                        {"gs", OrNull(d.counts.gs)}, {"fn", OrNull(d.counts.fn)}, {"fs", OrNull(d.counts.fs)}};

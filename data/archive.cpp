@@ -77,6 +77,24 @@ ALTER TABLE spot_group ADD COLUMN area_mm2 REAL;
 ALTER TABLE spot_group ADD COLUMN region INTEGER;
 )sql";
 
+// Version 3: the scan laid under an observation's drawing (at most one): the image's path,
+// its SHA-256 and the fit. The path is relative to the archive's folder when the image lies
+// under it, so that the folder can move with its scans; absolute otherwise.
+constexpr const char* SchemaV3 = R"sql(
+CREATE TABLE scan (
+    observation_id INTEGER PRIMARY KEY REFERENCES observation(id) ON DELETE CASCADE,
+    path TEXT NOT NULL CHECK (length(path) > 0),
+    sha256 TEXT NOT NULL CHECK (length(sha256) = 64),
+    limb_x REAL NOT NULL,
+    limb_y REAL NOT NULL,
+    limb_a REAL NOT NULL CHECK (limb_a > 0),
+    limb_b REAL NOT NULL CHECK (limb_b > 0),
+    limb_angle REAL NOT NULL,
+    north REAL NOT NULL,
+    mirrored INTEGER NOT NULL CHECK (mirrored IN (0, 1))
+);
+)sql";
+
 std::string Bytes(const Real48& r) { return {reinterpret_cast<const char*>(r.bytes().data()), 6}; }
 
 Real48 Real48Of(std::string_view b) {
@@ -95,15 +113,55 @@ std::int64_t DaysOf(std::int64_t y, std::int64_t m, std::int64_t d) {
     return era * 146097 + doe - 719468 - 10957;
 }
 
-constexpr const char* SelectColumns =
+constexpr const char* ObservationAndGroupColumns =
     "SELECT o.id, o.year, o.month, o.day, o.hour, o.minute, o.zone_offset, o.summer_time, b.name_cp1250,"
     " o.disk_radius, o.seeing, o.image_quality, o.zor_block, o.kind, o.count_g, o.count_f, o.count_gn,"
     " o.count_gs, o.count_fn, o.count_fs, o.transparency, o.instrument_name, o.aperture_mm, o.focal_length_mm,"
     " o.method, o.image_diameter_cm, o.facular_fields, o.comment,"
     " g.slot, g.number, g.position_angle, g.distance, g.group_spots, g.central_spots, g.zurich_class,"
-    " g.mcintosh_class, g.penumbrae, g.area_mm2, g.region"
-    " FROM observation o JOIN observer b ON b.id = o.observer_id"
-    " LEFT JOIN spot_group g ON g.observation_id = o.id";
+    " g.mcintosh_class, g.penumbrae, g.area_mm2, g.region,";
+
+// The reading's columns and joins, the scan's from column 39 on. An archive without a scan
+// is read without its join (nulls in its columns): the lookup for each observation costs
+// about 5 % of reading a million of them.
+const std::string& SelectColumns(bool scans) {
+    static const std::string with =
+        std::string(ObservationAndGroupColumns) +
+        " s.path, s.sha256, s.limb_x, s.limb_y, s.limb_a, s.limb_b, s.limb_angle, s.north, s.mirrored"
+        " FROM observation o JOIN observer b ON b.id = o.observer_id"
+        " LEFT JOIN scan s ON s.observation_id = o.id"
+        " LEFT JOIN spot_group g ON g.observation_id = o.id";
+    static const std::string without = std::string(ObservationAndGroupColumns) +
+                                       " NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"
+                                       " FROM observation o JOIN observer b ON b.id = o.observer_id"
+                                       " LEFT JOIN spot_group g ON g.observation_id = o.id";
+    return scans ? with : without;
+}
+
+// The folder a scan's relative path is taken from: the archive's own.
+std::filesystem::path FolderOf(const std::filesystem::path& archive) {
+    std::error_code ec;
+    std::filesystem::path file = std::filesystem::absolute(archive, ec);
+    if (ec) file = archive;
+    return file.lexically_normal().parent_path();
+}
+
+// A scan's path as the archive keeps it: relative to `folder` when the image lies under it.
+std::string StoredScanPath(const std::string& image, const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(image, ec);
+    if (ec) return image;
+    p = p.lexically_normal();
+    const std::filesystem::path relative = p.lexically_relative(folder);
+    if (!relative.empty() && *relative.begin() != ".." && relative.is_relative()) return relative.generic_string();
+    return p.generic_string();
+}
+
+// The path a reading gives: absolute, a relative one taken from the archive's folder.
+std::string ReadScanPath(const std::string& stored, const std::filesystem::path& folder) {
+    const std::filesystem::path p(stored);
+    return p.is_relative() ? (folder / p).lexically_normal().string() : stored;
+}
 
 // Observation::create stamps a new observation with its series' clock; the reading sets the
 // date and time from the row straight after, so the series holds this clock meanwhile.
@@ -135,6 +193,8 @@ const char* ArchiveSchemaStep(int to) {
         return SchemaV1;
     case 2:
         return SchemaV2;
+    case 3:
+        return SchemaV3;
     default:
         return nullptr;
     }
@@ -210,6 +270,8 @@ std::optional<Archive> Archive::open(const std::filesystem::path& file, Mode mod
     return a;
 }
 
+bool Archive::hasScans() { return db_.scalar("SELECT EXISTS (SELECT 1 FROM scan)").value_or(1) != 0; }
+
 int Archive::schemaVersion() {
     const auto v = db_.scalar("PRAGMA user_version");
     return v ? static_cast<int>(*v) : -1;
@@ -235,10 +297,15 @@ bool Archive::append(const Observation& first, std::string& error) {
     sql::Statement addGroup = db_.prepare(
         "INSERT INTO spot_group (observation_id, slot, number, position_angle, distance, group_spots,"
         " central_spots, zurich_class, mcintosh_class, penumbrae, area_mm2, region) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
-    if (!findObserver.valid() || !addObserver.valid() || !addObservation.valid() || !addGroup.valid()) {
+    sql::Statement addScan = db_.prepare(
+        "INSERT INTO scan (observation_id, path, sha256, limb_x, limb_y, limb_a, limb_b, limb_angle, north, mirrored)"
+        " VALUES (?,?,?,?,?,?,?,?,?,?)");
+    if (!findObserver.valid() || !addObserver.valid() || !addObservation.valid() || !addGroup.valid() ||
+        !addScan.valid()) {
         error = db_.error();
         return false;
     }
+    const std::filesystem::path folder = FolderOf(path_);
     std::string lastName;
     std::int64_t lastObserver = -1;
     for (const Observation* o = &first; o; o = o->next) {
@@ -303,6 +370,23 @@ bool Archive::append(const Observation& first, std::string& error) {
             return false;
         }
         const std::int64_t id = db_.lastInsertId();
+        if (d.scan) {
+            const ScanReference& r = *d.scan;
+            addScan.bind(1, id);
+            addScan.bindText(2, StoredScanPath(r.path, folder));
+            addScan.bindText(3, r.sha256);
+            addScan.bind(4, r.limbX);
+            addScan.bind(5, r.limbY);
+            addScan.bind(6, r.limbA);
+            addScan.bind(7, r.limbB);
+            addScan.bind(8, r.limbAngle);
+            addScan.bind(9, r.north);
+            addScan.bind(10, std::int64_t(r.mirrored));
+            if (!addScan.run()) {
+                error = db_.error();
+                return false;
+            }
+        }
         for (int i = 1; i <= o->spotCount; ++i) {
             const Spot& g = o->spot(i);
             addGroup.bind(1, id);
@@ -328,7 +412,8 @@ bool Archive::append(const Observation& first, std::string& error) {
 
 bool Archive::replaceAll(const Observation* first, std::string& error) {
     sql::Transaction t(db_);
-    if (!t.begun() || !db_.exec("DELETE FROM spot_group; DELETE FROM observation; DELETE FROM observer;")) {
+    if (!t.begun() ||
+        !db_.exec("DELETE FROM scan; DELETE FROM spot_group; DELETE FROM observation; DELETE FROM observer;")) {
         error = db_.error();
         return false;
     }
@@ -350,6 +435,7 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
     Observation* o = nullptr;
     std::int64_t id = -1;
     GeometryMemo memo;
+    std::filesystem::path folder;  // the archive's, once a scan is read
     const auto finish = [&]() -> bool {
         if (!o) return true;
         if (geometry) ComputeObservationGeometry(*o, memo);
@@ -401,6 +487,18 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
             d.imageDiameterCm = rows.optionalReal(25);
             d.facularFields = Narrow<std::int16_t>(rows.optionalInteger(26));
             if (!rows.isNull(27)) d.comment = rows.text(27);
+            if (!rows.isNull(39)) {
+                if (folder.empty()) folder = FolderOf(path_);
+                d.scan = ScanReference{ReadScanPath(rows.text(39), folder),
+                                       rows.text(40),
+                                       rows.real(41),
+                                       rows.real(42),
+                                       rows.real(43),
+                                       rows.real(44),
+                                       rows.real(45),
+                                       rows.real(46),
+                                       rows.integer(47) != 0};
+            }
             o->details = std::move(d);
         }
         if (rows.isNull(28)) continue;
@@ -455,7 +553,7 @@ std::string RangeClause(const ArchiveRange& r) {
 
 bool Archive::forEach(const ArchiveRange& range, Series& series, const std::function<bool(const Observation&)>& each,
                       std::string& error) {
-    sql::Statement rows = db_.prepare(std::string(SelectColumns) + RangeClause(range) + " ORDER BY o.id, g.slot");
+    sql::Statement rows = db_.prepare(SelectColumns(hasScans()) + RangeClause(range) + " ORDER BY o.id, g.slot");
     return readRows(
         rows, series,
         [&](Observation* o) {
@@ -486,7 +584,7 @@ void Archive::endReading() { db_.exec("COMMIT"); }
 
 Observation* Archive::readLinked(const std::string& where, Series& series,
                                  const std::function<bool(std::int64_t)>& more, std::string& error) {
-    sql::Statement rows = db_.prepare(std::string(SelectColumns) + where + " ORDER BY o.id, g.slot");
+    sql::Statement rows = db_.prepare(SelectColumns(hasScans()) + where + " ORDER BY o.id, g.slot");
     Observation* head = nullptr;
     Observation* last = nullptr;
     std::int64_t count = 0;
@@ -526,7 +624,7 @@ Observation* Archive::readLinked(const std::string& where, Series& series,
 
 Observation* Archive::readLast(Series& series, std::string& error) {
     sql::Statement rows =
-        db_.prepare(std::string(SelectColumns) + " WHERE o.id = (SELECT max(id) FROM observation) ORDER BY g.slot");
+        db_.prepare(SelectColumns(hasScans()) + " WHERE o.id = (SELECT max(id) FROM observation) ORDER BY g.slot");
     Observation* last = nullptr;
     if (!readRows(
             rows, series,

@@ -16,7 +16,7 @@
 
 namespace mg {
 
-inline constexpr int ArchiveSchemaVersion = 2;
+inline constexpr int ArchiveSchemaVersion = 3;
 inline constexpr std::string_view ArchiveExtension = ".mgdb";
 
 // The statements that bring an archive from schema version `to - 1` to `to` (1 creates
@@ -84,6 +84,8 @@ public:
 
 private:
     Archive(sql::Db db, std::filesystem::path path) : db_(std::move(db)), path_(std::move(path)) {}
+    // Whether any observation has a scan (the reading joins the table only then).
+    bool hasScans();
     // Each row's observation to `each`, its geometry computed first when `geometry`.
     bool readRows(sql::Statement& rows, Series& series, const std::function<bool(Observation*)>& each,
                   std::string& error, bool geometry = true);

@@ -23,7 +23,7 @@ std::optional<ObservingMethod> ParseObservingMethod(std::string_view name) {
 
 bool ObservationDetails::beyondZor() const {
     return kind != ObservationKind::Drawing || transparency || instrument || imageDiameterCm || facularFields ||
-           !comment.empty();
+           !comment.empty() || scan;
 }
 
 }  // namespace mg

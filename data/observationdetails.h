@@ -48,6 +48,19 @@ struct DayCounts {
     friend bool operator==(const DayCounts&, const DayCounts&) = default;
 };
 
+// The scanned drawing laid under an observation: the image, its SHA-256 when it was fitted,
+// and the fit (the limb, north and mirror of scan/frame.h's DiskFrame, as plain numbers).
+struct ScanReference {
+    std::string path;             // the image file, absolute (the archive keeps it as docs/archive.md says)
+    std::string sha256;           // of the image's bytes, 64 lower-case hex digits
+    double limbX = 0, limbY = 0;  // the limb's centre, image pixels (the first pixel's centre at 0,0)
+    double limbA = 1, limbB = 1;  // its semi-axes, image pixels, a along limbAngle
+    double limbAngle = 0;         // radians, of the a axis from the image's x axis towards its y axis
+    double north = 0;             // radians clockwise from the unit disk's up to the drawing's north
+    bool mirrored = false;        // east on the left
+    friend bool operator==(const ScanReference&, const ScanReference&) = default;
+};
+
 struct ObservationDetails {
     ObservationKind kind = ObservationKind::Drawing;
     DayCounts counts;                          // CountOnly only; a drawing counts its groups
@@ -61,6 +74,7 @@ struct ObservationDetails {
     // that a series taken into the archive and out again keeps its bytes, stored angles
     // and duplicates included. Empty otherwise.
     std::string zorBlock;
+    std::optional<ScanReference> scan;  // the scan under the drawing, where one was laid
 
     // Whether anything here is recorded that a .zor file cannot keep (zorBlock aside).
     bool beyondZor() const;

@@ -9,7 +9,7 @@ namespace mg {
 
 bool ZorLoss::any() const {
     return countOnly > 0 || groupsBeyond > 0 || groupClasses || penumbrae || areas || regions || transparency ||
-           instrument || imageDiameter || facularFields || comments;
+           instrument || imageDiameter || facularFields || comments || scans;
 }
 
 void NoteZorLoss(ZorLoss& l, const Observation& o) {
@@ -23,6 +23,7 @@ void NoteZorLoss(ZorLoss& l, const Observation& o) {
     l.imageDiameter |= d.imageDiameterCm.has_value();
     l.facularFields |= d.facularFields.has_value();
     l.comments |= !d.comment.empty();
+    l.scans |= d.scan.has_value();
     if (o.spotCount > MaxSpots) l.groupsBeyond += o.spotCount - MaxSpots;
     for (int i = 1; i <= o.spotCount; ++i) {
         const GroupDetails& g = o.spot(i).details;
@@ -65,6 +66,7 @@ std::string ZorLossSentence(const ZorLoss& l, TextLanguage language) {
     if (l.imageDiameter) parts.push_back(text(MG_TR_NOOP("zorloss", "průměr obrazu"), "image diameter"));
     if (l.facularFields) parts.push_back(text(MG_TR_NOOP("zorloss", "fakulová pole"), "facular fields"));
     if (l.comments) parts.push_back(text(MG_TR_NOOP("zorloss", "komentáře"), "comments"));
+    if (l.scans) parts.push_back(text(MG_TR_NOOP("zorloss", "skeny pod kresbami"), "the scans under the drawings"));
     std::string list;
     for (std::size_t i = 0; i < parts.size(); ++i) list += (i == 0 ? "" : ", ") + parts[i];
     return i18n::Arg(english ? "A .zor file will not keep: %1." : i18n::Tr("zorloss", "Soubor .zor neuloží: %1."),

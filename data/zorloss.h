@@ -19,6 +19,7 @@ struct ZorLoss {
     bool imageDiameter = false;
     bool facularFields = false;
     bool comments = false;
+    bool scans = false;  // the scan laid under a drawing, its SHA-256 and fit
     bool any() const;
 };
 

@@ -838,6 +838,9 @@ void DrawingWindow::relinkSeries(const SeriesOrder& order) {
 }
 
 void DrawingWindow::stepApplied(const SeriesEdit::View& view) {
+    // A step's content from before a scan was opened or refitted leaves the scan under the
+    // drawing: the record follows the scan.
+    putScanReferences(false);
     Observation* shown = view.shown != nullptr && view.shown->series != nullptr ? view.shown : firstObservation;
     currentObservation = shown;
     place_.reset();
@@ -901,7 +904,11 @@ bool ArchiveTarget(const std::string& path) {
 
 }  // namespace
 
+bool DrawingWindow::archiveBacked() const { return !shownFile_.empty() && ArchiveTarget(shownFile_); }
+
 bool DrawingWindow::writeToArchive(const std::string& path) {
+    // The archive keeps every scan under the series in its observation's record.
+    putScanReferences(true);
     std::string error;
     bool ok = false;
     fw::ui().runWithProgress(this, texts::SavingText(path), [&](fw::Progress&) {

@@ -274,9 +274,12 @@ private:
     bool draggingLimb_ = false;
     std::pair<double, double> dragFrom_;  // the scan pixel pressed
     bool addGroupSpot(const scan::FoundGroup* group, double positionAngle, double distance);
-    // The scans' records in the folder of the series' file (scanrecords.h): written when a
-    // scan is opened or fitted anew and when the series is saved, read when an observation
-    // without a scan is shown.
+    // Where a series keeps its scans: an archive's series in each observation's record
+    // (details.scan, saved with it), a .zor series in the records of its file's folder
+    // (scanrecords.h). Written when a scan is opened or fitted anew and when the series is
+    // saved, read when an observation without a scan is shown. Putting a scan into the
+    // record is no step of the undo stack: the scan stays under the drawing whatever is
+    // undone, and the record follows it (putScanReferences after each step).
     void rememberScans();
     void restoreScan();
 
@@ -295,6 +298,14 @@ private:
     int busy_ = 0;  // commands of this window running, and waits for the rest
     // The place of the current observation, walked once after a change, not at each paint.
     mutable std::optional<fw::SeriesPlace> place_;
+    // Whether the series' file is an archive.
+    bool archiveBacked() const;
+    // Each scan's reference written into its observation's record where the series keeps
+    // them there (or `all`); true when a record changed.
+    bool putScanReferences(bool all);
+    // A scan fitted anew (limb, N-S line or mirror): its reference follows, and is kept.
+    void refitted(ScanUnderlay& underlay);
+    std::string scanStatus_;  // the status bar's sentence on a scan not laid back
 };
 
 }  // namespace mg

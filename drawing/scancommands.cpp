@@ -15,6 +15,7 @@
 #include "drawing/scanunderlay.h"
 #include "drawing/texts.h"
 #include "i18n/translate.h"
+#include "scan/reference.h"
 #include "shell/dialogs/spotdialog.h"
 #include "shell/framework/messages.h"
 #include "shell/framework/ui.h"
@@ -80,6 +81,11 @@ bool DrawingWindow::openScan() {
     }
     // Only the shown scan keeps its full image; the others read theirs again when refitted.
     for (auto& [o, scan] : scans_) scan->releaseImage();
+    std::error_code ec;
+    std::filesystem::path image = std::filesystem::absolute(*chosen, ec);
+    if (ec) image = *chosen;
+    opened.underlay->reference = scan::ReferenceOf(image.lexically_normal().string(), opened.underlay->sha256(),
+                                                   opened.underlay->digitised().frame);
     scans_[currentObservation] = std::make_unique<ScanUnderlay>(std::move(*opened.underlay));
     scanShown_ = true;
     rememberScans();
@@ -142,7 +148,7 @@ void DrawingWindow::mirrorScan(bool mirrored) {
     if (!shownScan()) return;
     scan::DigitiseOptions options = underlay->options();
     options.mirrored = mirrored;
-    if (underlay->refit(options)) rememberScans();
+    if (underlay->refit(options)) refitted(*underlay);
     commandsChanged();
     invalidate(true);
 }
@@ -234,7 +240,7 @@ bool DrawingWindow::scanClick(int x, int y) {
             options.north = point(0);
             options.south = point(1);
         }
-        if (underlay->refit(options)) rememberScans();
+        if (underlay->refit(options)) refitted(*underlay);
         setScanMode(ScanMode::Choose);
         invalidate(true);
         return true;
@@ -281,7 +287,7 @@ void DrawingWindow::scanLetGo() {
     if (std::hypot(l.x - fit.x, l.y - fit.y) > 0.5 || std::abs(l.radius() - fit.radius()) > 0.5) {
         scan::DigitiseOptions options = underlay->options();
         options.limb = l;
-        if (underlay->refit(options)) rememberScans();
+        if (underlay->refit(options)) refitted(*underlay);
     }
     invalidate(true);
 }
@@ -294,8 +300,32 @@ std::string MinuteOf(const Observation& o) {
 
 }  // namespace
 
+void DrawingWindow::refitted(ScanUnderlay& underlay) {
+    underlay.reference = scan::ReferenceOf(underlay.reference.path, underlay.sha256(), underlay.digitised().frame);
+    rememberScans();
+}
+
+bool DrawingWindow::putScanReferences(bool all) {
+    const bool inRecord = all || archiveBacked();
+    bool changed = false;
+    for (Observation* o = firstObservation; o != nullptr; o = o->next) {
+        const auto it = scans_.find(o);
+        // A record that names a scan already follows it, whatever keeps the series.
+        if (it == scans_.end() || !(inRecord || o->details->scan)) continue;
+        if (o->details->scan == it->second->reference) continue;
+        o->details.edit().scan = it->second->reference;
+        changed = true;
+    }
+    return changed;
+}
+
 void DrawingWindow::rememberScans() {
-    if (shownFile().empty() || scans_.empty()) return;
+    if (scans_.empty()) return;
+    if (putScanReferences(false)) {
+        changedBeyondSteps_ = true;
+        updateModified();
+    }
+    if (shownFile().empty() || archiveBacked()) return;
     const std::filesystem::path file(shownFile()), folder = file.parent_path();
     std::vector<ScanRecord> records = ReadScanRecords(folder);
     for (const Observation* o = firstObservation; o != nullptr; o = o->next) {
@@ -316,25 +346,40 @@ void DrawingWindow::rememberScans() {
 }
 
 void DrawingWindow::restoreScan() {
-    if (shownFile().empty() || currentObservation == nullptr || currentScan()) return;
-    const std::filesystem::path file(shownFile()), folder = file.parent_path();
-    const std::vector<ScanRecord> records = ReadScanRecords(folder);
-    const ScanRecord* r = FindScanRecord(records, file.filename().string(), MinuteOf(*currentObservation));
-    if (r == nullptr) return;
-    std::filesystem::path image(r->image);
-    if (image.is_relative()) image = folder / image;
+    if (currentObservation == nullptr || currentScan()) return;
+    ScanReference reference;
+    if (currentObservation->details->scan) {
+        reference = *currentObservation->details->scan;
+    } else {
+        if (shownFile().empty() || archiveBacked()) return;
+        const std::filesystem::path file(shownFile()), folder = file.parent_path();
+        const std::vector<ScanRecord> records = ReadScanRecords(folder);
+        const ScanRecord* r = FindScanRecord(records, file.filename().string(), MinuteOf(*currentObservation));
+        if (r == nullptr) return;
+        std::filesystem::path image(r->image);
+        if (image.is_relative()) image = folder / image;
+        reference = scan::ReferenceOf(image.lexically_normal().string(), r->sha256, r->frame);
+    }
     // A scan changed since it was fitted is not laid under the drawing again.
-    const std::string sha = Sha256Of(image.string());
-    if (sha.empty() || sha != r->sha256) return;
+    const std::string sha = Sha256Of(reference.path);
+    if (sha != reference.sha256) {
+        scanStatus_ = Arg(sha.empty() ? Tr("window", "Sken %1 nelze přečíst; pod kresbu se nevrací.")
+                                      : Tr("window", "Sken %1 se od usazení změnil; pod kresbu se nevrací."),
+                          {reference.path});
+        if (frame() != nullptr) fw::SendStatusText(*frame(), scanStatus_.c_str());
+        return;
+    }
+    const scan::DiskFrame fit = scan::FrameOf(reference);
     scan::DigitiseOptions options;
     options.radiusMm = 10 * static_cast<double>(currentObservation->diskRadius.value());
-    options.limb = r->frame.limb;
-    options.north = r->frame.toImage({0, 0.5});
-    options.south = r->frame.toImage({0, -0.5});
-    options.mirrored = r->frame.mirrored;
-    ScanUnderlay::Opened opened = ScanUnderlay::open(image.string(), sha, options);
+    options.limb = fit.limb;
+    options.north = fit.toImage({0, 0.5});
+    options.south = fit.toImage({0, -0.5});
+    options.mirrored = fit.mirrored;
+    ScanUnderlay::Opened opened = ScanUnderlay::open(reference.path, sha, options);
     if (!opened.underlay) return;
     for (auto& [o, scan] : scans_) scan->releaseImage();
+    opened.underlay->reference = std::move(reference);
     scans_[currentObservation] = std::make_unique<ScanUnderlay>(std::move(*opened.underlay));
 }
 

@@ -9,6 +9,7 @@
 
 #include <opencv2/core.hpp>
 
+#include "data/observationdetails.h"
 #include "drawing/render.h"
 #include "paint/paintdevice.h"
 #include "scan/digitise.h"
@@ -45,6 +46,9 @@ public:
     int selected = -1;  // a proposal chosen by a click; -1 none
     // The limb as the observer drags it, shown in place of the fit until it is let go.
     std::optional<scan::Limb> dragged;
+    // What the observation's record keeps of it: the path, SHA-256 and the fit it was last
+    // laid with (as read back, bit for bit, when it came from the record).
+    ScanReference reference;
 
     // The window's point as a pixel of the scan: the inverse of toClient.
     cv::Point2d toScan(const DrawingLayout& layout, double x, double y) const;

@@ -1,5 +1,7 @@
 #include "shell/statusbar.h"
 
+#include <algorithm>
+
 #include "i18n/translate.h"
 #include "shell/framework/messages.h"
 
@@ -27,15 +29,18 @@ void StatusBar::paintClient(paint::PaintDevice& dc) {
     dc.setBkColor(LightGray);
     dc.setBrush(LightGray);
     dc.setPen(Black);
-    dc.rectangle(1, 1, PanelRight, Height - 3);
-    // The hints are marked where they are written (the toolbar).
-    if (text_ != nullptr) dc.textOut(2, 2, i18n::Tr("window", text_));
+    // The hints are marked where they are written (the toolbar). One longer than the panel
+    // (a window's sentence naming a file) widens it, and the place panel moves aside.
+    const std::string text = text_ != nullptr ? i18n::Tr("window", text_) : std::string();
+    const int widened = text.empty() ? 0 : std::max(0, dc.textExtent(text).width + 4 - PanelRight);
+    dc.rectangle(1, 1, PanelRight + widened, Height - 3);
+    if (!text.empty()) dc.textOut(2, 2, text);
     if (place_.count == 0) return;
-    dc.rectangle(PlaceLeft, 1, PlaceRight, Height - 3);
-    dc.textOut(PlaceLeft + 2, 2, seriesPlaceText());
+    dc.rectangle(PlaceLeft + widened, 1, PlaceRight + widened, Height - 3);
+    dc.textOut(PlaceLeft + widened + 2, 2, seriesPlaceText());
     // The text's cell reaches over the panel's bottom edge: drawn again on top.
-    dc.moveTo(PlaceLeft, Height - 4);
-    dc.lineTo(PlaceRight, Height - 4);
+    dc.moveTo(PlaceLeft + widened, Height - 4);
+    dc.lineTo(PlaceRight + widened, Height - 4);
 }
 
 void StatusBar::setSeriesPlace(fw::SeriesPlace place) {
@@ -53,7 +58,8 @@ std::string StatusBar::seriesPlaceText() const {
 
 void StatusBar::setText(const char* text) {
     text_ = text;
-    invalidate(false);
+    // A widened panel narrows again only where the bar is erased.
+    invalidate(true);
 }
 
 void StatusBar::onLayout(fw::Message& m) {

@@ -1812,6 +1812,14 @@ Nothing was saved.</translation>
         <source>Načítám pozorování archivu %1…</source>
         <translation>Loading the observations of the archive %1…</translation>
     </message>
+    <message>
+        <source>Sken %1 nelze přečíst; pod kresbu se nevrací.</source>
+        <translation>The scan %1 cannot be read; it is not laid under the drawing again.</translation>
+    </message>
+    <message>
+        <source>Sken %1 se od usazení změnil; pod kresbu se nevrací.</source>
+        <translation>The scan %1 has changed since it was fitted; it is not laid under the drawing again.</translation>
+    </message>
 </context>
 <context>
     <name>zorloss</name>
@@ -1862,6 +1870,10 @@ Nothing was saved.</translation>
     <message>
         <source>skupiny nad dvacet v pozorování (celkem %1)</source>
         <translation>groups beyond twenty in an observation (%1 in all)</translation>
+    </message>
+    <message>
+        <source>skeny pod kresbami</source>
+        <translation>the scans under the drawings</translation>
     </message>
 </context>
 </TS>

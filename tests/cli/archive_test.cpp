@@ -77,6 +77,7 @@ TEST_F(CliArchive, ShowJsonNamesTheNewFieldsNullWhereNotRecorded) {
     EXPECT_TRUE(o["image_diameter_cm"].is_null());
     EXPECT_TRUE(o["facular_fields"].is_null());
     EXPECT_TRUE(o["comment"].is_null());
+    EXPECT_TRUE(o.contains("scan") && o["scan"].is_null());
     const auto& g = o["spots"][0];
     EXPECT_EQ(g["zurich_class"], "D");
     EXPECT_EQ(g["mcintosh_class"], "Dao");

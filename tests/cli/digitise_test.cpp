@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,6 +21,12 @@ namespace mg {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The SHA-256 of a file as coreutils' sha256sum gives it.
+std::string Sha256Sum(const fs::path& file) {
+    const test::ShellRun r = test::RunShell("sha256sum '" + file.string() + "'");
+    return r.out.substr(0, r.out.find(' '));
+}
 
 class CliDigitise : public ::testing::Test {
 protected:
@@ -83,8 +90,9 @@ TEST_F(CliDigitise, JsonGivesTheLimbNorthAndGroupsAndIntoAppendsThem) {
     Observation::destroySeries(read.first);
 }
 
-// An archive keeps each group's area on the drawing, and its Pl and Pk follow from it.
-TEST_F(CliDigitise, IntoAnArchiveKeepsTheAreas) {
+// An archive keeps each group's area on the drawing, and its Pl and Pk follow from it; and
+// the scan: its path, SHA-256 and the fit that digitise found.
+TEST_F(CliDigitise, IntoAnArchiveKeepsTheAreasAndTheScan) {
     const fs::path scan = write("drawing.png", test::MakeScan(recipe_));
     const fs::path archive = dir_ / "stanice.mgdb";
     const test::CliRun r =
@@ -100,6 +108,23 @@ TEST_F(CliDigitise, IntoAnArchiveKeepsTheAreas) {
         EXPECT_NEAR(spots[i]["q"].get<double>(), found[i]["q"].get<double>(), 1e-6);
         EXPECT_EQ(spots[i]["groupSpots"], found[i]["spots"]);
     }
+
+    const auto fit = nlohmann::json::parse(r.out);
+    const auto kept = nlohmann::json::parse(shown.out)["observations"][0]["scan"];
+    ASSERT_TRUE(kept.is_object()) << shown.out;
+    EXPECT_EQ(kept["path"], scan.string());
+    EXPECT_EQ(kept["sha256"], Sha256Sum(scan));
+    EXPECT_NEAR(kept["limb"]["x"].get<double>(), fit["limb"]["x"].get<double>(), 1e-9);
+    EXPECT_NEAR(kept["limb"]["y"].get<double>(), fit["limb"]["y"].get<double>(), 1e-9);
+    EXPECT_NEAR(std::sqrt(kept["limb"]["a"].get<double>() * kept["limb"]["b"].get<double>()),
+                fit["limb"]["r"].get<double>(), 1e-9);
+    EXPECT_NEAR(kept["north"].get<double>(), fit["north"].get<double>(), 1e-9);
+    EXPECT_EQ(kept["mirror"], false);
+    // Named relative to the folder the command runs in, the scan is still found by its place.
+    ASSERT_EQ(test::RunCliIn(dir_, "digitise drawing.png" + Instant() + " --mirror --into stanice.mgdb").exitCode, 0);
+    const auto second = nlohmann::json::parse(run("show '" + archive.string() + "' --json").out)["observations"][1];
+    EXPECT_EQ(second["scan"]["path"], scan.string());
+    EXPECT_EQ(second["scan"]["mirror"], true);
 }
 
 TEST_F(CliDigitise, TheLimbAndNorthGivenByHandGiveTheSameGroups) {

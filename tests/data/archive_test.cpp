@@ -82,6 +82,19 @@ const RecordCase RecordCases[] = {
              o.appendGroup(s);
          }
      }},
+    {"a scan under the drawing, outside the archive's folder",
+     [](Observation& o) {
+         o.details.edit().scan = ScanReference{"/srv/skeny/2024-04-15 dopoledne.png",
+                                               "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef",
+                                               1240.375,
+                                               1601.5,
+                                               1180.25,
+                                               1179.0625,
+                                               -0.3125,
+                                               3.0,
+                                               true};
+         o.appendGroup(Group(2, 0.5L));
+     }},
     {"counts only, hemispheres known",
      [](Observation& o) {
          o.details.edit().kind = ObservationKind::CountOnly;
@@ -135,6 +148,58 @@ TEST(Archive, RecordsComeBackAsSaved) {
     ASSERT_NE(lastRead, nullptr);
     ExpectSameRecord(*last, *lastRead);
     Observation::destroy(lastRead);
+}
+
+// A scan under the archive's folder is kept relative to it, so that the folder moved with its
+// scans finds them again; one elsewhere keeps its absolute path. Its row goes with its
+// observation and cannot name one that is not there.
+TEST(Archive, AScanUnderTheArchivesFolderMovesWithIt) {
+    TempDir dir;
+    const auto home = dir.path() / "pozorovani";
+    std::filesystem::create_directories(home);
+    FixedClock clock;
+    Series series(clock);
+    Observation* first = Observation::create(series, nullptr);
+    Observation* second = Observation::create(series, first);
+    SeriesGuard guard(first);
+    const std::string sha(64, 'e');
+    first->details.edit().scan =
+        ScanReference{(home / "skeny" / ".." / "skeny" / "0415.png").string(), sha, 1, 2, 3, 4, 0, 0, false};
+    second->details.edit().scan = ScanReference{(dir.path() / "jinde.png").string(), sha, 1, 2, 3, 4, 0, 0, false};
+    std::string error;
+    {
+        Archive a = OpenNew(home / "a.mgdb");
+        ASSERT_TRUE(a.replaceAll(first, error)) << error;
+        sql::Statement paths = a.db().prepare("SELECT path FROM scan ORDER BY observation_id");
+        ASSERT_TRUE(paths.step());
+        EXPECT_EQ(paths.text(0), "skeny/0415.png");
+        ASSERT_TRUE(paths.step());
+        EXPECT_EQ(paths.text(0), (dir.path() / "jinde.png").generic_string());
+        EXPECT_FALSE(a.db().exec("INSERT INTO scan VALUES (99, 'x.png', '" + sha + "', 1, 2, 3, 4, 0, 0, 0)"));
+        EXPECT_FALSE(a.db().exec("UPDATE scan SET sha256 = 'abc'"));
+        EXPECT_TRUE(a.integrityOk());
+    }
+    const auto moved = dir.path() / "presunuto";
+    std::filesystem::rename(home, moved);
+    auto b = Archive::open(moved / "a.mgdb", Archive::Mode::Existing, error);
+    ASSERT_TRUE(b) << error;
+    Series back(clock);
+    Observation* read = b->read({}, back, error);
+    SeriesGuard readGuard(read);
+    ASSERT_TRUE(read && read->next);
+    ASSERT_TRUE(read->details->scan);
+    EXPECT_EQ(read->details->scan->path, (moved / "skeny" / "0415.png").string());
+    ASSERT_TRUE(read->next->details->scan);
+    EXPECT_EQ(read->next->details->scan->path, second->details->scan->path);
+
+    second->details.edit().scan.reset();
+    ASSERT_TRUE(b->replaceAll(second, error)) << error;
+    EXPECT_EQ(b->db().scalar("SELECT count(*) FROM scan").value_or(-1), 0);
+    Observation::destroy(second);
+    ASSERT_TRUE(
+        b->db().exec("INSERT INTO scan SELECT id, 'a.png', '" + sha + "', 1, 2, 3, 4, 0, 0, 0 FROM observation"));
+    ASSERT_TRUE(b->db().exec("DELETE FROM observation"));
+    EXPECT_EQ(b->db().scalar("SELECT count(*) FROM scan").value_or(-1), 0) << "gone with its observation";
 }
 
 TEST(Archive, ARangeTakesWholeUtDaysThroughItsIndex) {
@@ -219,8 +284,18 @@ TEST(Archive, MigratesEachEarlierVersion) {
                 // One observation of 15 March 2001 10:30 UT with one group, as version 1 keeps it.
                 ASSERT_TRUE(db.exec(
                     "INSERT INTO observer VALUES (1, x'756E6B6E6F77', 'unknow');"
-                    "INSERT INTO observation VALUES (1, 0, 2001, 3, 15, 10, 30, 0, 0, 1, x'840000000048', 1, 1, NULL);"
-                    "INSERT INTO spot_group VALUES (1, 1, 7, x'810000000000', x'800000000000', 3, 1);"))
+                    "INSERT INTO observation (id, ut_minute, year, month, day, hour, minute, zone_offset, summer_time,"
+                    " observer_id, disk_radius, seeing, image_quality, zor_block)"
+                    " VALUES (1, 0, 2001, 3, 15, 10, 30, 0, 0, 1, x'840000000048', 1, 1, NULL);"
+                    "INSERT INTO spot_group (observation_id, slot, number, position_angle, distance, group_spots,"
+                    " central_spots) VALUES (1, 1, 7, x'810000000000', x'800000000000', 3, 1);"))
+                    << db.error();
+            }
+            if (from >= 2) {
+                // What version 2 added, recorded: it stays through the steps after it.
+                ASSERT_TRUE(
+                    db.exec("UPDATE observation SET transparency = 2, comment = 'mlha';"
+                            "UPDATE spot_group SET zurich_class = 'D', area_mm2 = 12.5;"))
                     << db.error();
             }
         }
@@ -241,8 +316,24 @@ TEST(Archive, MigratesEachEarlierVersion) {
         EXPECT_EQ(o->diskRadius.value(), 12.5L);
         ASSERT_EQ(o->spotCount, 1);
         EXPECT_EQ(o->spot(1).number, 7);
-        EXPECT_TRUE(o->details == ObservationDetails{});
-        EXPECT_TRUE(o->spot(1).details->empty());
+        ObservationDetails details;
+        GroupDetails group;
+        if (from >= 2) {
+            details.transparency = 2;
+            details.comment = "mlha";
+            group.zurich = ZurichClass::D;
+            group.areaMm2 = 12.5;
+        }
+        EXPECT_TRUE(o->details == details);
+        EXPECT_FALSE(o->details->scan);
+        EXPECT_TRUE(o->spot(1).details == group);
+        // The migrated archive takes a scan as a new one does.
+        o->details.edit().scan = ScanReference{"/srv/s.png", std::string(64, '0'), 1, 2, 3, 4, 0, 0, true};
+        ASSERT_TRUE(a->replaceAll(o, error)) << error;
+        Observation* again = a->readLast(series, error);
+        ASSERT_NE(again, nullptr) << error;
+        EXPECT_TRUE(again->details == o->details);
+        Observation::destroy(again);
     }
 }
 

@@ -202,6 +202,8 @@ TEST_F(SeriesFixture, CopyOfAnObservationHoldsAllOfItAndOnlyIt) {
     for (int i = 0; i < 24; ++i) ASSERT_TRUE(o->appendGroup(extra));  // 27 groups
     o->details.edit().comment = "mraky";
     o->details.edit().transparency = 2;
+    o->details.edit().scan =
+        ScanReference{"/srv/skeny/0415.png", std::string(64, 'a'), 812.5, 790.25, 640, 638, 0.1, 0.2, false};
     o->julianDate = std::numeric_limits<double>::quiet_NaN();  // a damaged file's: equals itself
 
     const std::unique_ptr<Observation> copy = Observation::copyOf(*o);
@@ -222,6 +224,9 @@ TEST_F(SeriesFixture, CopyOfAnObservationHoldsAllOfItAndOnlyIt) {
         {"a group less", [](Observation& x) { x.deleteSpot(2); }},
         {"a group's detail", [](Observation& x) { x.spot(25).details.edit().region = 1; }},
         {"the comment", [](Observation& x) { x.details.edit().comment.clear(); }},
+        {"the scan gone", [](Observation& x) { x.details.edit().scan.reset(); }},
+        {"the scan refitted", [](Observation& x) { x.details.edit().scan->north += 1e-9; }},
+        {"the scan mirrored", [](Observation& x) { x.details.edit().scan->mirrored = true; }},
         {"the radius", [](Observation& x) { x.diskRadius = Real48(7.5L); }},
         {"all groups gone",
          [](Observation& x) {

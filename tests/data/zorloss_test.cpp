@@ -66,6 +66,10 @@ TEST(ZorLoss, CountOnlyObservationsHaveNoBlockAndCountAsGiven) {
     EXPECT_FALSE(loss.instrument);
     EXPECT_EQ(ZorLossSentence(loss), "Soubor .zor neuloží: 1 pozorování jen s počty, plochy, komentáře.");
     EXPECT_EQ(ZorLossSentence(WhatZorDrops(nullptr)), "");
+
+    a->details.edit().scan = ScanReference{"/srv/sken.png", std::string(64, 'f'), 1, 2, 3, 4, 0, 0, false};
+    EXPECT_EQ(ZorLossSentence(WhatZorDrops(a), TextLanguage::English),
+              "A .zor file will not keep: 1 count-only observations, areas, comments, the scans under the drawings.");
 }
 
 TEST(ZorLoss, AKeptBlockIsWrittenBackUntilTheObservationChanges) {

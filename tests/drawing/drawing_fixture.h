@@ -35,6 +35,10 @@ public:
     TestFrame() : fw::MdiFrame("Maculograf") {
         bindMessage(UM_DRAWINGCOUNT, [this](fw::Message& m) { counts.push_back(m.wParam); });
         bindMessage(UM_SERIESPLACE, [this](fw::Message& m) { place = fw::SeriesPlaceOf(m); });
+        bindMessage(UM_STATUSTEXT, [this](fw::Message& m) {
+            const char* text = fw::StatusText(m);
+            status = text != nullptr ? text : "";
+        });
     }
     // The drawing windows say goodbye to this frame while it still has its record.
     ~TestFrame() override {
@@ -42,6 +46,7 @@ public:
     }
     std::vector<std::uint32_t> counts;
     fw::SeriesPlace place;  // what the status bar would show
+    std::string status;     // the status bar's last text
 };
 
 // A clock that stands still at a given UT.

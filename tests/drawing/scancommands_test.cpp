@@ -8,6 +8,8 @@
 
 #include <opencv2/imgcodecs.hpp>
 
+#include "data/archive.h"
+#include "drawing/filecommands.h"
 #include "drawing/scanrecords.h"
 #include "drawing/scanunderlay.h"
 #include "geometry/calendar.h"
@@ -199,6 +201,90 @@ TEST_F(ScanCommands, TheFoldersRecordBringsTheScanBackWithTheSeries) {
 
     writeBytes(dir / ScanRecordsFile, "{\"version\": 1, \"scans\": [{\"series\": 7}]}");
     EXPECT_TRUE(ReadScanRecords(dir).empty());
+}
+
+// An archive's series keeps each scan in its observation's record: opening or refitting one
+// is a change to save but no step (undoing a group leaves the scan and its record), saving
+// writes it into the archive, and opening the archive again lays the scan back with its
+// fit, but not once the image has changed. Saved to .zor, the question names the scans.
+TEST_F(ScanCommands, AnArchivesObservationKeepsItsScanInTheRecord) {
+    ProbeWindow* w = newWindow();
+    w->currentObservation->diskRadius = Real48(12.5);
+    const std::string archive = (dir / "kresby.mgdb").string();
+    answerSpot("30", "5", "1", "2", "0");
+    frame->command(CM_ADDSPOT);
+    ui.onSaveFile(archive);
+    frame->command(CM_SAVEAS);
+    ASSERT_FALSE(w->modified());
+
+    ui.onOpenFile(writeScan());
+    frame->command(CM_SCAN);
+    ASSERT_NE(w->shownScan(), nullptr);
+    ASSERT_TRUE(w->currentObservation->details->scan);
+    EXPECT_EQ(w->currentObservation->details->scan->path, (dir / "drawing.png").string());
+    EXPECT_EQ(w->currentObservation->details->scan->sha256.size(), 64u);
+    EXPECT_TRUE(w->modified());
+    frame->command(CM_UNDO);
+    EXPECT_EQ(w->currentObservation->spotCount, 0) << "the step undone is the group's";
+    EXPECT_TRUE(w->currentObservation->details->scan) << "the scan stays, and so does its record";
+    frame->command(CM_REDO);
+    frame->command(CM_SCANMIRROR);
+    ASSERT_TRUE(w->currentObservation->details->scan);
+    EXPECT_TRUE(w->currentObservation->details->scan->mirrored);
+    const ScanReference saved = *w->currentObservation->details->scan;
+    const std::size_t proposals = w->shownScan()->groups().size();
+    frame->command(CM_SAVE);
+    EXPECT_FALSE(w->modified());
+    ASSERT_TRUE(w->closeWindow());
+
+    DrawingWindow* again = OpenDataFilePath(*frame, observers, archive);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->shownScan(), nullptr);
+    EXPECT_TRUE(again->currentObservation->details->scan == saved) << "bit for bit";
+    EXPECT_TRUE(again->shownScan()->digitised().frame.mirrored);
+    EXPECT_EQ(again->shownScan()->groups().size(), proposals);
+    EXPECT_EQ(again->currentObservation->spotCount, 1);
+    EXPECT_FALSE(again->modified()) << "laid back, nothing changed";
+    ASSERT_TRUE(again->closeWindow());
+
+    cv::Mat changed = cv::imread((dir / "drawing.png").string(), cv::IMREAD_GRAYSCALE);
+    changed.at<std::uint8_t>(0, 0) ^= 1;
+    cv::imwrite((dir / "drawing.png").string(), changed);
+    DrawingWindow* third = OpenDataFilePath(*frame, observers, archive);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->shownScan(), nullptr);
+    EXPECT_EQ(frame->status,
+              "Sken " + (dir / "drawing.png").string() + " se od usazení změnil; pod kresbu se nevrací.");
+    EXPECT_TRUE(third->currentObservation->details->scan) << "the record is kept";
+    EXPECT_FALSE(third->modified());
+
+    ui.onSaveFile((dir / "kresby.zor").string());
+    ui.onMessageBox(fw::IDNO);
+    frame->command(CM_SAVEAS);
+    ASSERT_FALSE(ui.calls().empty());
+    EXPECT_EQ(ui.calls().back().text, "Soubor .zor neuloží: skeny pod kresbami. Přesto uložit?");
+    EXPECT_TRUE(ui.allConsumed());
+}
+
+// A series without a file keeps its scans with the window; saved as an archive, it takes them
+// into the records it writes.
+TEST_F(ScanCommands, ASeriesSavedAsAnArchiveTakesItsScans) {
+    ProbeWindow* w = openScan();
+    EXPECT_FALSE(w->currentObservation->details->scan) << "no file: the window keeps it";
+    const std::string archive = (dir / "nova.mgdb").string();
+    ui.onSaveFile(archive);
+    frame->command(CM_SAVEAS);
+    EXPECT_FALSE(w->modified());
+    std::string error;
+    auto a = Archive::open(archive, Archive::Mode::Existing, error);
+    ASSERT_TRUE(a) << error;
+    Series series;
+    Observation* o = a->readLast(series, error);
+    ASSERT_NE(o, nullptr) << error;
+    ASSERT_TRUE(o->details->scan);
+    EXPECT_EQ(o->details->scan->path, (dir / "drawing.png").string());
+    EXPECT_TRUE(o->details->scan == w->currentObservation->details->scan);
+    Observation::destroy(o);
 }
 
 TEST_F(ScanCommands, AFileThatIsNoDrawingIsSaidAndNothingIsShown) {

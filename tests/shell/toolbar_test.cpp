@@ -211,6 +211,18 @@ TEST_F(ToolbarTest, StatusBarShowsThePlaceInAWholePanel) {
     // edge is client y 16, and the text starts at x 206.
     for (int x : {205, 210, 240, 300, 372}) EXPECT_EQ(QColor(shot.pixel(x + 1, 17)), QColor(Qt::black)) << "x " << x;
 
+    // A sentence longer than the hint panel widens it; the place panel moves aside, whole.
+    const char* sentence = "Sken /srv/skeny/2024/kresba.jpg se od usazení změnil; pod kresbu se nevrací.";
+    frame->statusBar->setText(sentence);
+    paint::RecordingPaintDevice widened;
+    frame->statusBar->paintClient(widened);
+    const auto boxes = widened.ofKind(Op::Rectangle);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_GE(boxes[0].x2, 2 + widened.textExtent(sentence).width);
+    EXPECT_EQ(boxes[1].x1, boxes[0].x2 + 4);
+    EXPECT_EQ(boxes[1].x2 - boxes[1].x1, 190);
+    frame->statusBar->setText(nullptr);
+
     // No place (the last drawing window closed): the panel is gone from the picture too.
     frame->statusBar->setSeriesPlace({});
     frame->statusBar->updateWindow();
