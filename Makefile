@@ -21,7 +21,14 @@ run: build
 	  echo "make run: there is no display to show Maculograf on (set DISPLAY)."; exit 1; fi
 	@$(BUILD)/app/maculograf
 
-test: build test-sanitize
+# The main tree's tests and the sanitizer tree at once: the end-to-end tests mostly wait for
+# the program, and the sanitizer tree's build fills those waits. Each one's output comes
+# whole when it ends.
+test: build
+	@$(MAKE) --no-print-directory -j2 --output-sync=target test-core test-sanitize
+
+# The main tree's tests, on a build that is there.
+test-core:
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # geometry/ and data/ under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -36,6 +43,7 @@ package: build
 	@cmake --build $(BUILD) --target package
 
 bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
 fuzz: deps

@@ -688,6 +688,8 @@ void DrawingWindow::deleteObservation() {
         Observation* successor = gone->next != nullptr ? gone->next : gone->prev;
         scans_.erase(gone);
         Unlink(gone, firstObservation);
+        // Its row goes at the next save; brought back, it is written anew.
+        gone->archiveRow = 0;
         // Held by its step until that is dropped.
         gone->series = nullptr;
         series_->modified = true;
@@ -823,6 +825,7 @@ void DrawingWindow::relinkSeries(const SeriesOrder& order) {
         if (kept.count(o) == 0) {
             o->prev = o->next = nullptr;
             o->series = nullptr;
+            o->archiveRow = 0;
         }
         o = next;
     }
@@ -913,7 +916,10 @@ bool DrawingWindow::writeToArchive(const std::string& path) {
     bool ok = false;
     fw::ui().runWithProgress(this, texts::SavingText(path), [&](fw::Progress&) {
         auto archive = Archive::open(path, Archive::Mode::CreateIfMissing, error);
-        ok = archive && archive->replaceAll(firstObservation, error);
+        // Into the archive the series was read from or last saved to, only what changed.
+        ArchiveStamp stamp = archiveStamp_;
+        ok = archive && archive->save(firstObservation, stamp, error);
+        if (ok) archiveStamp_ = stamp;
     });
     if (!ok) {
         fw::ui().messageBox(this, texts::ArchiveFailedText(path, error), texts::SaveErrorCaption,
@@ -971,7 +977,8 @@ namespace mg {
 
 // --- the rest of an archive ---
 
-void DrawingWindow::loadRest(Archive archive, std::int64_t total) {
+void DrawingWindow::loadRest(Archive archive, std::int64_t total, const ArchiveStamp& stamp) {
+    archiveStamp_ = stamp;
     load_ = std::make_unique<ArchiveLoad>(std::move(archive), *series_, total, [this, alive = std::weak_ptr(alive_)] {
         // On the reading's thread: the word goes to the interface thread, which hears it
         // when this window still exists.
