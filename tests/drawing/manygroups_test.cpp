@@ -122,6 +122,21 @@ TEST_F(ManyGroupsTest, AnArchiveSeriesTakesGroupsBeyondTwentyAndKeepsThem) {
     EXPECT_EQ(back->spot(25).distance, w->currentObservation->spot(25).distance);
     EXPECT_EQ(back->spot(23).groupSpots, 2);
     Observation::destroySeries(back);
+
+    // A save of a change to a group beyond twenty alone writes it too.
+    clickCell(*w, fw::WM_LBUTTONDOWN, 4);
+    ui.onDialog("SOURADNICE", [](fw::Dialog& d) {
+        d.setItemText(ctl::spot::NumberEdit, "88");
+        d.pressButton(ctl::Ok);
+    });
+    frame->command(CM_EDITSPOT);
+    frame->command(CM_SAVE);
+    EXPECT_FALSE(w->modified());
+    Series again;
+    back = reopened->read({}, again, error);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_EQ(Numbers(*back), Expected({21, 22, 77, 88, 25}));
+    Observation::destroySeries(back);
     EXPECT_TRUE(ui.unexpected().empty());
 }
 
