@@ -83,6 +83,13 @@ const EditCase EditCases[] = {
          return std::vector<Observation*>{};
      },
      6},
+    {"a scan laid under one",
+     [](Series&, Observation*& head) {
+         Nth(head, 12)->details.edit().scan =
+             ScanReference{"/srv/skeny/12.png", std::string(64, 'c'), 900, 901, 850, 851, 0.25, 0.5, false};
+         return std::vector<Observation*>{};
+     },
+     7},
     {"a group more",
      [](Series&, Observation*& head) {
          Spot s;
@@ -206,6 +213,52 @@ INSTANTIATE_TEST_SUITE_P(Edits, ArchiveSave, ::testing::ValuesIn(EditCases),
                                  if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
                              return name;
                          });
+
+// A kept row keeps its scan; a scan fitted anew is its observation's change, written with it.
+TEST(ArchiveSaveScans, AKeptRowKeepsItsScanAndARefitIsWritten) {
+    TempDir dir;
+    const auto file = dir.path() / "a.mgdb";
+    std::string error;
+    auto a = Archive::open(file, Archive::Mode::CreateIfMissing, error);
+    ASSERT_TRUE(a) << error;
+    const ScanReference scan{(dir.path() / "skeny" / "5.png").string(), std::string(64, 'd'), 1, 2, 3, 4, 0, 0, true};
+    {
+        Series made;
+        Observation* head = MakeSeries(made, Count);
+        Nth(head, 5)->details.edit().scan = scan;
+        ASSERT_TRUE(a->replaceAll(head, error)) << error;
+        Observation::destroySeries(head);
+    }
+    Series series;
+    ASSERT_TRUE(a->beginReading(error));
+    Observation* head = a->read({}, series, error);
+    ArchiveStamp stamp = a->stamp();
+    a->endReading();
+    SeriesGuard guard(head);
+    const auto scanOf = [&](int k) {
+        Series back;
+        auto fresh = Archive::open(file, Archive::Mode::Existing, error);
+        Observation* read = fresh ? fresh->read({}, back, error) : nullptr;
+        SeriesGuard readGuard(read);
+        return read ? Nth(read, k)->details->scan : std::nullopt;
+    };
+
+    Nth(head, 17)->details.edit().comment = "opraveno";
+    std::int64_t before = *a->db().scalar("SELECT total_changes()");
+    ASSERT_TRUE(a->save(head, stamp, error)) << error;
+    EXPECT_LE(*a->db().scalar("SELECT total_changes()") - before, 6);
+    EXPECT_TRUE(scanOf(5) == scan);
+
+    Nth(head, 5)->details.edit().scan->north = 0.125;
+    before = *a->db().scalar("SELECT total_changes()");
+    ASSERT_TRUE(a->save(head, stamp, error)) << error;
+    EXPECT_GE(*a->db().scalar("SELECT total_changes()") - before, 1);
+    const auto refitted = scanOf(5);
+    ASSERT_TRUE(refitted);
+    EXPECT_EQ(refitted->north, 0.125);
+    EXPECT_EQ(refitted->path, scan.path);
+    EXPECT_EQ(a->db().scalar("SELECT count(*) FROM scan"), 1);
+}
 
 // Saved by another program meanwhile, the archive's rows are not the ones the series knows:
 // all of them are written, and the archive is the series, as a save of it anywhere else.
