@@ -1,6 +1,7 @@
 // Opening an archive of 1,000,000 observations (one a day from 1 January 1950, three groups
 // each) in the program: from "open this file" to the window painting its last observation,
-// as Soubor › Otevření dat does it on the offscreen platform, and on to the whole series. Run it on two cores as an
+// as Soubor › Otevření dat does it on the offscreen platform, and on to the whole series;
+// and saving it back after one change, the whole of it against only what changed. Run it on two cores as an
 // observer's computer has them: taskset -c 0,1 build/bench/archiveopen_bench. The archive
 // is made once in the system's temporary folder (maculograf-open-bench-N) and kept.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "data/observers.h"
 #include "drawing/drawingwindow.h"
 #include "drawing/filecommands.h"
+#include "resources/commands.h"
 #include "shell/framework/window.h"
 
 namespace mg::bench {
@@ -150,6 +152,59 @@ void BM_CloseWhileReading(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CloseWhileReading)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One command that changes the series in a window of the million, once it has all of them:
+// a new observation (its undo step records the series' order before and after).
+void BM_NewObservationInTheWholeSeries(benchmark::State& state) {
+    const std::string path = ArchiveOf(int(state.range(0))).string();
+    Frame& f = TheFrame();
+    DrawingWindow* w = OpenDataFilePath(f.frame, f.observers, path);
+    if (!w || !w->wholeSeries()) {
+        state.SkipWithError("the archive's series did not come whole");
+        return;
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w->runCommand(CM_NEWOBSERVATION);
+        w->updateWindow();
+    }
+    w->series().modified = false;
+    delete w;
+    QApplication::processEvents();
+}
+BENCHMARK(BM_NewObservationInTheWholeSeries)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Saving the million back after one observation's comment changed: the whole archive
+// rewritten in one transaction (as every save did before), against only what changed.
+void SaveOneChanged(benchmark::State& state, bool onlyChanged) {
+    const std::filesystem::path& source = ArchiveOf(int(state.range(0)));
+    const std::filesystem::path copy = source.parent_path() / "saved.mgdb";
+    EpochClock clock;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
+        std::string error;
+        auto a = Archive::open(copy, Archive::Mode::Existing, error);
+        Series series(clock);
+        a->beginReading(error);
+        Observation* head = a->read({}, series, error);
+        ArchiveStamp stamp = a->stamp();
+        a->endReading();
+        Observation* o = head;
+        for (int k = 0; k < state.range(0) / 2; ++k) o = o->next;
+        o->details.edit().comment = "opraveno";
+        state.ResumeTiming();
+        const bool ok = onlyChanged ? a->save(head, stamp, error) : a->replaceAll(head, error);
+        state.PauseTiming();
+        if (!ok) state.SkipWithError(error.c_str());
+        Observation::destroySeries(head);
+        state.ResumeTiming();
+    }
+}
+void BM_SaveOneChanged_Whole(benchmark::State& s) { SaveOneChanged(s, false); }
+void BM_SaveOneChanged_OnlyChanged(benchmark::State& s) { SaveOneChanged(s, true); }
+BENCHMARK(BM_SaveOneChanged_Whole)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveOneChanged_OnlyChanged)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace mg::bench

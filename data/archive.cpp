@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "data/cp1250.h"
 #include "data/geometrypool.h"
 #include "data/observation_geometry.h"
@@ -286,127 +288,215 @@ bool Archive::integrityOk() {
     return f.valid() && !f.step() && f.ok();
 }
 
-bool Archive::append(const Observation& first, std::string& error) {
-    sql::Statement findObserver = db_.prepare("SELECT id FROM observer WHERE name_cp1250 = ?");
-    sql::Statement addObserver = db_.prepare("INSERT INTO observer (name_cp1250, name) VALUES (?, ?)");
-    sql::Statement addObservation = db_.prepare(
+namespace {
+
+// What the rows of an observation hold, bound to an INSERT statement or taken into a
+// digest: one place says it for both, so that a save can tell a changed observation by
+// its digest. The observation row's parameter 9 (the observer's row) is bound by the
+// caller; a group row's 1 (the observation's row) too.
+template <class Row>
+void BindObservationRow(Row& s, const Observation& o) {
+    const ObservationDetails& d = o.details;
+    s.bind(1, ArchiveInstant(o.date, o.time));
+    s.bind(2, std::int64_t(o.date.year));
+    s.bind(3, std::int64_t(o.date.month) + 1);
+    s.bind(4, std::int64_t(o.date.day));
+    s.bind(5, std::int64_t(o.time.hour));
+    s.bind(6, std::int64_t(o.time.minute));
+    s.bind(7, std::int64_t(o.time.zoneOffset));
+    s.bind(8, std::int64_t(o.time.summerTime));
+    s.bindBlob(10, Bytes(o.diskRadius));
+    s.bind(11, std::int64_t(o.seeing));
+    s.bind(12, std::int64_t(o.imageQuality));
+    if (d.zorBlock.empty())
+        s.bindNull(13);
+    else
+        s.bindBlob(13, d.zorBlock);
+    const bool counts = d.kind == ObservationKind::CountOnly;
+    s.bindText(14, counts ? "counts" : "drawing");
+    if (counts) {
+        s.bind(15, std::int64_t(d.counts.g));
+        s.bind(16, std::int64_t(d.counts.f));
+        s.bindOptional(17, d.counts.gn);
+        s.bindOptional(18, d.counts.gs);
+        s.bindOptional(19, d.counts.fn);
+        s.bindOptional(20, d.counts.fs);
+    }
+    s.bindOptional(21, d.transparency);
+    if (d.instrument) {
+        s.bindText(22, d.instrument->name);
+        s.bindOptional(23, d.instrument->apertureMm);
+        s.bindOptional(24, d.instrument->focalLengthMm);
+        if (d.instrument->method) s.bindText(25, ObservingMethodName(*d.instrument->method));
+    }
+    s.bindOptional(26, d.imageDiameterCm);
+    s.bindOptional(27, d.facularFields);
+    if (!d.comment.empty()) s.bindText(28, d.comment);
+}
+
+template <class Row>
+void BindGroupRow(Row& g, int slot, const Spot& spot) {
+    g.bind(2, std::int64_t(slot));
+    g.bind(3, std::int64_t(spot.number));
+    g.bindBlob(4, Bytes(spot.positionAngle));
+    g.bindBlob(5, Bytes(spot.distance));
+    g.bind(6, std::int64_t(spot.groupSpots));
+    g.bind(7, std::int64_t(spot.centralSpots));
+    if (spot.details->zurich) g.bindText(8, std::string(1, ZurichLetter(*spot.details->zurich)));
+    if (spot.details->mcintosh) g.bindText(9, spot.details->mcintosh->text());
+    g.bindOptional(10, spot.details->penumbrae);
+    g.bindOptional(11, spot.details->areaMm2);
+    g.bindOptional(12, spot.details->region);
+}
+
+// A scan row's parameter 1 (the observation's row) is bound by the caller.
+template <class Row>
+void BindScanRow(Row& s, const ScanReference& r, const std::filesystem::path& folder) {
+    s.bindText(2, StoredScanPath(r.path, folder));
+    s.bindText(3, r.sha256);
+    s.bind(4, r.limbX);
+    s.bind(5, r.limbY);
+    s.bind(6, r.limbA);
+    s.bind(7, r.limbB);
+    s.bind(8, r.limbAngle);
+    s.bind(9, r.north);
+    s.bind(10, std::int64_t(r.mirrored));
+}
+
+// The values bound, as a 64-bit FNV-1a digest of each one's parameter, kind and bytes.
+class DigestRow {
+public:
+    void bindNull(int i) { mix(i, 'n', {}); }
+    void bind(int i, std::int64_t v) { mix(i, 'i', {reinterpret_cast<const char*>(&v), sizeof v}); }
+    void bind(int i, double v) { mix(i, 'r', {reinterpret_cast<const char*>(&v), sizeof v}); }
+    void bindText(int i, std::string_view v) { mix(i, 't', v); }
+    void bindBlob(int i, std::string_view v) { mix(i, 'b', v); }
+    template <class T>
+    void bindOptional(int i, const std::optional<T>& v) {
+        if (!v)
+            bindNull(i);
+        else if constexpr (std::is_floating_point_v<T>)
+            bind(i, static_cast<double>(*v));
+        else
+            bind(i, static_cast<std::int64_t>(*v));
+    }
+    void mix(int i, char kind, std::string_view bytes) {
+        byte(static_cast<unsigned char>(i));
+        byte(static_cast<unsigned char>(kind));
+        const std::uint64_t n = bytes.size();
+        for (int k = 0; k < 4; ++k) byte(static_cast<unsigned char>(n >> (8 * k)));
+        for (const char c : bytes) byte(static_cast<unsigned char>(c));
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void byte(unsigned char c) { hash_ = (hash_ ^ c) * 0x100000001b3ULL; }
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+}  // namespace
+
+std::uint64_t ArchiveRowDigest(const Observation& o) {
+    DigestRow row;
+    BindObservationRow(row, o);
+    row.mix(9, 'o', o.observerName());  // the observer's row is found by the name
+    for (int i = 1; i <= o.spotCount; ++i) {
+        row.mix(0, 'g', {});
+        BindGroupRow(row, i, o.spot(i));
+    }
+    if (o.details->scan) {
+        // The path as the observation holds it: the folder it is kept against is the
+        // archive's, the same at every save.
+        row.mix(0, 's', {});
+        BindScanRow(row, *o.details->scan, {});
+    }
+    // Never 0, which says "no row".
+    return row.value() == 0 ? 1 : row.value();
+}
+
+struct Archive::Inserts {
+    sql::Statement findObserver, addObserver, addObservation, addGroup, addScan;
+    std::filesystem::path folder;  // the archive's, which a scan's path is kept against
+    std::string lastName;
+    std::int64_t lastObserver = -1;
+};
+
+bool Archive::prepareInserts(Inserts& in, std::string& error) {
+    in.findObserver = db_.prepare("SELECT id FROM observer WHERE name_cp1250 = ?");
+    in.addObserver = db_.prepare("INSERT INTO observer (name_cp1250, name) VALUES (?, ?)");
+    // The row's id last: unbound (null), the next free one.
+    in.addObservation = db_.prepare(
         "INSERT INTO observation (ut_minute, year, month, day, hour, minute, zone_offset, summer_time, observer_id,"
         " disk_radius, seeing, image_quality, zor_block, kind, count_g, count_f, count_gn, count_gs, count_fn,"
         " count_fs, transparency, instrument_name, aperture_mm, focal_length_mm, method, image_diameter_cm,"
-        " facular_fields, comment) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    sql::Statement addGroup = db_.prepare(
+        " facular_fields, comment, id) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    in.addGroup = db_.prepare(
         "INSERT INTO spot_group (observation_id, slot, number, position_angle, distance, group_spots,"
         " central_spots, zurich_class, mcintosh_class, penumbrae, area_mm2, region) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
-    sql::Statement addScan = db_.prepare(
+    in.addScan = db_.prepare(
         "INSERT INTO scan (observation_id, path, sha256, limb_x, limb_y, limb_a, limb_b, limb_angle, north, mirrored)"
         " VALUES (?,?,?,?,?,?,?,?,?,?)");
-    if (!findObserver.valid() || !addObserver.valid() || !addObservation.valid() || !addGroup.valid() ||
-        !addScan.valid()) {
+    in.folder = FolderOf(path_);
+    if (!in.findObserver.valid() || !in.addObserver.valid() || !in.addObservation.valid() || !in.addGroup.valid() ||
+        !in.addScan.valid()) {
         error = db_.error();
         return false;
     }
-    const std::filesystem::path folder = FolderOf(path_);
-    std::string lastName;
-    std::int64_t lastObserver = -1;
-    for (const Observation* o = &first; o; o = o->next) {
-        const std::string name(o->observerName());
-        if (lastObserver < 0 || name != lastName) {
-            findObserver.bindBlob(1, name);
-            if (findObserver.step()) {
-                lastObserver = findObserver.integer(0);
-                findObserver.reset();
-            } else {
-                findObserver.reset();
-                addObserver.bindBlob(1, name);
-                addObserver.bindText(2, Cp1250ToUtf8(name));
-                if (!addObserver.run()) {
-                    error = db_.error();
-                    return false;
-                }
-                lastObserver = db_.lastInsertId();
+    return true;
+}
+
+std::int64_t Archive::insert(Inserts& in, const Observation& o, std::int64_t id, std::string& error) {
+    const std::string name(o.observerName());
+    if (in.lastObserver < 0 || name != in.lastName) {
+        in.findObserver.bindBlob(1, name);
+        if (in.findObserver.step()) {
+            in.lastObserver = in.findObserver.integer(0);
+            in.findObserver.reset();
+        } else {
+            in.findObserver.reset();
+            in.addObserver.bindBlob(1, name);
+            in.addObserver.bindText(2, Cp1250ToUtf8(name));
+            if (!in.addObserver.run()) {
+                error = db_.error();
+                return 0;
             }
-            lastName = name;
+            in.lastObserver = db_.lastInsertId();
         }
-        const ObservationDetails& d = o->details;
-        sql::Statement& s = addObservation;
-        s.bind(1, ArchiveInstant(o->date, o->time));
-        s.bind(2, std::int64_t(o->date.year));
-        s.bind(3, std::int64_t(o->date.month) + 1);
-        s.bind(4, std::int64_t(o->date.day));
-        s.bind(5, std::int64_t(o->time.hour));
-        s.bind(6, std::int64_t(o->time.minute));
-        s.bind(7, std::int64_t(o->time.zoneOffset));
-        s.bind(8, std::int64_t(o->time.summerTime));
-        s.bind(9, lastObserver);
-        s.bindBlob(10, Bytes(o->diskRadius));
-        s.bind(11, std::int64_t(o->seeing));
-        s.bind(12, std::int64_t(o->imageQuality));
-        if (d.zorBlock.empty())
-            s.bindNull(13);
-        else
-            s.bindBlob(13, d.zorBlock);
-        const bool counts = d.kind == ObservationKind::CountOnly;
-        s.bindText(14, counts ? "counts" : "drawing");
-        if (counts) {
-            s.bind(15, std::int64_t(d.counts.g));
-            s.bind(16, std::int64_t(d.counts.f));
-            s.bindOptional(17, d.counts.gn);
-            s.bindOptional(18, d.counts.gs);
-            s.bindOptional(19, d.counts.fn);
-            s.bindOptional(20, d.counts.fs);
-        }
-        s.bindOptional(21, d.transparency);
-        if (d.instrument) {
-            s.bindText(22, d.instrument->name);
-            s.bindOptional(23, d.instrument->apertureMm);
-            s.bindOptional(24, d.instrument->focalLengthMm);
-            if (d.instrument->method) s.bindText(25, ObservingMethodName(*d.instrument->method));
-        }
-        s.bindOptional(26, d.imageDiameterCm);
-        s.bindOptional(27, d.facularFields);
-        if (!d.comment.empty()) s.bindText(28, d.comment);
-        if (!s.run()) {
+        in.lastName = name;
+    }
+    sql::Statement& s = in.addObservation;
+    BindObservationRow(s, o);
+    s.bind(9, in.lastObserver);
+    if (id > 0) s.bind(29, id);
+    if (!s.run()) {
+        error = db_.error();
+        return 0;
+    }
+    const std::int64_t row = db_.lastInsertId();
+    if (o.details->scan) {
+        in.addScan.bind(1, row);
+        BindScanRow(in.addScan, *o.details->scan, in.folder);
+        if (!in.addScan.run()) {
             error = db_.error();
-            return false;
-        }
-        const std::int64_t id = db_.lastInsertId();
-        if (d.scan) {
-            const ScanReference& r = *d.scan;
-            addScan.bind(1, id);
-            addScan.bindText(2, StoredScanPath(r.path, folder));
-            addScan.bindText(3, r.sha256);
-            addScan.bind(4, r.limbX);
-            addScan.bind(5, r.limbY);
-            addScan.bind(6, r.limbA);
-            addScan.bind(7, r.limbB);
-            addScan.bind(8, r.limbAngle);
-            addScan.bind(9, r.north);
-            addScan.bind(10, std::int64_t(r.mirrored));
-            if (!addScan.run()) {
-                error = db_.error();
-                return false;
-            }
-        }
-        for (int i = 1; i <= o->spotCount; ++i) {
-            const Spot& g = o->spot(i);
-            addGroup.bind(1, id);
-            addGroup.bind(2, std::int64_t(i));
-            addGroup.bind(3, std::int64_t(g.number));
-            addGroup.bindBlob(4, Bytes(g.positionAngle));
-            addGroup.bindBlob(5, Bytes(g.distance));
-            addGroup.bind(6, std::int64_t(g.groupSpots));
-            addGroup.bind(7, std::int64_t(g.centralSpots));
-            if (g.details->zurich) addGroup.bindText(8, std::string(1, ZurichLetter(*g.details->zurich)));
-            if (g.details->mcintosh) addGroup.bindText(9, g.details->mcintosh->text());
-            addGroup.bindOptional(10, g.details->penumbrae);
-            addGroup.bindOptional(11, g.details->areaMm2);
-            addGroup.bindOptional(12, g.details->region);
-            if (!addGroup.run()) {
-                error = db_.error();
-                return false;
-            }
+            return 0;
         }
     }
+    for (int i = 1; i <= o.spotCount; ++i) {
+        in.addGroup.bind(1, row);
+        BindGroupRow(in.addGroup, i, o.spot(i));
+        if (!in.addGroup.run()) {
+            error = db_.error();
+            return 0;
+        }
+    }
+    return row;
+}
+
+bool Archive::append(const Observation& first, std::string& error) {
+    Inserts in;
+    if (!prepareInserts(in, error)) return false;
+    for (const Observation* o = &first; o; o = o->next)
+        if (insert(in, *o, 0, error) == 0) return false;
     return true;
 }
 
@@ -425,6 +515,151 @@ bool Archive::replaceAll(const Observation* first, std::string& error) {
     return true;
 }
 
+ArchiveStamp Archive::stamp() {
+    ArchiveStamp st;
+    struct stat file {};
+    if (::stat(path_.c_str(), &file) != 0) return st;
+    // The header as the file holds it: the change counter at offset 24 (big-endian), and
+    // at 18 and 19 the write and read versions, 1 for a rollback journal; a write-ahead log
+    // (2) keeps its changes out of the header.
+    std::ifstream in(path_, std::ios::binary);
+    unsigned char head[28] = {};
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    if (in.gcount() != sizeof head || head[18] != 1 || head[19] != 1) return st;
+    // Two queries: count(*) alone is counted on the smallest index, with max(id) beside it
+    // every row would be read.
+    const auto count = db_.scalar("SELECT count(*) FROM observation");
+    const auto lastRow = db_.scalar("SELECT coalesce(max(id), 0) FROM observation");
+    if (!count || !lastRow) return st;
+    st.count = *count;
+    st.lastRow = *lastRow;
+    st.changeCounter = std::uint32_t(head[24]) << 24 | std::uint32_t(head[25]) << 16 | std::uint32_t(head[26]) << 8 |
+                       std::uint32_t(head[27]);
+    st.device = static_cast<std::uint64_t>(file.st_dev);
+    st.inode = static_cast<std::uint64_t>(file.st_ino);
+    return st;
+}
+
+bool Archive::save(Observation* first, ArchiveStamp& since, std::string& error) {
+    sql::Transaction t(db_);
+    if (!t.begun()) {
+        error = db_.error();
+        return false;
+    }
+    const std::int64_t changesBefore = db_.scalar("SELECT total_changes()").value_or(0);
+    const ArchiveStamp before = stamp();
+    struct Entry {
+        Observation* o;
+        std::uint64_t digest;
+        std::int64_t row;  // kept, or to be inserted as
+        bool keep;
+    };
+    std::vector<Entry> entries;
+    // Which observations keep their rows (none when `known` is false) and which rows the
+    // others are written to.
+    const auto plan = [&](bool known) {
+        entries.clear();
+        // An observation keeps its row while it holds what the row holds and comes after
+        // the rows kept before it, the archive's order being that of its rows.
+        std::int64_t lastKept = 0;
+        for (Observation* o = first; o; o = o->next) {
+            const std::uint64_t digest = ArchiveRowDigest(*o);
+            const bool keep = known && o->archiveRow > lastKept && o->archiveDigest == digest;
+            if (keep) lastKept = o->archiveRow;
+            entries.push_back({o, digest, keep ? o->archiveRow : 0, keep});
+        }
+        // The new rows between the kept ones, where there is room; where there is none,
+        // the rest of the series is written anew after the last row kept before it.
+        std::int64_t last = 0;
+        for (std::size_t i = 0; i < entries.size();) {
+            if (entries[i].keep) {
+                last = entries[i++].row;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < entries.size() && !entries[end].keep) ++end;
+            if (end < entries.size() && entries[end].row - last - 1 < std::int64_t(end - i)) {
+                for (std::size_t k = end; k < entries.size(); ++k) entries[k].keep = false;
+                end = entries.size();
+            }
+            for (; i < end; ++i) entries[i].row = ++last;
+        }
+    };
+    // Another program's save since, or another file under the name: the rows are not the
+    // ones the series knows, and all of them are written.
+    plan(since.valid() && before == since);
+    // The rows no observation keeps go, with their groups.
+    sql::Statement rows = db_.prepare("SELECT id FROM observation ORDER BY id");
+    sql::Statement drop = db_.prepare("DELETE FROM observation WHERE id = ?");
+    sql::Statement dropGroups = db_.prepare("DELETE FROM spot_group WHERE observation_id = ?");
+    if (!rows.valid() || !drop.valid() || !dropGroups.valid()) {
+        error = db_.error();
+        return false;
+    }
+    std::vector<std::int64_t> gone;
+    std::size_t found = 0;
+    {
+        auto kept = entries.begin();
+        while (rows.step()) {
+            const std::int64_t id = rows.integer(0);
+            while (kept != entries.end() && (!kept->keep || kept->row < id)) ++kept;
+            if (kept != entries.end() && kept->row == id)
+                ++found;
+            else
+                gone.push_back(id);
+        }
+        if (!rows.ok()) {
+            error = db_.error();
+            return false;
+        }
+    }
+    // A row kept that the archive does not hold: the series' word on its rows is not to be
+    // trusted, and all of it is written.
+    if (found != std::size_t(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.keep; }))) {
+        plan(false);
+        gone.clear();
+    }
+    if (std::none_of(entries.begin(), entries.end(), [](const Entry& e) { return e.keep; })) {
+        // Nothing kept: the tables emptied at once rather than row by row.
+        if (!db_.exec("DELETE FROM scan; DELETE FROM spot_group; DELETE FROM observation; DELETE FROM observer;")) {
+            error = db_.error();
+            return false;
+        }
+        gone.clear();
+    }
+    for (const std::int64_t id : gone) {
+        dropGroups.bind(1, id);
+        drop.bind(1, id);
+        if (!dropGroups.run() || !drop.run()) {
+            error = db_.error();
+            return false;
+        }
+    }
+    Inserts in;
+    if (!prepareInserts(in, error)) return false;
+    for (const Entry& e : entries)
+        if (!e.keep && insert(in, *e.o, e.row, error) == 0) return false;
+    if (!gone.empty() && !db_.exec("DELETE FROM observer WHERE id NOT IN (SELECT observer_id FROM observation)")) {
+        error = db_.error();
+        return false;
+    }
+    const bool changed = db_.scalar("SELECT total_changes()").value_or(0) != changesBefore;
+    ArchiveStamp after = stamp();
+    if (!t.commit()) {
+        error = db_.error();
+        return false;
+    }
+    // This transaction raised the counter once, if it wrote anything; the file may hold
+    // the raised one already, when the pages went out before the commit.
+    if (after.valid() && before.valid()) after.changeCounter = before.changeCounter + (changed ? 1 : 0);
+    since = after.valid() && before.valid() ? after : ArchiveStamp{};
+    for (const Entry& e : entries) {
+        e.o->archiveRow = e.row;
+        e.o->archiveDigest = e.digest;
+    }
+    return true;
+}
+
 bool Archive::readRows(sql::Statement& rows, Series& series, const std::function<bool(Observation*)>& each,
                        std::string& error, bool geometry) {
     if (!rows.valid()) {
@@ -439,6 +674,8 @@ bool Archive::readRows(sql::Statement& rows, Series& series, const std::function
     const auto finish = [&]() -> bool {
         if (!o) return true;
         if (geometry) ComputeObservationGeometry(*o, memo);
+        o->archiveRow = id;
+        o->archiveDigest = ArchiveRowDigest(*o);
         Observation* done = o;
         o = nullptr;
         return each(done);

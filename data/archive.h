@@ -39,6 +39,23 @@ struct ArchiveRange {
     std::optional<CalendarDate> to;
 };
 
+// What the rows of an observation hold (its own row and its groups' rows, the observer by
+// name), as a 64-bit digest, never 0: an observation whose digest is the one of its row
+// when it was read or saved has not changed since.
+std::uint64_t ArchiveRowDigest(const Observation& o);
+
+// The state of an archive's file when a series was last read from or saved to it: the
+// file (device and inode), the database header's change counter, which every write
+// transaction of any program raises, and the observations' count and last row. Not valid
+// (all 0) when it cannot be told, e.g. for a write-ahead-logged file.
+struct ArchiveStamp {
+    std::uint64_t device = 0, inode = 0;
+    std::uint32_t changeCounter = 0;
+    std::int64_t count = 0, lastRow = 0;
+    bool valid() const { return inode != 0; }
+    friend bool operator==(const ArchiveStamp&, const ArchiveStamp&) = default;
+};
+
 class Archive {
 public:
     enum class Mode { Existing, CreateIfMissing };
@@ -54,6 +71,14 @@ public:
     // The archive becomes exactly the series from `first` on (nullptr: empty), in one
     // transaction of its own.
     bool replaceAll(const Observation* first, std::string& error);
+    // As replaceAll, and every observation then holds its row (archiveRow, archiveDigest).
+    // When the archive is still as `since` says, the series' last reading or saving left
+    // it, only what changed is written: the rows of observations that are new, changed,
+    // gone or out of their place in the order; the others stay as they are. `since`
+    // becomes the stamp of the archive as saved. Nothing changes at a failure.
+    bool save(Observation* first, ArchiveStamp& since, std::string& error);
+    // The file's state now, to be taken inside a transaction (a reading or a save).
+    ArchiveStamp stamp();
 
     std::int64_t count();
     // Observations in the range, in archive order (the order they were saved in), one by
@@ -89,6 +114,10 @@ private:
     // Each row's observation to `each`, its geometry computed first when `geometry`.
     bool readRows(sql::Statement& rows, Series& series, const std::function<bool(Observation*)>& each,
                   std::string& error, bool geometry = true);
+    struct Inserts;
+    bool prepareInserts(Inserts& in, std::string& error);
+    // Inserts the observation's rows as row `id` (0: the next free one); its row, 0 at a failure.
+    std::int64_t insert(Inserts& in, const Observation& o, std::int64_t id, std::string& error);
     // The observations that `where` selects, linked, their geometry on the pool's threads.
     Observation* readLinked(const std::string& where, Series& series, const std::function<bool(std::int64_t)>& more,
                             std::string& error);

@@ -134,6 +134,11 @@ public:
     std::int16_t rotationNumber = 0;
     double julianDate = 0.0;
     Boxed<ObservationDetails> details;  // what the archive keeps beyond the data file; out of line
+    // The archive row this observation was last read from or saved to, and the digest of
+    // what the row held then (ArchiveRowDigest): a save writes only the rows that changed.
+    // Where it is kept, not what it holds: neither copied nor compared; 0 for none.
+    std::int64_t archiveRow = 0;
+    std::uint64_t archiveDigest = 0;
 
 private:
     Observation() = default;

@@ -688,6 +688,8 @@ void DrawingWindow::deleteObservation() {
         Observation* successor = gone->next != nullptr ? gone->next : gone->prev;
         scans_.erase(gone);
         Unlink(gone, firstObservation);
+        // Its row goes at the next save; brought back, it is written anew.
+        gone->archiveRow = 0;
         // Held by its step until that is dropped.
         gone->series = nullptr;
         series_->modified = true;
@@ -747,9 +749,12 @@ bool DrawingWindow::sortByDate() {
 
 void DrawingWindow::insertInDateOrder(Observation* o) {
     place_.reset();
-    Observation* after = nullptr;
-    for (Observation* p = firstObservation; p != nullptr; p = p->next)
-        if (p != o && !ObservedLater(*p, *o)) after = p;
+    // The last observation not observed later than `o`, looked for from the end: a new
+    // observation usually goes there, and a long series is not compared through.
+    Observation* last = nullptr;
+    for (Observation* p = firstObservation; p != nullptr; p = p->next) last = p;
+    Observation* after = last;
+    while (after != nullptr && (after == o || ObservedLater(*after, *o))) after = after->prev;
     o->prev = after;
     o->next = after != nullptr ? after->next : firstObservation;
     if (o->next != nullptr) o->next->prev = o;
@@ -823,6 +828,7 @@ void DrawingWindow::relinkSeries(const SeriesOrder& order) {
         if (kept.count(o) == 0) {
             o->prev = o->next = nullptr;
             o->series = nullptr;
+            o->archiveRow = 0;
         }
         o = next;
     }
@@ -913,7 +919,10 @@ bool DrawingWindow::writeToArchive(const std::string& path) {
     bool ok = false;
     fw::ui().runWithProgress(this, texts::SavingText(path), [&](fw::Progress&) {
         auto archive = Archive::open(path, Archive::Mode::CreateIfMissing, error);
-        ok = archive && archive->replaceAll(firstObservation, error);
+        // Into the archive the series was read from or last saved to, only what changed.
+        ArchiveStamp stamp = archiveStamp_;
+        ok = archive && archive->save(firstObservation, stamp, error);
+        if (ok) archiveStamp_ = stamp;
     });
     if (!ok) {
         fw::ui().messageBox(this, texts::ArchiveFailedText(path, error), texts::SaveErrorCaption,
@@ -971,7 +980,8 @@ namespace mg {
 
 // --- the rest of an archive ---
 
-void DrawingWindow::loadRest(Archive archive, std::int64_t total) {
+void DrawingWindow::loadRest(Archive archive, std::int64_t total, const ArchiveStamp& stamp) {
+    archiveStamp_ = stamp;
     load_ = std::make_unique<ArchiveLoad>(std::move(archive), *series_, total, [this, alive = std::weak_ptr(alive_)] {
         // On the reading's thread: the word goes to the interface thread, which hears it
         // when this window still exists.

@@ -14,6 +14,7 @@
 
 #include <QUndoStack>
 
+#include "data/archive.h"
 #include "data/observation.h"
 #include "data/observers.h"
 #include "drawing/render.h"
@@ -26,7 +27,6 @@
 
 namespace mg {
 
-class Archive;
 class ArchiveLoad;
 class ScanUnderlay;
 namespace scan {
@@ -130,7 +130,7 @@ public:
     // own (archiveload.h) from `archive`, in which a reading has begun and the last one was
     // read; `total` is the archive's count. Until they are in, the commands that change the
     // series or need all of it are greyed, and run from code they wait for the rest first.
-    void loadRest(Archive archive, std::int64_t total);
+    void loadRest(Archive archive, std::int64_t total, const ArchiveStamp& stamp);
     bool loading() const { return load_ != nullptr; }
     // The whole series: waits (in the progress window) for the rest of an archive when it
     // is still being read. False when the wait was cancelled or the reading failed; a
@@ -208,7 +208,8 @@ private:
     // showObservation with the place of `o` when it is known (nullopt: found when asked).
     void showAt(Observation* o, std::optional<fw::SeriesPlace> place);
     bool writeTo(const std::string& path);
-    // The whole series into the archive at `path` (made when missing), in one transaction.
+    // The whole series into the archive at `path` (made when missing), in one transaction;
+    // into the archive it was read from or last saved to, only what changed since.
     bool writeToArchive(const std::string& path);
     // What follows a save: the series is clean, the window named after the file.
     bool savedTo(const std::string& path);
@@ -291,6 +292,9 @@ private:
     // Hears the word now when no command of this window is running, else after it.
     void settle();
     std::unique_ptr<ArchiveLoad> load_;
+    // The archive the observations' rows are of, as it was last read or saved: saving
+    // into it again writes only what changed.
+    ArchiveStamp archiveStamp_;
     bool loadFailed_ = false;  // the window holds the last observation only: never saved
     std::string loadError_;
     bool loadWordPending_ = false;

@@ -50,8 +50,8 @@ DrawingWindow* WindowShowing(fw::MdiFrame& frame, const std::string& path) {
 
 // An archive's last observation, read in a reading that stays begun in `archive` for the
 // rest of its series (the window reads that on a thread); `total` its count.
-SeriesRead ReadArchiveEnd(const std::string& path, Series& series, std::optional<Archive>& archive,
-                          std::int64_t& total) {
+SeriesRead ReadArchiveEnd(const std::string& path, Series& series, std::optional<Archive>& archive, std::int64_t& total,
+                          ArchiveStamp& stamp) {
     SeriesRead r;
     std::string error;
     archive = Archive::open(path, Archive::Mode::Existing, error);
@@ -62,6 +62,7 @@ SeriesRead ReadArchiveEnd(const std::string& path, Series& series, std::optional
         return r;
     }
     total = archive->count();
+    stamp = archive->stamp();
     r.first = r.current = archive->readLast(series, error);
     if (!error.empty()) {
         archive.reset();
@@ -89,11 +90,12 @@ DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observe
     SeriesRead read;
     std::optional<Archive> archive;
     std::int64_t archiveCount = 0;
+    ArchiveStamp stamp;
     const bool finished = fw::ui().runWithProgress(&frame, texts::OpeningText(path), [&](fw::Progress& progress) {
         // An archive is told by its content, whatever its name. Its last observation is
         // shown at once; the window reads the rest on a thread of its own.
         if (LooksLikeArchive(path)) {
-            read = ReadArchiveEnd(path, *series, archive, archiveCount);
+            read = ReadArchiveEnd(path, *series, archive, archiveCount, stamp);
             return;
         }
         read = readSeries(path, *series, 0, [&progress](std::uint64_t done, std::uint64_t total) {
@@ -142,7 +144,7 @@ DrawingWindow* OpenDataFilePath(fw::MdiFrame& frame, const ObserverList& observe
     TheRecentFiles().add(path);
     // The window asks about the order once it has all of the archive.
     if (archive) {
-        window->loadRest(std::move(*archive), archiveCount);
+        window->loadRest(std::move(*archive), archiveCount, stamp);
         return window;
     }
     if (damaged)

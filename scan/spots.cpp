@@ -41,13 +41,13 @@ struct Share {
 };
 
 // The part of a spot under a line taken away, where the line was wider than the spot's
-// chord across it. The spot is taken as a circle: its middle is that of the circle
-// fitted to its edge beside the band (or, where that edge is short or gives a circle of
-// another size, the middle of what is seen), its radius the one whose circle shows
-// outside the band the area seen there; the band's pixels take their share of that
-// circle (by 4 x 4 points each) in place of what the sides gave them. An edge that is no
-// circle keeps what the sides gave. `nearBand` is the band widened by a pixel, whose
-// edge the line's blur still darkens.
+// chord across it. The spot is taken as a circle whose radius makes it show, outside the
+// band, the area seen there. Its middle along the band is that of what is seen; across
+// the band, where the spot shows on both sides, the one at which the circle shows each
+// side's area, and where on one side only, that of the circle fitted to its edge there.
+// The band's pixels then take their share of that circle (by 4 x 4 points each) in place
+// of what the sides gave them. An edge that is no circle keeps what the sides gave.
+// `nearBand` is the band widened by a pixel, whose edge the line's blur still darkens.
 void RestoreUnderLine(std::vector<Share>& shares, const cv::Mat& band, const cv::Mat& nearBand, const cv::Mat& labels,
                       int id) {
     std::vector<cv::Point2d> edge;
@@ -322,17 +322,16 @@ std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, co
                 if (own.at<std::uint8_t>(y, x))
                     reach2 = std::max(reach2, std::pow(box.x + x - mx, 2) + std::pow(box.y + y - my, 2));
         const double clear = std::sqrt(reach2) + 2.5;
-        // A pixel beside the spot may lie on a grid line that runs past it. The line's own
-        // darkness there is read where the line leaves the spot's reach on either side, in
-        // the direction along which both ends are darkest; only the darkness above it is
-        // the spot's, as a share of the ink above it.
+        // A pixel of the spot's edge, or beside it, may lie on a grid line that runs past
+        // or through the spot. The line's own darkness there is read where the line leaves
+        // the spot's reach on either side, in the direction along which both ends are
+        // darkest; only the darkness above it is the spot's, as a share of the ink above it.
         auto ringShare = [&](double d, double vx, double vy) {
+            const double rest = clear * clear - (vx * vx + vy * vy);
             double bg = 0;
-            for (int k = 0; k < LineDirections; ++k) {
+            for (int k = 0; k < LineDirections && rest > 0; ++k) {
                 const double t = std::numbers::pi * k / LineDirections, ex = std::cos(t), ey = std::sin(t);
-                const double along = vx * ex + vy * ey, rest = clear * clear - (vx * vx + vy * vy);
-                if (rest <= 0) break;
-                const double root = std::sqrt(along * along + rest);
+                const double along = vx * ex + vy * ey, root = std::sqrt(along * along + rest);
                 const auto va = Bilinear(dark, mx + vx + (root - along) * ex, my + vy + (root - along) * ey);
                 const auto vb = Bilinear(dark, mx + vx - (root + along) * ex, my + vy - (root + along) * ey);
                 bg = std::max(bg, std::min(va.value_or(0.0), vb.value_or(0.0)));

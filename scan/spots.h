@@ -25,19 +25,29 @@ struct FoundSpot {
 //   Returned: the dark blobs inside the limb
 //   Notes:    1) Worked on a copy of about 12 pixels a millimetre at a 12.5 cm radius
 //                (the scan's own when coarser). The paper's grey is the brightest within
-//                7 mm, smoothed, so that a shadow or a yellowed sheet does not matter.
-//                The N-S line (and an E-W line square to it) is taken away in its band;
-//                the darkness below the paper is opened by a disc of about 0.4 mm where
-//                that is three pixels or more, which takes away the grid and anything
-//                else drawn thinner than a spot; what stays darker than 45 % of the limb
-//                line's contrast is a spot.
+//                7 mm, smoothed, and the darkness is taken as a share of it, so that a
+//                shadow (which dims ink and paper alike) or a yellowed sheet does not
+//                matter. The N-S line (and an E-W line square to it) is taken away in its
+//                band; the darkness below the paper is opened by a disc of about 0.4 mm
+//                where that is three pixels or more, which takes away the grid and
+//                anything else drawn thinner than a spot; what stays darker than 45 % of
+//                the limb line's contrast is a spot.
 //             2) A spot's area is the sum of its pixels' darkness as a fraction of the
-//                ink's, so that the pixels its edge half covers count by half: small
-//                spots keep their area at a coarse resolution.
-//             3) `corrected` divides every pixel's share by the cosine of its angle from
+//                ink's (the middle darkness of the spots' cores), so that the pixels its
+//                edge half covers count by half: small spots keep their area at a coarse
+//                resolution. Where a grid line runs past or through the spot, its own
+//                darkness, read where it leaves the spot's reach on either side, is taken
+//                off first.
+//             3) The part of a spot hidden under the N-S or E-W line is that of a circle:
+//                where the spot shows on both sides of the line, the one that shows each
+//                side's area; where on one side, the circle of its edge there.
+//             4) `corrected` divides every pixel's share by the cosine of its angle from
 //                the disk centre (the foreshortening of the orthographic disk), so a spot
 //                near the limb gets the area it has on the sphere; pixels beyond 0.998 of
 //                the radius are taken at that distance.
+//             5) A spot not much wider than the N-S or E-W line it lies on is lost in it
+//                or keeps too little of its area: on generated scans, spots up to 0.8 mm
+//                on the line's middle, up to 1.2 mm off it.
 std::vector<FoundSpot> FindSpots(const cv::Mat& grey, const DiskFrame& frame, const LimbFit& fit);
 
 struct FoundGroup {

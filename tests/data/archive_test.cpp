@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -355,9 +357,10 @@ TEST(Archive, RefusesWhatIsNoArchiveOfItsVersion) {
     EXPECT_NE(error.find("newer"), std::string::npos) << error;
 }
 
-// A helper process saves two different series in turn, forever; it is killed at a random
-// moment, again and again. Each time the archive must be whole and hold one of the two.
-TEST(Archive, AKilledSaveLeavesTheOldOrTheNewSeries) {
+// A helper process (archive_saver with `mode`) saves two different states in turn,
+// forever; it is killed at a random moment, again and again. Each time the archive must be
+// whole and hold one of the two, which `check` tells.
+void KillTheSaverRepeatedly(const char* mode, const std::function<void(Archive&)>& check) {
     TempDir dir;
     const std::string file = (dir.path() / "k.mgdb").string();
     std::mt19937 random(20240501);
@@ -370,7 +373,7 @@ TEST(Archive, AKilledSaveLeavesTheOldOrTheNewSeries) {
         posix_spawn_file_actions_adddup2(&actions, saved[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, saved[0]);
         pid_t pid = 0;
-        const char* argv[] = {MACULOGRAF_ARCHIVE_SAVER, file.c_str(), nullptr};
+        const char* argv[] = {MACULOGRAF_ARCHIVE_SAVER, file.c_str(), mode, nullptr};
         const int spawned =
             posix_spawn(&pid, MACULOGRAF_ARCHIVE_SAVER, &actions, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -394,15 +397,34 @@ TEST(Archive, AKilledSaveLeavesTheOldOrTheNewSeries) {
         auto a = Archive::open(file, Archive::Mode::Existing, error);
         ASSERT_TRUE(a) << error;
         EXPECT_TRUE(a->integrityOk());
-        const std::int64_t n = a->count();
-        Series series;
-        std::set<std::string> comments;
-        ASSERT_TRUE(a->forEach(
-            {}, series, [&](const Observation& o) { return comments.insert(o.details->comment), true; }, error));
-        ASSERT_EQ(comments.size(), 1u) << n << " observations";
-        const std::string c = *comments.begin();
-        EXPECT_TRUE((c == "A" && n == 300) || (c == "B" && n == 500)) << c << " " << n;
+        check(*a);
     }
+}
+
+// The observations' comments and how many have each.
+std::map<std::string, int> Comments(Archive& a) {
+    std::map<std::string, int> comments;
+    Series series;
+    std::string error;
+    EXPECT_TRUE(a.forEach(
+        {}, series, [&](const Observation& o) { return ++comments[o.details->comment], true; }, error));
+    return comments;
+}
+
+TEST(Archive, AKilledSaveLeavesTheOldOrTheNewSeries) {
+    KillTheSaverRepeatedly(nullptr, [](Archive& a) {
+        const std::map<std::string, int> comments = Comments(a), a300{{"A", 300}}, b500{{"B", 500}};
+        EXPECT_TRUE(comments == a300 || comments == b500) << a.count() << " observations";
+    });
+}
+
+// Saved in place, only what changed written (rows changed, taken out and added): the same.
+TEST(Archive, AKilledSaveInPlaceLeavesTheOldOrTheNewSeries) {
+    KillTheSaverRepeatedly("--in-place", [](Archive& a) {
+        const std::map<std::string, int> comments = Comments(a), before{{"C", 100}, {"A", 200}},
+                                         after{{"C", 100}, {"B", 300}};
+        EXPECT_TRUE(comments == before || comments == after) << a.count() << " observations";
+    });
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // An archive opened in a drawing window: its last observation at once, the rest read on a
 // thread and put in front of it; meanwhile nothing changes or saves half a series.
 #include <algorithm>
+#include <map>
 
 #include "app/drawingwindowmaker.h"
 #include "data/archive.h"
+#include "data/sqlite.h"
 #include "drawing/filecommands.h"
 #include "drawing/texts.h"
 #include "resources/commands.h"
@@ -206,6 +208,55 @@ TEST_F(ArchiveLoadTest, ClosingWhileReadingStopsIt) {
     ASSERT_NE(open(makeArchive("druha.mgdb", 5000)), nullptr);
     frame.reset();
     QApplication::processEvents();
+}
+
+// Saved into the archive it came from, the series writes only what changed: the
+// observations left alone keep their rows; one deleted and brought back by Zpět is written
+// anew, and the archive is the series each time.
+TEST_F(ArchiveLoadTest, SavingIntoItsArchiveKeepsTheRowsOfWhatDidNotChange) {
+    const std::filesystem::path file = makeArchive("rada.mgdb", 60);
+    DrawingWindow* w = open(file);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->wholeSeries());
+    QApplication::processEvents();
+    const auto rows = [&file] {
+        std::map<int, std::int64_t> r;
+        std::string error;
+        auto a = Archive::open(file, Archive::Mode::Existing, error);
+        sql::Statement s = a->db().prepare("SELECT id, comment FROM observation");
+        while (s.step()) r[std::stoi(s.text(1).substr(4))] = s.integer(0);
+        return r;
+    };
+    const std::map<int, std::int64_t> before = rows();
+    for (int i = 0; i < 30; ++i) w->runCommand(CM_PREVOBSERVATION);
+    ASSERT_EQ(Label(*w->currentObservation), 30);
+    ui.onMessageBox(fw::IDYES);
+    w->runCommand(CM_DELETEOBSERVATION);
+    w->runCommand(CM_SAVE);
+    std::map<int, std::int64_t> expected = before;
+    expected.erase(30);
+    EXPECT_EQ(rows(), expected);
+
+    w->runCommand(CM_UNDO);
+    w->runCommand(CM_SAVE);
+    const std::map<int, std::int64_t> after = rows();
+    EXPECT_EQ(after.size(), 60u);
+    for (const auto& [label, row] : before)
+        if (label != 30) {
+            EXPECT_EQ(after.at(label), row) << label;
+        }
+    Series whole;
+    std::string error;
+    auto a = Archive::open(file, Archive::Mode::Existing, error);
+    Observation* back = a->read({}, whole, error);
+    const Observation* o = w->firstObservation;
+    for (const Observation* b = back; b != nullptr; b = b->next, o = o->next) {
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(Label(*b), Label(*o));
+    }
+    EXPECT_EQ(o, nullptr);
+    Observation::destroySeries(back);
+    EXPECT_TRUE(ui.unexpected().empty());
 }
 
 }  // namespace

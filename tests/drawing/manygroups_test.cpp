@@ -5,6 +5,8 @@
 
 #include "data/archive.h"
 #include "data/observation_geometry.h"
+#include "data/zorfile.h"
+#include "drawing/filecommands.h"
 #include "drawing/render.h"
 #include "drawing/texts.h"
 #include "resources/commands.h"
@@ -120,6 +122,21 @@ TEST_F(ManyGroupsTest, AnArchiveSeriesTakesGroupsBeyondTwentyAndKeepsThem) {
     EXPECT_EQ(back->spot(25).distance, w->currentObservation->spot(25).distance);
     EXPECT_EQ(back->spot(23).groupSpots, 2);
     Observation::destroySeries(back);
+
+    // A save of a change to a group beyond twenty alone writes it too.
+    clickCell(*w, fw::WM_LBUTTONDOWN, 4);
+    ui.onDialog("SOURADNICE", [](fw::Dialog& d) {
+        d.setItemText(ctl::spot::NumberEdit, "88");
+        d.pressButton(ctl::Ok);
+    });
+    frame->command(CM_EDITSPOT);
+    frame->command(CM_SAVE);
+    EXPECT_FALSE(w->modified());
+    Series again;
+    back = reopened->read({}, again, error);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_EQ(Numbers(*back), Expected({21, 22, 77, 88, 25}));
+    Observation::destroySeries(back);
     EXPECT_TRUE(ui.unexpected().empty());
 }
 
@@ -162,6 +179,24 @@ TEST_F(ManyGroupsTest, InsertBeyondWhatTheSeriesKeepsIsRefusedInOneSentence) {
         EXPECT_EQ(lastCall().caption, texts::GroupLimitCaption);
         EXPECT_EQ(w->modified(), modified);
         EXPECT_TRUE(ui.unexpected().empty());
+    }
+}
+
+// A window opened from a file takes its limit from the file's kind, by content.
+TEST_F(ManyGroupsTest, AnOpenedFileSetsTheLimitByItsKind) {
+    Series series;
+    Observation* o = Observation::create(series, nullptr);
+    o->addSpot(Real48(30.0L), Real48(0.2L), 1, 1, 0);
+    const std::filesystem::path zor = dir / "den.zor", archive = dir / "den-archiv";  // no extension
+    ASSERT_TRUE(writeSeries(zor, *o).ok);
+    std::string error;
+    auto written = Archive::open(archive, Archive::Mode::CreateIfMissing, error);
+    ASSERT_TRUE(written && written->replaceAll(o, error)) << error;
+    Observation::destroySeries(o);
+    for (const auto& [file, limit] : {std::pair{zor, MaxSpots}, {archive, MaxGroups}}) {
+        DrawingWindow* w = OpenDataFilePath(*frame, observers, file.string());
+        ASSERT_NE(w, nullptr) << file;
+        EXPECT_EQ(w->groupLimit(), limit) << file;
     }
 }
 
