@@ -60,13 +60,17 @@ file_there() { [ -s "$1" ]; }
 # A display number of our own: Xvfb refuses one in use, and writes the number to the
 # displayfd once it accepts connections. Each test has a range of its own, so that they
 # can run at once.
+# -noreset: by default the server resets when its last client leaves, and kills every
+# client that connected meanwhile. Each poll for a window is a client that leaves, so a
+# program starting while the poll ends had its connection cut under it (Qt: "no Qt
+# platform plugin could be initialized", abort), more often the slower the machine.
 start_x() {
     local n first last
     read -r first last <<<"$displays"
     for n in $(seq "$first" "$last"); do
         [ -e "/tmp/.X$n-lock" ] && continue
         : >"$work/xvfb.fd"
-        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
             3>"$work/xvfb.fd" >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         local deadline=$((SECONDS + wait_limit))
