@@ -511,8 +511,17 @@ void DrawingWindow::onRightButtonUp(fw::Message& m) {
     const int k = tableGroupAt(p.x, p.y);
     if (k == 0) return;
     if (k == selectedSpot) {
-        EditSelectedSpot(false);
-        seriesChanged(Change::Series);
+        // As Zadej hodnoty (greyed while an archive's rest is read): the edit waits for the
+        // rest, and the question of the order comes after it, never over the dialog.
+        const std::weak_ptr<const bool> alive = alive_;
+        ++busy_;
+        if (wholeSeries()) {
+            EditSelectedSpot(false);
+            seriesChanged(Change::Series);
+        }
+        if (alive.expired()) return;
+        --busy_;
+        settle();
     } else if (selectedSpot > 0) {
         selectedSpot = static_cast<std::uint8_t>(k);
         invalidate(false);

@@ -9,6 +9,7 @@
 #include "drawing/filecommands.h"
 #include "drawing/texts.h"
 #include "resources/commands.h"
+#include "resources/controls.h"
 #include "tests/drawing/drawing_fixture.h"
 
 namespace mg::testing {
@@ -124,6 +125,37 @@ TEST_F(ArchiveLoadTest, WhileTheRestIsReadTheSeriesCommandsAreGreyedOrWait) {
     frame->updateCommands();
     EXPECT_TRUE(frame->isMenuItemEnabled(CM_SAVE));
     EXPECT_TRUE(frame->isMenuItemEnabled(CM_PREVOBSERVATION));
+}
+
+// The right button on the selected group edits it as Zadej hodnoty does: it waits for the
+// rest first (a cancelled wait opens nothing), and the edit's undo keeps the whole series.
+TEST_F(ArchiveLoadTest, TheRightButtonsEditWaitsForTheRestAsTheCommandDoes) {
+    DrawingWindow* w = open(makeArchive("rada.mgdb", 300));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->loading());
+    w->selectedSpot = 1;
+    const auto cell = fw::MakeLParam(w->layout.columnWidth + 7, w->clientRect().height() - 10);
+    int opened = 0;
+    ui.onDialog("SOURADNICE", [&](fw::Dialog& d) {
+        ++opened;
+        d.setItemText(ctl::spot::GroupEdit, "5");
+        d.pressButton(ctl::Ok);
+    });
+    ui.cancelProgressAt(0);
+    w->sendMessage(fw::WM_RBUTTONUP, 0, cell);
+    EXPECT_EQ(opened, 0) << "the wait was cancelled: no dialog";
+    EXPECT_TRUE(w->loading());
+    EXPECT_FALSE(w->modified());
+
+    w->sendMessage(fw::WM_RBUTTONUP, 0, cell);
+    EXPECT_EQ(loadingWaits(), 2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(w->loading());
+    EXPECT_EQ(w->currentObservation->spot(1).groupSpots, 5);
+    EXPECT_EQ(Labels(*w), OneTo(300));
+    EXPECT_TRUE(w->runCommand(CM_UNDO));
+    EXPECT_EQ(w->currentObservation->spot(1).groupSpots, 2);
+    EXPECT_EQ(Labels(*w), OneTo(300));
 }
 
 // The close question's save and the reports' series never see half a series: saving waits
