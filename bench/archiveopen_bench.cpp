@@ -20,6 +20,7 @@
 #include "data/observers.h"
 #include "drawing/drawingwindow.h"
 #include "drawing/filecommands.h"
+#include "resources/commands.h"
 #include "shell/framework/window.h"
 
 namespace mg::bench {
@@ -151,6 +152,27 @@ void BM_CloseWhileReading(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CloseWhileReading)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One command that changes the series in a window of the million, once it has all of them:
+// a new observation (its undo step records the series' order before and after).
+void BM_NewObservationInTheWholeSeries(benchmark::State& state) {
+    const std::string path = ArchiveOf(int(state.range(0))).string();
+    Frame& f = TheFrame();
+    DrawingWindow* w = OpenDataFilePath(f.frame, f.observers, path);
+    if (!w || !w->wholeSeries()) {
+        state.SkipWithError("the archive's series did not come whole");
+        return;
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w->runCommand(CM_NEWOBSERVATION);
+        w->updateWindow();
+    }
+    w->series().modified = false;
+    delete w;
+    QApplication::processEvents();
+}
+BENCHMARK(BM_NewObservationInTheWholeSeries)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Saving the million back after one observation's comment changed: the whole archive
 // rewritten in one transaction (as every save did before), against only what changed.

@@ -749,9 +749,12 @@ bool DrawingWindow::sortByDate() {
 
 void DrawingWindow::insertInDateOrder(Observation* o) {
     place_.reset();
-    Observation* after = nullptr;
-    for (Observation* p = firstObservation; p != nullptr; p = p->next)
-        if (p != o && !ObservedLater(*p, *o)) after = p;
+    // The last observation not observed later than `o`, looked for from the end: a new
+    // observation usually goes there, and a long series is not compared through.
+    Observation* last = nullptr;
+    for (Observation* p = firstObservation; p != nullptr; p = p->next) last = p;
+    Observation* after = last;
+    while (after != nullptr && (after == o || ObservedLater(*after, *o))) after = after->prev;
     o->prev = after;
     o->next = after != nullptr ? after->next : firstObservation;
     if (o->next != nullptr) o->next->prev = o;

@@ -56,8 +56,19 @@ void SeriesEdit::setContent(Observation& o, std::unique_ptr<Observation> before,
 
 void SeriesEdit::setOrder(SeriesOrder before, SeriesOrder after) {
     reordered_ = true;
-    orderBefore_ = std::move(before);
-    orderAfter_ = std::move(after);
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    sameHead_ = head;
+    sameTail_ = tail;
+    const auto middle = [head, tail](const SeriesOrder& o) {
+        return SeriesOrder(o.begin() + std::ptrdiff_t(head), o.end() - std::ptrdiff_t(tail));
+    };
+    orderBefore_ = middle(before);
+    orderAfter_ = middle(after);
 }
 
 void SeriesEdit::undo() { apply(false); }
@@ -74,7 +85,15 @@ void SeriesEdit::redo() {
 void SeriesEdit::apply(bool forward) {
     done_ = forward;
     if (changed_ != nullptr) changed_->copyContent(forward ? *contentAfter_ : *contentBefore_);
-    if (reordered_) window_.relinkSeries(forward ? orderAfter_ : orderBefore_);
+    if (reordered_) {
+        // The series stands in the other state: its ends are the ones both states share.
+        const SeriesOrder now = OrderOf(window_.firstObservation);
+        const SeriesOrder& middle = forward ? orderAfter_ : orderBefore_;
+        SeriesOrder order(now.begin(), now.begin() + std::ptrdiff_t(sameHead_));
+        order.insert(order.end(), middle.begin(), middle.end());
+        order.insert(order.end(), now.end() - std::ptrdiff_t(sameTail_), now.end());
+        window_.relinkSeries(order);
+    }
     window_.stepApplied(forward ? viewAfter_ : viewBefore_);
 }
 

@@ -43,7 +43,8 @@ public:
 
     // `o` held `before` and holds `after`.
     void setContent(Observation& o, std::unique_ptr<Observation> before, std::unique_ptr<Observation> after);
-    // The series stood in `before` and stands in `after`.
+    // The series stood in `before` and stands in `after`. Only the part between their
+    // common beginning and end is kept: a step of a long series holds what it moved.
     void setOrder(SeriesOrder before, SeriesOrder after);
 
     void undo() override;
@@ -56,7 +57,8 @@ private:
     Observation* changed_ = nullptr;
     std::unique_ptr<Observation> contentBefore_, contentAfter_;
     bool reordered_ = false;
-    SeriesOrder orderBefore_, orderAfter_;
+    std::size_t sameHead_ = 0, sameTail_ = 0;  // observations alike at both ends of the two orders
+    SeriesOrder orderBefore_, orderAfter_;     // what lies between them, before and after
     View viewBefore_, viewAfter_;
     bool done_ = false;
     bool pushed_ = false;  // the first redo comes with the push, after the change was made

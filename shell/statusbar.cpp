@@ -11,9 +11,10 @@ constexpr paint::Rgb Black{0, 0, 0};
 constexpr paint::Rgb LightGray{192, 192, 192};
 constexpr int PanelRight = 200;  // the panel keeps its width whatever the window's
 // The panel of the series place, right of the hint panel, wide enough for
-// "Pozorování 10000 z 10000" and "Observation 10000 of 10000".
+// "Pozorování 10000 z 10000" and "Observation 10000 of 10000"; a longer place (an
+// archive of a million) widens it.
 constexpr int PlaceLeft = PanelRight + 4;
-constexpr int PlaceRight = PlaceLeft + 190;
+constexpr int PlaceWidth = 190;
 }  // namespace
 
 StatusBar::StatusBar(fw::Window* frame) : BorderedWindow(frame, "") {
@@ -36,18 +37,21 @@ void StatusBar::paintClient(paint::PaintDevice& dc) {
     dc.rectangle(1, 1, PanelRight + widened, Height - 3);
     if (!text.empty()) dc.textOut(2, 2, text);
     if (place_.count == 0) return;
-    dc.rectangle(PlaceLeft + widened, 1, PlaceRight + widened, Height - 3);
-    dc.textOut(PlaceLeft + widened + 2, 2, seriesPlaceText());
+    const std::string place = seriesPlaceText();
+    const int right = PlaceLeft + widened + std::max(PlaceWidth, dc.textExtent(place).width + 4);
+    dc.rectangle(PlaceLeft + widened, 1, right, Height - 3);
+    dc.textOut(PlaceLeft + widened + 2, 2, place);
     // The text's cell reaches over the panel's bottom edge: drawn again on top.
     dc.moveTo(PlaceLeft + widened, Height - 4);
-    dc.lineTo(PlaceRight + widened, Height - 4);
+    dc.lineTo(right, Height - 4);
 }
 
 void StatusBar::setSeriesPlace(fw::SeriesPlace place) {
     if (place == place_) return;
     place_ = place;
-    // No place: the panel goes, and only erasing takes it off the picture.
-    invalidate(place.count == 0);
+    // No place, or a narrower one after a widened panel: only erasing takes the panel, or
+    // its part beyond the new width, off the picture.
+    invalidate(true);
 }
 
 std::string StatusBar::seriesPlaceText() const {

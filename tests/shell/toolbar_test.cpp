@@ -223,6 +223,18 @@ TEST_F(ToolbarTest, StatusBarShowsThePlaceInAWholePanel) {
     EXPECT_EQ(boxes[1].x2 - boxes[1].x1, 190);
     frame->statusBar->setText(nullptr);
 
+    // A place of an archive of a million widens the panel over the whole text; a shorter
+    // one after it leaves no digit of it behind.
+    frame->statusBar->setSeriesPlace({1000000, 1000000});
+    paint::RecordingPaintDevice million;
+    frame->statusBar->paintClient(million);
+    ASSERT_EQ(million.ofKind(Op::Rectangle).size(), 2u);
+    EXPECT_GE(million.ofKind(Op::Rectangle)[1].x2, 206 + million.textExtent("Pozorování 1000000 z 1000000").width);
+    frame->statusBar->updateWindow();
+    frame->statusBar->setSeriesPlace({3, 30});
+    frame->statusBar->updateWindow();
+    EXPECT_EQ(frame->statusBar->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32), shot);
+
     // No place (the last drawing window closed): the panel is gone from the picture too.
     frame->statusBar->setSeriesPlace({});
     frame->statusBar->updateWindow();
