@@ -35,7 +35,12 @@ void StatusBar::paintClient(paint::PaintDevice& dc) {
     const std::string text = text_ != nullptr ? i18n::Tr("window", text_) : std::string();
     const int widened = text.empty() ? 0 : std::max(0, dc.textExtent(text).width + 4 - PanelRight);
     dc.rectangle(1, 1, PanelRight + widened, Height - 3);
-    if (!text.empty()) dc.textOut(2, 2, text);
+    if (!text.empty()) {
+        dc.textOut(2, 2, text);
+        // As for the place below: the text's cell covers the bottom edge.
+        dc.moveTo(1, Height - 4);
+        dc.lineTo(PanelRight + widened, Height - 4);
+    }
     if (place_.count == 0) return;
     const std::string place = seriesPlaceText();
     const int right = PlaceLeft + widened + std::max(PlaceWidth, dc.textExtent(place).width + 4);

@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>mm, ohnisko:</source>
-        <translation>mm, focal length:</translation>
+        <translation>mm, focal:</translation>
     </message>
     <message>
         <source>Metoda:</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Plocha na kresbě:</source>
-        <translation>Area on the drawing:</translation>
+        <translation>Area on drawing:</translation>
     </message>
     <message>
         <source>mm²</source>

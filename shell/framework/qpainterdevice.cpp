@@ -63,6 +63,7 @@ QPainterDevice::QPainterDevice(QPainter& painter) : painter_(painter) {
     painter_.setFont(WindowFont());
     plotFont_ = WindowFont();
     cellFont_ = WindowFont();
+    textFont_ = WindowFont();
     applyPen();
     painter_.setBrush(brush_);
 }
@@ -174,13 +175,16 @@ void QPainterDevice::setTextFace(paint::TextFace face) {
     // the full text colour: grey edges on thin strokes never reach it, and lose contrast.
     const bool small = face.pixelSize > 0 && face.pixelSize < SmallestAliasedFace;
     font.setStyleStrategy(small ? QFont::PreferAntialias : QFont::NoAntialias);
+    textAntialiased_ = small;
+    textFont_ = font;
+    if (plotState_) return;
     painter_.setRenderHint(QPainter::TextAntialiasing, small);
     painter_.setFont(font);
 }
 
 paint::TextExtent QPainterDevice::textExtent(std::string_view utf8) const {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    const QFontMetrics metrics(painter_.font());
+    const QFontMetrics metrics(textFont_);
     // Where the digits' ink stands, from the tight box of their hinted outlines.
     const QRect digits = metrics.tightBoundingRect(QStringLiteral("0123456789"));
     return paint::TextExtent{metrics.horizontalAdvance(text), metrics.height(), metrics.ascent() + digits.top(),
@@ -202,6 +206,7 @@ void QPainterDevice::setTextHeight(int height) {
         if (cell > 0) font.setPixelSize(std::max(1, height * height / cell));
     }
     cellFont_ = font;
+    textFont_ = font;
     painter_.setFont(font);
 }
 
@@ -256,8 +261,8 @@ void QPainterDevice::leavePlotState() {
     if (!plotState_) return;
     plotState_ = false;
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    painter_.setFont(cellFont_);
+    painter_.setRenderHint(QPainter::TextAntialiasing, textAntialiased_);
+    painter_.setFont(textFont_);
     applyPen();
     painter_.setBrush(brush_);
 }

@@ -70,6 +70,10 @@ private:
     bool antialiasing_ = false;
     QFont plotFont_;
     QFont cellFont_;  // the drawing's font, at the height of setTextHeight
+    // What textOut writes in (the last face or text height), and whether its edges are grey:
+    // a plot call changes both while it draws, and leaving it puts them back.
+    QFont textFont_;
+    bool textAntialiased_ = false;
     int lineWidth_ = 1;
 };
 

@@ -193,6 +193,9 @@ TEST_F(ToolbarTest, StatusBarPaintsItsPanelAndText) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "Otevření souboru");
     EXPECT_EQ(texts[0].background, LightGray);
+    // The panel keeps its bottom edge (client y 16) under the hint too.
+    const QImage shot = frame->statusBar->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int x : {3, 20, 60, 100, 199}) EXPECT_EQ(QColor(shot.pixel(x + 1, 17)), QColor(Qt::black)) << "x " << x;
 
     // A wider frame leaves the panel as it was.
     frame->widget()->resize(1000, 400);

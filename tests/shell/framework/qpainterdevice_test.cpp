@@ -286,5 +286,32 @@ TEST(QPainterDevice, PlotCallsLeaveTheDrawingsPixelsAlone) {
     Observation::destroy(o);
 }
 
+// A scan under the disk draws its outlines and labels between the drawing's texts: the
+// table's small face, set again after them, still measures and writes as before them.
+TEST(QPainterDevice, TheTextFaceOutlastsPlotCalls) {
+    QImage before = Blank(200, 40), after = Blank(200, 40);
+    const paint::TextFace small{9, true};
+    paint::TextExtent measured[2];
+    QImage* images[2] = {&before, &after};
+    for (int i = 0; i < 2; ++i) {
+        QPainter painter(images[i]);
+        QPainterDevice dc(painter);
+        dc.setTextFace(small);
+        if (i == 1) {
+            const paint::PointF line[] = {{0, 0}, {50, 30}};
+            dc.polyline(line, paint::Rgb{0, 140, 255}, 2);
+            dc.setFont(11, false);
+            dc.text(60, 5, "3: 3, 96", paint::Align::Start, paint::Align::Start, paint::Rgb{230, 80, 0}, false);
+            painter.fillRect(0, 0, 200, 40, Qt::white);
+            dc.setTextFace(small);
+        }
+        measured[i] = dc.textExtent("-153");
+        dc.textOut(4, 4, "-153");
+    }
+    EXPECT_EQ(measured[1].width, measured[0].width);
+    EXPECT_EQ(measured[1].height, measured[0].height);
+    EXPECT_TRUE(before == after);
+}
+
 }  // namespace
 }  // namespace mg::fw
