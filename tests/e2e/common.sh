@@ -90,8 +90,25 @@ start_x() {
 
 # ---- windows and keys -----------------------------------------------------------------
 
+# Ids of the visible windows whose names match the regular expression, one a line. This
+# xdotool ends with "X Error of failed request: BadWindow" when a window, any window, is
+# destroyed while it looks at it (a dialog just closed), with the status of "none found":
+# such a search is made again.
+window_ids() {
+    local out deadline=$((SECONDS + wait_limit))
+    while :; do
+        out=$(xdotool search --onlyvisible --name "$1" 2>"$work/xdotool-search.err") || true
+        grep -q '^X Error' "$work/xdotool-search.err" || break
+        [ $SECONDS -lt $deadline ] || fail "xdotool cannot search the windows: $(head -n 2 "$work/xdotool-search.err")"
+    done
+    [ -z "$out" ] || printf '%s\n' "$out"
+}
 # Id of the visible top-level window whose name matches the regular expression.
-window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+window_id() {
+    local ids
+    ids=$(window_ids "$1")
+    [ -z "$ids" ] || echo "${ids%%$'\n'*}"
+}
 window_shown() { [ -n "$(window_id "$1")" ]; }
 window_gone() { [ -z "$(window_id "$1")" ]; }
 

@@ -296,7 +296,7 @@ printf '\0\1\2 damaged' >"$settings"
 run_program "$work/den.zor" "$work/chybi.zor" "$work/smeti.zor" "$work/den2.zor" >"$work/maculograf.log" 2>&1 &
 app_pid=$!
 # Both messages have one caption: each is told from the other by its window.
-box_gone() { ! xdotool search --onlyvisible --name "$failed" 2>/dev/null | grep -qx "$1"; }
+box_gone() { ! grep -qx "$1" <<<"$(window_ids "$failed")"; }
 for bad in chybi smeti; do
     open_dialog "$failed"
     box=$(window_id "$failed")

@@ -46,7 +46,7 @@ focus "$frame"
 sleep 1
 
 # The seeing dialogs come one after another under one name: each is told by its window.
-seeing_answered() { ! xdotool search --onlyvisible --name '^Klid ovzduší$' 2>/dev/null | grep -qx "$1"; }
+seeing_answered() { ! grep -qx "$1" <<<"$(window_ids '^Klid ovzduší$')"; }
 
 slowly alt+s m
 open_dialog "$report"
