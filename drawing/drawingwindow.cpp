@@ -551,13 +551,16 @@ void DrawingWindow::EditSelectedSpot(bool erase) {
     invalidate(erase);
 }
 
+bool DrawingWindow::refuseGroupBeyondLimit() {
+    if (currentObservation->spotCount < groupLimit()) return false;
+    fw::ui().messageBox(this, groupLimit() == MaxSpots ? texts::ZorGroupLimitText : texts::GroupLimitText,
+                        texts::GroupLimitCaption, fw::MessageButtons::Ok);
+    return true;
+}
+
 void DrawingWindow::addSpot() {
     Observation& o = *currentObservation;
-    if (o.spotCount >= groupLimit()) {
-        fw::ui().messageBox(this, groupLimit() == MaxSpots ? texts::ZorGroupLimitText : texts::GroupLimitText,
-                            texts::GroupLimitCaption, fw::MessageButtons::Ok);
-        return;
-    }
+    if (refuseGroupBeyondLimit()) return;
     recordChange([this, &o] {
         const long double radius = o.diskRadius.value();
         // A group has at least one spot: the dialog refuses fewer.

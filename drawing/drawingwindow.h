@@ -168,6 +168,8 @@ public:
     // The most groups an observation of this series takes: MaxGroups while it is kept in an
     // archive or in no file yet, MaxSpots in a .zor file, whose block holds no more.
     int groupLimit() const;
+    // At the limit: says so in one sentence (the series' kind named) and gives true.
+    bool refuseGroupBeyondLimit();
 
     Observation* currentObservation = nullptr;
     Observation* firstObservation = nullptr;

@@ -107,7 +107,9 @@ namespace {
 void AddFoundGroup(Observation& o, const scan::FoundGroup& g) {
     std::uint16_t number = 0;
     for (int i = 1; i <= o.spotCount; ++i) number = std::max(number, o.spot(i).number);
-    o.addSpot(Real48(static_cast<long double>(g.polar.positionAngle)),
+    // Appended as any group, beyond the 20 that addSpot stops at; the caller keeps the limit.
+    o.appendGroup(Spot{});
+    o.setSpot(o.spotCount, Real48(static_cast<long double>(g.polar.positionAngle)),
               Real48(static_cast<long double>(std::min(g.polar.distance, 1.0))),
               static_cast<std::uint8_t>(std::min<int>(number + 1, 255)), static_cast<std::int16_t>(g.spots.size()), 0);
     o.spot(o.spotCount).details.edit().areaMm2 = g.areaMm2;
@@ -120,12 +122,14 @@ int DrawingWindow::takeScanGroups() {
     if (!underlay) return 0;
     int taken = 0;
     recordChange([&] {
-        while (!underlay->groups().empty() && currentObservation->spotCount < MaxSpots) {
+        while (!underlay->groups().empty() && currentObservation->spotCount < groupLimit()) {
             AddFoundGroup(*currentObservation, underlay->take(0));
             ++taken;
         }
         return Arg(Tr("step", "převzetí %1 skupin ze skenu"), {std::to_string(taken)});
     });
+    // What the series cannot keep stays proposed, and the observer is told why.
+    if (!underlay->groups().empty()) refuseGroupBeyondLimit();
     commandsChanged();
     invalidate(true);
     return taken;
@@ -155,10 +159,11 @@ void DrawingWindow::mirrorScan(bool mirrored) {
 
 void DrawingWindow::acceptScanGroup() {
     ScanUnderlay* const underlay = currentScan();
-    if (!shownScan() || underlay->selected < 0 || currentObservation->spotCount >= MaxSpots) return;
+    if (!shownScan() || underlay->selected < 0 || refuseGroupBeyondLimit()) return;
     recordChange([&] {
         AddFoundGroup(*currentObservation, underlay->take(static_cast<std::size_t>(underlay->selected)));
         selectedSpot = currentObservation->spotCount;
+        tableBand_ = BandOf(selectedSpot);
         return texts::AddGroupStep(currentObservation->spot(currentObservation->spotCount).number);
     });
     commandsChanged();
@@ -188,7 +193,7 @@ void DrawingWindow::rejectScanGroup() {
 
 bool DrawingWindow::addGroupSpot(const scan::FoundGroup* group, double positionAngle, double distance) {
     Observation& o = *currentObservation;
-    if (o.spotCount >= MaxSpots) return false;
+    if (refuseGroupBeyondLimit()) return false;
     const long double radius = o.diskRadius.value();
     SpotDialog dialog(this, Real48(static_cast<long double>(positionAngle) * std::numbers::pi_v<long double> / 180),
                       Real48(static_cast<long double>(distance) * radius), o.diskRadius,
@@ -198,10 +203,12 @@ bool DrawingWindow::addGroupSpot(const scan::FoundGroup* group, double positionA
     if (group) dialog.details.areaMm2 = std::round(group->areaMm2 * 100) / 100;
     if (dialog.execute() != fw::IDOK) return false;
     recordChange([&] {
-        o.addSpot(dialog.positionAngle, radius != 0 ? Real48(dialog.distance.value() / radius) : Real48(),
+        o.appendGroup(Spot{});
+        o.setSpot(o.spotCount, dialog.positionAngle, radius != 0 ? Real48(dialog.distance.value() / radius) : Real48(),
                   static_cast<std::uint8_t>(dialog.number & 0xFF), dialog.groupSpots, dialog.centralSpots);
         o.spot(o.spotCount).details = dialog.details;
         selectedSpot = o.spotCount;
+        tableBand_ = BandOf(selectedSpot);
         return texts::AddGroupStep(o.spot(o.spotCount).number);
     });
     commandsChanged();

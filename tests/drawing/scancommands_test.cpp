@@ -12,6 +12,7 @@
 #include "drawing/filecommands.h"
 #include "drawing/scanrecords.h"
 #include "drawing/scanunderlay.h"
+#include "drawing/texts.h"
 #include "geometry/calendar.h"
 #include "geometry/ephemeris.h"
 #include "tests/drawing/drawing_fixture.h"
@@ -300,6 +301,55 @@ TEST_F(ScanCommands, AFileThatIsNoDrawingIsSaidAndNothingIsShown) {
     EXPECT_EQ(calls.back().kind, fw::ScriptedUi::Call::MessageBox);
     EXPECT_NE(calls.back().text.find(blank), std::string::npos);
     EXPECT_TRUE(ui.allConsumed());
+}
+
+// The scan's groups go as far as the series keeps groups: beyond the twentieth in a series
+// not yet saved (or an archive's), not in a .zor file's, where the rest stay proposed and
+// the observer is told why.
+TEST_F(ScanCommands, TheScansGroupsGoAsFarAsTheSeriesKeepsGroups) {
+    for (const bool zor : {false, true}) {
+        SCOPED_TRACE(zor ? "zor" : "unsaved");
+        ProbeWindow* w = newWindow();
+        Observation& o = *w->currentObservation;
+        o.diskRadius = Real48(12.5);
+        for (int i = 1; i <= MaxSpots; ++i) {
+            Spot s;
+            s.number = static_cast<std::uint16_t>(i);
+            s.positionAngle = Real48(0.01L * i);
+            s.distance = Real48(0.5L);
+            ASSERT_TRUE(o.appendGroup(s));
+        }
+        if (zor) {
+            ui.onSaveFile((dir / "den.zor").string());
+            frame->command(CM_SAVEAS);
+            ASSERT_FALSE(w->modified());
+        }
+        ui.onOpenFile(writeScan());
+        frame->command(CM_SCAN);
+        ASSERT_NE(w->shownScan(), nullptr);
+        ASSERT_EQ(w->shownScan()->groups().size(), 3u);
+        if (zor) ui.onMessageBox(fw::IDOK);
+        frame->command(CM_SCANGROUPS);
+        if (zor) {
+            EXPECT_EQ(o.spotCount, MaxSpots);
+            EXPECT_EQ(w->shownScan()->groups().size(), 3u);
+            ASSERT_FALSE(ui.calls().empty());
+            EXPECT_EQ(ui.calls().back().text, texts::ZorGroupLimitText);
+        } else {
+            ASSERT_EQ(o.spotCount, MaxSpots + 3);
+            EXPECT_TRUE(w->shownScan()->groups().empty());
+            // Numbered on from the last group, each with its spots and its area.
+            EXPECT_EQ(o.spot(MaxSpots + 1).number, MaxSpots + 1);
+            EXPECT_EQ(o.spot(MaxSpots + 3).number, MaxSpots + 3);
+            for (int i = MaxSpots + 1; i <= o.spotCount; ++i) {
+                EXPECT_GE(o.spot(i).groupSpots, 1);
+                EXPECT_TRUE(o.spot(i).details->areaMm2.has_value());
+            }
+            frame->command(CM_UNDO);
+            EXPECT_EQ(o.spotCount, MaxSpots);
+        }
+        EXPECT_TRUE(ui.unexpected().empty());
+    }
 }
 
 }  // namespace
