@@ -115,6 +115,18 @@ void AddFoundGroup(Observation& o, const scan::FoundGroup& g) {
     o.spot(o.spotCount).details.edit().areaMm2 = g.areaMm2;
 }
 
+// Whether the observation has a group where the proposal's centre lies, as a group taken
+// from it has (its Q and rho kept as Real48): within 0.002 of the radius on the disk.
+bool AlreadyTaken(const Observation& o, const scan::FoundGroup& g) {
+    const double q = g.polar.positionAngle * std::numbers::pi / 180, rho = std::min(g.polar.distance, 1.0);
+    for (int i = 1; i <= o.spotCount; ++i) {
+        const double gq = static_cast<double>(o.spot(i).positionAngle.value());
+        const double grho = static_cast<double>(o.spot(i).distance.value());
+        if (rho * rho + grho * grho - 2 * rho * grho * std::cos(q - gq) < 0.002 * 0.002) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int DrawingWindow::takeScanGroups() {
@@ -387,7 +399,11 @@ void DrawingWindow::restoreScan() {
     if (!opened.underlay) return;
     for (auto& [o, scan] : scans_) scan->releaseImage();
     opened.underlay->reference = std::move(reference);
-    scans_[currentObservation] = std::make_unique<ScanUnderlay>(std::move(*opened.underlay));
+    ScanUnderlay& underlay =
+        *(scans_[currentObservation] = std::make_unique<ScanUnderlay>(std::move(*opened.underlay)));
+    // The groups taken from this scan before are the observation's now: not proposed again.
+    for (std::size_t i = underlay.groups().size(); i-- > 0;)
+        if (AlreadyTaken(*currentObservation, underlay.groups()[i])) underlay.take(i);
 }
 
 ScanUnderlay* DrawingWindow::currentScan() const {

@@ -267,6 +267,32 @@ TEST_F(ScanCommands, AnArchivesObservationKeepsItsScanInTheRecord) {
     EXPECT_TRUE(ui.allConsumed());
 }
 
+// A scan laid back under its observation proposes only what was not taken from it.
+TEST_F(ScanCommands, GroupsTakenFromTheScanAreNotProposedWhenItIsLaidBack) {
+    ProbeWindow* w = newWindow();
+    w->currentObservation->diskRadius = Real48(12.5);
+    const std::string archive = (dir / "kresby.mgdb").string();
+    ui.onSaveFile(archive);
+    frame->command(CM_SAVEAS);
+    ui.onOpenFile(writeScan());
+    frame->command(CM_SCAN);
+    ASSERT_NE(w->shownScan(), nullptr);
+    ASSERT_EQ(w->shownScan()->groups().size(), 3u);
+    Click(*w, At(*w, 11, 20));
+    frame->command(CM_SCANACCEPT);
+    ASSERT_EQ(w->currentObservation->spotCount, 1);
+    frame->command(CM_SAVE);
+    ASSERT_TRUE(w->closeWindow());
+
+    DrawingWindow* again = OpenDataFilePath(*frame, observers, archive);
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->shownScan(), nullptr);
+    EXPECT_EQ(again->currentObservation->spotCount, 1);
+    EXPECT_EQ(again->shownScan()->groups().size(), 2u);
+    EXPECT_FALSE(again->modified());
+    EXPECT_TRUE(ui.allConsumed());
+}
+
 // A series without a file keeps its scans with the window; saved as an archive, it takes them
 // into the records it writes.
 TEST_F(ScanCommands, ASeriesSavedAsAnArchiveTakesItsScans) {
