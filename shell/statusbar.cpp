@@ -15,6 +15,26 @@ constexpr int PanelRight = 200;  // the panel keeps its width whatever the windo
 // archive of a million) widens it.
 constexpr int PlaceLeft = PanelRight + 4;
 constexpr int PlaceWidth = 190;
+
+// `text` with characters taken out of its middle for "…" until it is at most `width` wide;
+// cut at whole UTF-8 characters.
+std::string ElidedMiddle(paint::PaintDevice& dc, const std::string& text, int width) {
+    const auto isStart = [&](std::size_t i) { return i >= text.size() || (text[i] & 0xC0) != 0x80; };
+    std::size_t head = text.size() / 2, tail = text.size() / 2;
+    while (head > 0) {
+        const std::string cut = text.substr(0, head) + "…" + text.substr(tail);
+        if (dc.textExtent(cut).width <= width) return cut;
+        // One character less on each side, in turn.
+        if (text.size() - tail > head) {
+            do ++tail;
+            while (!isStart(tail));
+        } else {
+            do --head;
+            while (head > 0 && !isStart(head));
+        }
+    }
+    return "…";
+}
 }  // namespace
 
 StatusBar::StatusBar(fw::Window* frame) : BorderedWindow(frame, "") {
@@ -32,7 +52,14 @@ void StatusBar::paintClient(paint::PaintDevice& dc) {
     dc.setPen(Black);
     // The hints are marked where they are written (the toolbar). One longer than the panel
     // (a window's sentence naming a file) widens it, and the place panel moves aside.
-    const std::string text = text_ != nullptr ? i18n::Tr("window", text_) : std::string();
+    std::string text = text_ != nullptr ? i18n::Tr("window", text_) : std::string();
+    const std::string place = seriesPlaceText();
+    const int placeWidth = place.empty() ? 0 : std::max(PlaceWidth, dc.textExtent(place).width + 4);
+    // As far as the bar leaves room beside the place panel; a sentence longer than that
+    // loses its middle (a path's folders) rather than push the place off the bar.
+    const int room = clientRect().width() - 2 - (place.empty() ? 0 : 4 + placeWidth);
+    const int widest = std::max(PanelRight, room);
+    if (!text.empty() && dc.textExtent(text).width + 4 > widest) text = ElidedMiddle(dc, text, widest - 4);
     const int widened = text.empty() ? 0 : std::max(0, dc.textExtent(text).width + 4 - PanelRight);
     dc.rectangle(1, 1, PanelRight + widened, Height - 3);
     if (!text.empty()) {
@@ -41,9 +68,8 @@ void StatusBar::paintClient(paint::PaintDevice& dc) {
         dc.moveTo(1, Height - 4);
         dc.lineTo(PanelRight + widened, Height - 4);
     }
-    if (place_.count == 0) return;
-    const std::string place = seriesPlaceText();
-    const int right = PlaceLeft + widened + std::max(PlaceWidth, dc.textExtent(place).width + 4);
+    if (place.empty()) return;
+    const int right = PlaceLeft + widened + placeWidth;
     dc.rectangle(PlaceLeft + widened, 1, right, Height - 3);
     dc.textOut(PlaceLeft + widened + 2, 2, place);
     // The text's cell reaches over the panel's bottom edge: drawn again on top.

@@ -221,9 +221,31 @@ TEST_F(ToolbarTest, StatusBarShowsThePlaceInAWholePanel) {
     frame->statusBar->paintClient(widened);
     const auto boxes = widened.ofKind(Op::Rectangle);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_GE(boxes[0].x2, 2 + widened.textExtent(sentence).width);
+    ASSERT_EQ(widened.textsAt(2, 2).size(), 1u);
+    EXPECT_GT(boxes[0].x2, 200);
+    EXPECT_GE(boxes[0].x2, 2 + widened.textExtent(widened.textsAt(2, 2)[0].text).width);
     EXPECT_EQ(boxes[1].x1, boxes[0].x2 + 4);
     EXPECT_EQ(boxes[1].x2 - boxes[1].x1, 190);
+
+    // One longer than the bar leaves beside the place loses its middle, and the place stays
+    // whole on the bar.
+    const std::string longer =
+        "Sken /srv/" + std::string(400, 'x') + "/kresba.jpg se od usazení změnil; pod kresbu se nevrací.";
+    frame->statusBar->setText(longer.c_str());
+    paint::RecordingPaintDevice cut;
+    frame->statusBar->paintClient(cut);
+    const auto cutBoxes = cut.ofKind(Op::Rectangle);
+    ASSERT_EQ(cutBoxes.size(), 2u);
+    EXPECT_LE(cutBoxes[1].x2, frame->statusBar->clientRect().width());
+    EXPECT_EQ(cutBoxes[1].x2 - cutBoxes[1].x1, 190);
+    const auto shown = cut.textsAt(2, 2);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text.substr(0, 10), "Sken /srv/");
+    EXPECT_NE(shown[0].text.find("…"), std::string::npos);
+    const std::string end = "kresbu se nevrací.";
+    ASSERT_GT(shown[0].text.size(), end.size());
+    EXPECT_EQ(shown[0].text.substr(shown[0].text.size() - end.size()), end);
+    EXPECT_LE(2 + cut.textExtent(shown[0].text).width, cutBoxes[0].x2);
     frame->statusBar->setText(nullptr);
 
     // A place of an archive of a million widens the panel over the whole text; a shorter
