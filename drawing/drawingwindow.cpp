@@ -950,7 +950,10 @@ bool DrawingWindow::writeTo(const std::string& path) {
         return savedTo(path);
     }
     // A .zor file keeps less than the record holds: said before, never dropped silently.
-    if (const ZorLoss loss = WhatZorDrops(firstObservation); loss.any()) {
+    ZorLoss loss = WhatZorDrops(firstObservation);
+    // The scans go into the records of the file's folder (rememberScans), not into the file.
+    loss.scans = false;
+    if (loss.any()) {
         const std::string question = ZorLossSentence(loss) + " " + i18n::TrText("message", texts::ZorLossQuestion);
         if (fw::ui().messageBox(this, question, texts::ZorLossCaption, fw::MessageButtons::YesNo) != fw::IDYES)
             return false;

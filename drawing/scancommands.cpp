@@ -339,26 +339,37 @@ bool DrawingWindow::putScanReferences(bool all) {
 }
 
 void DrawingWindow::rememberScans() {
-    if (scans_.empty()) return;
-    if (putScanReferences(false)) {
+    if (!scans_.empty() && putScanReferences(false)) {
         changedBeyondSteps_ = true;
         updateModified();
     }
     if (shownFile().empty() || archiveBacked()) return;
     const std::filesystem::path file(shownFile()), folder = file.parent_path();
-    std::vector<ScanRecord> records = ReadScanRecords(folder);
-    for (const Observation* o = firstObservation; o != nullptr; o = o->next) {
-        const auto it = scans_.find(o);
-        if (it == scans_.end()) continue;
-        const ScanUnderlay& u = *it->second;
-        // Inside the folder the path is kept relative to it, so that the folder can move.
-        std::filesystem::path image(u.path());
+    // Inside the folder the path is kept relative to it, so that the folder can move.
+    const auto kept = [&folder](const std::string& path) {
+        std::filesystem::path image(path);
         std::error_code ec;
         const std::filesystem::path relative = std::filesystem::relative(image, folder, ec);
-        if (!ec && !relative.empty() && *relative.begin() != "..") image = relative;
-        PutScanRecord(records,
-                      {file.filename().string(), MinuteOf(*o), image.string(), u.sha256(), u.digitised().frame});
+        return (!ec && !relative.empty() && *relative.begin() != "..") ? relative.string() : image.string();
+    };
+    std::vector<ScanRecord> records;
+    bool read = false;
+    for (const Observation* o = firstObservation; o != nullptr; o = o->next) {
+        const auto it = scans_.find(o);
+        // The window's scan, else the one an archive's record named (a series from an
+        // archive saved to .zor keeps its scans here, shown or not).
+        if (it == scans_.end() && !o->details->scan) continue;
+        if (!read) records = ReadScanRecords(folder), read = true;
+        if (it != scans_.end()) {
+            const ScanUnderlay& u = *it->second;
+            PutScanRecord(records,
+                          {file.filename().string(), MinuteOf(*o), kept(u.path()), u.sha256(), u.digitised().frame});
+        } else {
+            const ScanReference& r = *o->details->scan;
+            PutScanRecord(records, {file.filename().string(), MinuteOf(*o), kept(r.path), r.sha256, scan::FrameOf(r)});
+        }
     }
+    if (!read) return;
     // The records are a convenience beside the series: a folder that cannot take them
     // leaves the scans with the window, as the help says.
     (void)WriteScanRecords(folder, records);

@@ -259,12 +259,20 @@ TEST_F(ScanCommands, AnArchivesObservationKeepsItsScanInTheRecord) {
     EXPECT_TRUE(third->currentObservation->details->scan) << "the record is kept";
     EXPECT_FALSE(third->modified());
 
+    // Saved to .zor, the scan not shown goes into the folder's records: nothing to ask.
     ui.onSaveFile((dir / "kresby.zor").string());
-    ui.onMessageBox(fw::IDNO);
     frame->command(CM_SAVEAS);
-    ASSERT_FALSE(ui.calls().empty());
-    EXPECT_EQ(ui.calls().back().text, "Soubor .zor neuloží: skeny pod kresbami. Přesto uložit?");
+    EXPECT_FALSE(third->modified());
+    const Observation& o3 = *third->currentObservation;
+    const std::vector<ScanRecord> records = ReadScanRecords(dir);
+    const ScanRecord* r =
+        FindScanRecord(records, "kresby.zor",
+                       ScanRecordMinute(o3.date.year, o3.date.month, o3.date.day, o3.time.hour, o3.time.minute));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->image, "drawing.png");
+    EXPECT_EQ(r->sha256, saved.sha256);
     EXPECT_TRUE(ui.allConsumed());
+    EXPECT_TRUE(ui.unexpected().empty());
 }
 
 // A scan laid back under its observation proposes only what was not taken from it.
