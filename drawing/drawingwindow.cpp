@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -1009,6 +1010,11 @@ void DrawingWindow::loadRest(Archive archive, std::int64_t total, const ArchiveS
     });
     place_.reset();
     commandsChanged();
+    // Says why the commands are greyed for the seconds the reading takes.
+    if (frame() != nullptr) {
+        fw::SendStatusText(*frame(), texts::ReadingRestHint);
+        readingHintShown_ = true;
+    }
 }
 
 void DrawingWindow::postLoadWord() {
@@ -1079,6 +1085,7 @@ void DrawingWindow::takeLoaded() {
     ArchiveLoad::Result r = load_->take();
     load_.reset();
     place_.reset();
+    if (std::exchange(readingHintShown_, false) && frame() != nullptr) fw::SendStatusText(*frame(), nullptr);
     if (!r.error.empty()) {
         loadFailed_ = true;
         loadError_ = std::move(r.error);

@@ -297,7 +297,8 @@ private:
     // The archive the observations' rows are of, as it was last read or saved: saving
     // into it again writes only what changed.
     ArchiveStamp archiveStamp_;
-    bool loadFailed_ = false;  // the window holds the last observation only: never saved
+    bool loadFailed_ = false;        // the window holds the last observation only: never saved
+    bool readingHintShown_ = false;  // the status bar says the rest is being read
     std::string loadError_;
     bool loadWordPending_ = false;
     bool sortOfferPending_ = false;

@@ -41,6 +41,8 @@ std::string UndoMenuText(std::string_view step);
 std::string RedoMenuText(std::string_view step);
 
 // Opening a series whose observations are out of date order.
+// The status bar's word while the rest of an archive is read (the commands greyed meanwhile).
+inline constexpr const char* ReadingRestHint = MG_TR_NOOP("window", "Čtu další pozorování archivu…");
 inline constexpr std::string_view SortOfferCaption = MG_TR_NOOP("message", "Pořadí pozorování");
 std::string SortOfferText(std::string_view path);
 inline constexpr std::string_view EvaluationCaption = MG_TR_NOOP("message", "Vyhodnocení kresby");

@@ -1820,6 +1820,10 @@ Nothing was saved.</translation>
         <source>Sken %1 se od usazení změnil; pod kresbu se nevrací.</source>
         <translation>The scan %1 has changed since it was fitted; it is not laid under the drawing again.</translation>
     </message>
+    <message>
+        <source>Čtu další pozorování archivu…</source>
+        <translation>Reading the archive's other observations…</translation>
+    </message>
 </context>
 <context>
     <name>zorloss</name>

@@ -104,6 +104,7 @@ TEST_F(ArchiveLoadTest, WhileTheRestIsReadTheSeriesCommandsAreGreyedOrWait) {
     DrawingWindow* w = open(makeArchive("rada.mgdb", 300));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->loading()) << "the word is heard only by the event loop";
+    EXPECT_EQ(frame->status, "Čtu další pozorování archivu…");
     frame->updateCommands();
     for (std::uint16_t command :
          {CM_SAVE, CM_SAVEAS, CM_SORTBYDATE, CM_DELETEOBSERVATION, CM_NEWOBSERVATION, CM_PREVOBSERVATION,
@@ -120,6 +121,7 @@ TEST_F(ArchiveLoadTest, WhileTheRestIsReadTheSeriesCommandsAreGreyedOrWait) {
     EXPECT_TRUE(w->runCommand(CM_PREVOBSERVATION));
     EXPECT_EQ(loadingWaits(), 2);
     EXPECT_FALSE(w->loading());
+    EXPECT_EQ(frame->status, "") << "the word goes with the reading";
     EXPECT_EQ(Label(*w->currentObservation), 299);
     EXPECT_EQ(frame->place, (fw::SeriesPlace{299, 300}));
     frame->updateCommands();
