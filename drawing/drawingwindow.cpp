@@ -1010,8 +1010,9 @@ void DrawingWindow::loadRest(Archive archive, std::int64_t total, const ArchiveS
     });
     place_.reset();
     commandsChanged();
-    // Says why the commands are greyed for the seconds the reading takes.
-    if (frame() != nullptr) {
+    // Says why the commands are greyed for the seconds the reading takes, unless the shown
+    // observation's own sentence (a scan not laid back) is there.
+    if (frame() != nullptr && scanStatus_.empty()) {
         fw::SendStatusText(*frame(), texts::ReadingRestHint);
         readingHintShown_ = true;
     }
