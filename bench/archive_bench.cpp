@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchseries.h"
 #include "data/archive.h"
 #include "data/seriessource.h"
 #include "data/zorfile.h"
@@ -28,11 +29,6 @@ extern char** environ;
 
 namespace mg::bench {
 namespace {
-
-class EpochClock : public Clock {
-public:
-    std::chrono::system_clock::time_point now() const override { return {}; }
-};
 
 struct Files {
     std::filesystem::path archive, zor;
@@ -56,16 +52,8 @@ bool Make(const Files& f, int n) {
         Observation* last = nullptr;
         std::string blocks;
         for (int k = done; k < done + Chunk && k < n; ++k) {
-            last = Observation::create(series, last);
+            last = AppendArchiveDay(series, last, date, k);
             if (!head) head = last;
-            last->setObserverName("Nov\xE1kov\xE1");
-            last->date = date;
-            NextDay(date);
-            last->time = ClockTime{std::uint16_t(7 + k % 9), std::int16_t((k * 7) % 60), 0, 0};
-            last->seeing = std::uint8_t(1 + k % 5);
-            for (int i = 1; i <= 3; ++i)
-                last->addSpot(Real48(37.0L * i + k % 100), Real48(0.1L * i + 0.001L * (k % 300)), std::uint8_t(i), 4,
-                              1);
             appendObservationBlock(blocks, *last);
         }
         zor.write(blocks.data(), std::streamsize(blocks.size()));

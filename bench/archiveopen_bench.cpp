@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "bench/benchseries.h"
 #include "data/archive.h"
 #include "data/observers.h"
 #include "drawing/drawingwindow.h"
@@ -25,11 +26,6 @@
 
 namespace mg::bench {
 namespace {
-
-class EpochClock : public Clock {
-public:
-    std::chrono::system_clock::time_point now() const override { return {}; }
-};
 
 bool Make(const std::filesystem::path& file, int n) {
     std::error_code ec;
@@ -46,16 +42,8 @@ bool Make(const std::filesystem::path& file, int n) {
         Observation* head = nullptr;
         Observation* last = nullptr;
         for (int k = done; k < done + Chunk && k < n; ++k) {
-            last = Observation::create(series, last);
+            last = AppendArchiveDay(series, last, date, k);
             if (!head) head = last;
-            last->setObserverName("Nov\xE1kov\xE1");
-            last->date = date;
-            NextDay(date);
-            last->time = ClockTime{std::uint16_t(7 + k % 9), std::int16_t((k * 7) % 60), 0, 0};
-            last->seeing = std::uint8_t(1 + k % 5);
-            for (int i = 1; i <= 3; ++i)
-                last->addSpot(Real48(37.0L * i + k % 100), Real48(0.1L * i + 0.001L * (k % 300)), std::uint8_t(i), 4,
-                              1);
         }
         if (!a->append(*head, error)) return false;
         Observation::destroySeries(head);

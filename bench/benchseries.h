@@ -70,6 +70,20 @@ inline Observation* MakeSeries(Series& series, int observations, int spotsEach =
     return head;
 }
 
+// The archive benchmarks' k-th drawing, linked after `last`: the day `date` (then moved on to
+// the next), a time of day that wanders, three typed groups.
+inline Observation* AppendArchiveDay(Series& series, Observation* last, CalendarDate& date, int k) {
+    Observation* o = Observation::create(series, last);
+    o->setObserverName("Nov\xE1kov\xE1");
+    o->date = date;
+    NextDay(date);
+    o->time = ClockTime{std::uint16_t(7 + k % 9), std::int16_t((k * 7) % 60), 0, 0};
+    o->seeing = std::uint8_t(1 + k % 5);
+    for (int i = 1; i <= 3; ++i)
+        o->addSpot(Real48(37.0L * i + k % 100), Real48(0.1L * i + 0.001L * (k % 300)), std::uint8_t(i), 4, 1);
+    return o;
+}
+
 inline bool WriteSeriesFile(const std::filesystem::path& file, int observations, int spotsEach = 10,
                             Dates dates = Dates::Daily, Positions positions = Positions::Typed) {
     EpochClock clock;
