@@ -373,12 +373,7 @@ public:
     void bindBlob(int i, std::string_view v) { mix(i, 'b', v); }
     template <class T>
     void bindOptional(int i, const std::optional<T>& v) {
-        if (!v)
-            bindNull(i);
-        else if constexpr (std::is_floating_point_v<T>)
-            bind(i, static_cast<double>(*v));
-        else
-            bind(i, static_cast<std::int64_t>(*v));
+        sql::BindOptional(*this, i, v);
     }
     void mix(int i, char kind, std::string_view bytes) {
         byte(static_cast<unsigned char>(i));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,6 +14,18 @@ struct sqlite3_stmt;
 namespace mg::sql {
 
 class Statement;
+
+// Binds `v` to parameter i of `row` (a Statement, or anything with its bind functions): null
+// when not recorded, a real for a floating type, an integer otherwise.
+template <class Row, class T>
+void BindOptional(Row& row, int i, const std::optional<T>& v) {
+    if (!v)
+        row.bindNull(i);
+    else if constexpr (std::is_floating_point_v<T>)
+        row.bind(i, static_cast<double>(*v));
+    else
+        row.bind(i, static_cast<std::int64_t>(*v));
+}
 
 class Db {
 public:
@@ -63,12 +76,7 @@ public:
     void bindBlob(int i, std::string_view v);
     template <class T>
     void bindOptional(int i, const std::optional<T>& v) {
-        if (!v)
-            bindNull(i);
-        else if constexpr (std::is_floating_point_v<T>)
-            bind(i, static_cast<double>(*v));
-        else
-            bind(i, static_cast<std::int64_t>(*v));
+        BindOptional(*this, i, v);
     }
 
     // True with a row to read; false at the end or on an error (then ok() is false).
